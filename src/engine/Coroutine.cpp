@@ -1,0 +1,64 @@
+#include "engine/Coroutine.h"
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine::detail {
+
+Co CoPromise::get_return_object() noexcept {
+    return Co(std::coroutine_handle<CoPromise>::from_promise(*this));
+}
+
+void CoPromise::unhandled_exception() noexcept {
+    Debug::LogError("A timed sequence threw an exception; it stops here.");
+}
+
+void CoPromise::MarkSuspended(WaitKind k) {
+    kind = k;
+    suspendFrame = Time::frameCount();
+}
+
+std::suspend_always CoPromise::await_transform(WaitForSeconds w) {
+    MarkSuspended(WaitKind::GameTime);
+    until = static_cast<double>(Time::time()) + w.seconds;
+    return {};
+}
+
+std::suspend_always CoPromise::await_transform(WaitForSecondsRealtime w) {
+    MarkSuspended(WaitKind::RealTime);
+    until = static_cast<double>(Time::realtimeSinceStartup()) + w.seconds;
+    return {};
+}
+
+std::suspend_always CoPromise::await_transform(WaitUntil w) {
+    MarkSuspended(WaitKind::Until);
+    predicate = std::move(w.predicate);
+    return {};
+}
+
+std::suspend_always CoPromise::await_transform(WaitWhile w) {
+    MarkSuspended(WaitKind::While);
+    predicate = std::move(w.predicate);
+    return {};
+}
+
+std::suspend_always CoPromise::await_transform(NextFrame) {
+    MarkSuspended(WaitKind::Frame);
+    return {};
+}
+
+CoPromise::ChildAwaiter CoPromise::await_transform(Co&& child) { return ChildAwaiter{std::move(child), this}; }
+
+bool CoPromise::ChildAwaiter::await_ready() {
+    if (!child.valid()) return true;
+    // The nested sequence runs at once up to its first wait, as a started one does.
+    auto h = child.handle();
+    h.resume();
+    if (h.done()) return true;
+    self->child = h;
+    h.promise().parent = std::coroutine_handle<CoPromise>::from_promise(*self);
+    self->MarkSuspended(WaitKind::Child);
+    return false;
+}
+
+} // namespace engine::detail

@@ -1,0 +1,94 @@
+#pragma once
+// Timed sequences: C++20 coroutines owned by a component and advanced once per
+// frame by the engine, after Update. A sequence never resumes in the frame in
+// which it suspended; it is stopped with its object (deactivate or destroy).
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+struct WaitForSeconds { float seconds; };          // game time: stands still while paused
+struct WaitForSecondsRealtime { float seconds; };  // real time: runs on while paused
+struct WaitUntil { std::function<bool()> predicate; };
+struct WaitWhile { std::function<bool()> predicate; };
+struct NextFrame {};
+
+class Co;
+
+namespace detail {
+enum class WaitKind : uint8_t { Frame, GameTime, RealTime, Until, While, Child };
+
+struct CoPromise {
+    WaitKind kind = WaitKind::Frame;
+    double until = 0.0;
+    std::function<bool()> predicate;
+    std::coroutine_handle<CoPromise> child;   // innermost sequence this one waits for
+    std::coroutine_handle<CoPromise> parent;  // sequence waiting for this one
+    int64_t suspendFrame = -1;
+
+    Co get_return_object() noexcept;
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept;
+
+    std::suspend_always await_transform(WaitForSeconds w);
+    std::suspend_always await_transform(WaitForSecondsRealtime w);
+    std::suspend_always await_transform(WaitUntil w);
+    std::suspend_always await_transform(WaitWhile w);
+    std::suspend_always await_transform(NextFrame);
+    struct ChildAwaiter;
+    ChildAwaiter await_transform(Co&& child);
+
+    void MarkSuspended(WaitKind k);
+};
+} // namespace detail
+
+// A timed sequence. Start it with Component::StartCoroutine; `co_await` another
+// Co to run it to its end before going on.
+class [[nodiscard]] Co {
+public:
+    using promise_type = detail::CoPromise;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Co() = default;
+    explicit Co(Handle h) : handle_(h) {}
+    Co(Co&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Co& operator=(Co&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Co(const Co&) = delete;
+    Co& operator=(const Co&) = delete;
+    ~Co() { Reset(); }
+
+    bool valid() const { return static_cast<bool>(handle_); }
+    Handle Release() { return std::exchange(handle_, {}); }
+    Handle handle() const { return handle_; }
+
+private:
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+namespace detail {
+struct CoPromise::ChildAwaiter {
+    Co child;
+    CoPromise* self;
+    bool await_ready();
+    void await_suspend(std::coroutine_handle<CoPromise>) noexcept {}
+    void await_resume() noexcept {}
+};
+} // namespace detail
+
+using CoroutineId = uint64_t;
+
+} // namespace engine

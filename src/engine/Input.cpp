@@ -1,0 +1,4 @@
+#include "engine/Input.h"
+namespace engine::Input {
+void EndFrame() {}
+} // namespace engine::Input

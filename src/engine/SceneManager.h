@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Progress of an asynchronous scene load; done on a later frame.
+struct AsyncOperation {
+    bool isDone = false;
+    float progress = 0.f;
+    std::vector<std::function<void(AsyncOperation&)>> completed;
+};
+
+struct Scene {
+    std::string name;
+    int handle = 0;
+    bool IsValid() const { return handle != 0; }
+};
+
+using SceneBuilder = std::function<void()>;
+
+// Scene state of one engine: the registry of builders, the active scene and
+// the loads waiting for the end of the frame.
+class SceneRuntime {
+public:
+    void Register(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+    bool Has(const std::string& name) const { return builders_.count(name) != 0; }
+    const Scene& active() const { return active_; }
+
+    // Queues a load; false (and an error in the log) for an unknown name.
+    bool Request(const std::string& name, std::shared_ptr<AsyncOperation> op, int delayFrames);
+    // Runs the loads that are due; called by the engine at the end of a frame.
+    void ProcessPending(int64_t frame);
+    // Builds a scene at once (start-up of the app and tests).
+    void LoadNow(const std::string& name);
+
+    std::vector<std::function<void(const Scene&)>> sceneLoaded;
+
+private:
+    struct Pending {
+        std::string name;
+        std::shared_ptr<AsyncOperation> op;
+        int64_t dueFrame;
+    };
+    std::unordered_map<std::string, SceneBuilder> builders_;
+    std::vector<Pending> pending_;
+    Scene active_{"", 1};
+    int nextHandle_ = 2;
+    int64_t lastFrame_ = 0;
+};
+
+// Game-facing facade of the current engine's scenes.
+namespace SceneManager {
+void RegisterScene(const std::string& name, SceneBuilder builder);
+// Replaces the scene at the end of this frame; objects kept with DontDestroyOnLoad survive.
+void LoadScene(const std::string& name);
+// Replaces the scene on a later frame; the operation reports isDone then.
+std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+const Scene& GetActiveScene();
+// Called after each load with the new scene.
+void OnSceneLoaded(std::function<void(const Scene&)> callback);
+} // namespace SceneManager
+
+} // namespace engine
