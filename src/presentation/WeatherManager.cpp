@@ -1,0 +1,132 @@
+#include "presentation/WeatherManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "presentation/SceneObjectHolder.h"
+#include "ride/GameStateManager.h"
+#include "ride/Globals.h"
+#include "traffic/TrafficMover.h"
+
+namespace game {
+
+const std::vector<Weather>& WeatherManager::ListFor(TimeOfDay timeOfDay) const {
+    if (timeOfDay == TimeOfDay::Night) return nightWeatherList;
+    if (timeOfDay == TimeOfDay::Evening) return eveningWeatherList;
+    return weatherList;
+}
+
+WeatherManager::MaterialList& WeatherManager::LocationList(Location location) {
+    switch (location) {
+    case Location::Desert: return affectedMaterialsForDesert;
+    case Location::City: return affectedMaterialsForCity;
+    case Location::Winter: return affectedMaterialsForWinter;
+    case Location::Highway: break;
+    }
+    return affectedMaterialsForHighway;
+}
+
+void WeatherManager::SetRandomWeather() {
+    const std::vector<Weather>& list = ListFor(GameStateManager::timeOfDay);
+    Weather weather;  // an empty list keeps the record's defaults
+    if (!list.empty())
+        weather = list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+    else
+        engine::Debug::LogWarning("No weather authored for this time of day; using the default look.");
+
+    SceneObjectHolder* holder = SceneObjectHolder::Current();
+    if (holder && holder->skyCamera) holder->skyCamera->backgroundColor = weather.bottomColor;
+    engine::RenderSettings::fogColor = weather.fogColor;
+    engine::RenderSettings::ambientLight = weather.ambientColor;
+
+    const engine::Color& d = weather.diffuseColor;
+    for (auto& m : affectedMaterialsEchoLogin) m->SetVector("_echoRGBA", {d.r, d.g, d.b, 1.f});
+    const float x = GameStateManager::timeOfDay == TimeOfDay::Noon      ? 0.85f
+                    : GameStateManager::timeOfDay == TimeOfDay::Evening ? 0.55f
+                                                                         : 0.35f;
+    for (auto& m : affectedMaterialsCars) m->SetColor({x, x, x, 1.f});
+    for (auto& m : affectedMaterialsCommon) m->SetColor(d);
+    for (auto& m : LocationList(GameStateManager::location)) m->SetColor(d);
+
+    GameStateManager::isLensFlareActive = true;
+    if (!lensFlare && holder) lensFlare = holder->lensFlare;
+    if (GameStateManager::location != Location::City && weather.hasLensFlare) {
+        if (lensFlare) {
+            lensFlare->SetActive(true);
+            lensFlare->transform().SetPosition(weather.lensFlarePosition);
+        }
+    } else {
+        if (lensFlare) lensFlare->SetActive(false);
+        GameStateManager::isLensFlareActive = false;
+    }
+
+    if (Globals::showWeatherEffects && weather.hasWeatherEffects) {
+        bool falls = engine::Random::Range(0, 4) == 0;
+        bool winter = GameStateManager::location == Location::Winter;
+        GameStateManager::isSnowing = falls && winter;
+        GameStateManager::isRaining = falls && !winter;
+    } else {
+        GameStateManager::isRaining = GameStateManager::isSnowing = false;
+    }
+    if (GameStateManager::timeOfDay == TimeOfDay::Night) {
+        GameStateManager::isRaining = true;
+        GameStateManager::isSnowing = false;
+    }
+    activeWeather = weather;
+    TrafficMover::sunOrientation = weather.sunOrientation;
+}
+
+namespace {
+engine::Color ReadColor(const nlohmann::json& j, const char* key, engine::Color fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() < 3) return fallback;
+    float a = it->size() > 3 ? (*it)[3].get<float>() : 1.f;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), a};
+}
+
+std::vector<Weather> ReadList(const nlohmann::json& list) {
+    std::vector<Weather> out;
+    if (!list.is_array()) return out;
+    for (const nlohmann::json& j : list) {
+        if (!j.is_object()) continue;
+        Weather w;
+        w.weatherName = j.value("weatherName", std::string());
+        w.fogColor = ReadColor(j, "fogColor", w.fogColor);
+        w.ambientColor = ReadColor(j, "ambientColor", w.ambientColor);
+        w.diffuseColor = ReadColor(j, "diffuseColor", w.diffuseColor);
+        w.bottomColor = ReadColor(j, "bottomColor", w.bottomColor);
+        w.hasLensFlare = j.value("hasLensFlare", w.hasLensFlare);
+        if (auto p = j.find("lensFlarePosition"); p != j.end() && p->is_array() && p->size() == 3)
+            w.lensFlarePosition = {(*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>()};
+        w.sunOrientation = static_cast<SunOrientation>(j.value("sunOrientation", 1));
+        w.hasWeatherEffects = j.value("hasWeatherEffects", w.hasWeatherEffects);
+        out.push_back(std::move(w));
+    }
+    return out;
+}
+} // namespace
+
+bool WeatherManager::LoadWeatherLists(const std::string& resourcePath) {
+    const nlohmann::json* data = engine::Resources::LoadJson(resourcePath);
+    if (!data || !data->is_object()) {
+        engine::Debug::LogWarning("Weather record '" + resourcePath + "' is missing or malformed.");
+        return false;
+    }
+    try {
+        weatherList = ReadList(data->value("weatherList", nlohmann::json::array()));
+        eveningWeatherList = ReadList(data->value("eveningWeatherList", nlohmann::json::array()));
+        nightWeatherList = ReadList(data->value("nightWeatherList", nlohmann::json::array()));
+    } catch (const nlohmann::json::exception& e) {
+        engine::Debug::LogWarning("Weather record '" + resourcePath + "' has a malformed entry: " + e.what());
+        return false;
+    }
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/testing/World.h"
+#include "presentation/EffectManager.h"
+#include "presentation/WeatherManager.h"
+#include "ride/GameStateManager.h"
+#include "ride/Globals.h"
+
+using game::GameStateManager;
+using game::Location;
+using game::TimeOfDay;
+
+namespace {
+game::Weather Look(bool flare, bool effects) {
+    game::Weather w;
+    w.hasLensFlare = flare;
+    w.hasWeatherEffects = effects;
+    w.fogColor = {0.1f, 0.2f, 0.3f, 1.f};
+    return w;
+}
+
+struct WeatherWorld {
+    WeatherWorld() {
+        auto& flareObject = world.Spawn("Sun");
+        flare = &flareObject;
+        weather = &world.Spawn("Weather").AddComponent<game::WeatherManager>();
+        weather->lensFlare = flare;
+        weather->weatherList = weather->eveningWeatherList = weather->nightWeatherList = {Look(true, true)};
+        game::Globals::showWeatherEffects = true;
+    }
+    engine::testing::World world;
+    engine::GameObject* flare = nullptr;
+    game::WeatherManager* weather = nullptr;
+};
+} // namespace
+
+TEST(Weather, NightAlwaysRainsEvenWithoutEffectsAndInWinter) {
+    WeatherWorld w;
+    GameStateManager::timeOfDay = TimeOfDay::Night;
+    GameStateManager::location = Location::Winter;
+    game::Globals::showWeatherEffects = false;
+    for (int i = 0; i < 20; ++i) {
+        w.weather->SetRandomWeather();
+        EXPECT_TRUE(GameStateManager::isRaining);
+        EXPECT_FALSE(GameStateManager::isSnowing);
+    }
+    game::Globals::showWeatherEffects = true;
+    GameStateManager::timeOfDay = TimeOfDay::Noon;
+    GameStateManager::location = Location::Highway;
+}
+
+TEST(Weather, CityNeverShowsTheSunFlare) {
+    WeatherWorld w;
+    GameStateManager::timeOfDay = TimeOfDay::Noon;
+    GameStateManager::location = Location::City;
+    w.weather->SetRandomWeather();
+    EXPECT_FALSE(GameStateManager::isLensFlareActive);
+    EXPECT_FALSE(w.flare->activeSelf());
+    GameStateManager::location = Location::Highway;
+    w.weather->SetRandomWeather();
+    EXPECT_TRUE(GameStateManager::isLensFlareActive);
+    EXPECT_TRUE(w.flare->activeSelf());
+}
+
+TEST(Weather, AboutAQuarterOfRidesGetRainOrSnowInWinter) {
+    WeatherWorld w;
+    GameStateManager::timeOfDay = TimeOfDay::Noon;
+    int rain = 0, snow = 0;
+    const int runs = 2000;
+    for (Location loc : {Location::Highway, Location::Winter}) {
+        GameStateManager::location = loc;
+        for (int i = 0; i < runs; ++i) {
+            w.weather->SetRandomWeather();
+            rain += GameStateManager::isRaining;
+            snow += GameStateManager::isSnowing;
+        }
+    }
+    EXPECT_NEAR(rain / double(runs), 0.25, 0.04);
+    EXPECT_NEAR(snow / double(runs), 0.25, 0.04);
+    GameStateManager::location = Location::Highway;
+    GameStateManager::isRaining = GameStateManager::isSnowing = false;
+}
+
+TEST(Weather, CarTintFollowsTimeOfDayOnlyAndSceneryTakesEcho) {
+    WeatherWorld w;
+    auto car = std::make_shared<engine::Material>();
+    auto scenery = std::make_shared<engine::Material>("Scenery");
+    w.weather->affectedMaterialsCars = {car};
+    w.weather->affectedMaterialsEchoLogin = {scenery};
+    game::Weather look = Look(false, false);
+    look.diffuseColor = {0.2f, 0.4f, 0.6f, 0.5f};
+    w.weather->eveningWeatherList = {look};
+    GameStateManager::timeOfDay = TimeOfDay::Evening;
+    w.weather->SetRandomWeather();
+    EXPECT_FLOAT_EQ(car->color().r, 0.55f);
+    EXPECT_EQ(scenery->GetVector("_echoRGBA"), engine::Vector4(0.2f, 0.4f, 0.6f, 1.f));
+    EXPECT_FLOAT_EQ(engine::RenderSettings::fogColor.b, 0.3f);
+    GameStateManager::timeOfDay = TimeOfDay::Noon;
+}
+
+TEST(Effects, SplashRateAndLifetimeFollowSpeed) {
+    struct Case { float kmh, rate, lifetime; };
+    for (Case c : {Case{20.f, 1300.f, 0.3f}, Case{40.f, 1100.f, 0.1f}, Case{150.f, 0.f, 0.1f}, Case{0.f, 1500.f, 0.3f}}) {
+        EXPECT_FLOAT_EQ(game::EffectManager::SplashRate(c.kmh), c.rate) << c.kmh;
+        EXPECT_FLOAT_EQ(game::EffectManager::SplashLifetime(c.kmh), c.lifetime) << c.kmh;
+    }
+}
