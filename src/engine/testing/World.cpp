@@ -1,8 +1,15 @@
 #include "engine/testing/World.h"
 
+#include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
+
 namespace engine::testing {
 
-World::World(uint32_t seed, float frameSeconds_) : engine(EngineConfig{0.02f, 0.3333f, seed}), frameSeconds(frameSeconds_) {}
+World::World(uint32_t seed, float frameSeconds_) : engine(EngineConfig{0.02f, 0.3333f, seed}), frameSeconds(frameSeconds_) {
+    // Each test starts with an empty store and nothing pressed.
+    PlayerPrefs::UseMemoryStore();
+    Input::Reset();
+}
 
 World::~World() = default;
 
