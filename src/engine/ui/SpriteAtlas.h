@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::ui {
+
+// A named picture in the sprite atlas.
+struct Sprite {
+    std::string name;
+    Rect uv;              // normalised, (0, 0) = top-left of the atlas bitmap
+    Vector2 pixelSize;    // authored size in atlas pixels
+    int index = 0;        // position in the atlas (stable)
+};
+
+// The UI's pictures, drawn at start-up from simple shapes into one RGBA8
+// bitmap so that no image files ship: white shapes (tinted by the Image
+// colour) such as "circle", "ring", "rounded", "triangle", "arrow_right",
+// "arrow_left", "arrow_up", "arrow_down", "star", "check", "cross", "pause",
+// "play", "gear", "lock", "white" (a plain square), and the coloured currency
+// icons "cash" and "diamond". Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
+class SpriteAtlas {
+public:
+    // The shared atlas; built on first use and never changed afterwards.
+    static const SpriteAtlas& Default();
+
+    SpriteAtlas();
+
+    // nullptr (and a logged warning, once per name) when there is no such sprite.
+    const Sprite* Find(std::string_view name) const;
+    const std::vector<Sprite>& sprites() const { return sprites_; }
+    // The pictures inline text tags <sprite=N> draw when a text names none of its own.
+    const Sprite* InlineSprite(int index) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // width * height * 4 bytes, rows from the top.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    uint64_t version() const { return 1; }
+
+private:
+    void Build();
+
+    int width_ = 512;
+    int height_ = 512;
+    std::vector<uint8_t> pixels_;
+    std::vector<Sprite> sprites_;
+    std::vector<int> inlineSprites_;
+};
+
+} // namespace engine::ui
