@@ -1,0 +1,53 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/testing/World.h"
+
+namespace audiotest {
+
+// A silent mono clip of the given length: playback timing does not depend on content.
+inline std::shared_ptr<const engine::AudioClip> SilentClip(float seconds, std::string name = "test") {
+    return engine::AudioClip::Create(std::move(name), std::vector<float>(static_cast<size_t>(seconds * 22050.f)), 1,
+                                     22050);
+}
+
+// Collects warnings and errors for the length of a test.
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = engine::Debug::SetSink([this](engine::LogType type, std::string_view message) {
+            if (type != engine::LogType::Log) lines.emplace_back(message);
+        });
+    }
+    ~LogCapture() { engine::Debug::SetSink(previous_); }
+    bool Contains(std::string_view part) const {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+
+private:
+    engine::Debug::Sink previous_;
+};
+
+// A fresh engine with the listener's global switches back at their defaults.
+class AudioWorld : public ::testing::Test {
+protected:
+    AudioWorld() { ResetListener(); }
+    ~AudioWorld() override { ResetListener(); }
+    static void ResetListener() {
+        engine::AudioListener::SetPause(false);
+        engine::AudioListener::SetVolume(1.f);
+    }
+    engine::testing::World world;
+};
+
+} // namespace audiotest
