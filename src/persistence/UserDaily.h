@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The daily login calendar's progress (plain key "UserDaily").
+struct UserDaily {
+    struct Data {
+        std::vector<int> claimDays;   // in claim order
+        std::string lastLogin;        // "MM/dd/yyyy" of the last counted login
+        int day = 0;                  // distinct dates on which the game was opened
+    };
+
+    static Data& GetData();
+    static void Save();
+    static void Unload();
+
+    static int GetCurrentDay();
+    // Counts today once, however often it is called.
+    static void CheckLastLogin();
+    static void Claim(int day);
+    static bool IsClaim(int day);
+
+private:
+    static inline std::optional<Data> data_;
+};
+
+} // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+
+#include "garage/ItemStats.h"
+#include "garage/MotorEngine.h"
+
+namespace game {
+
+// The bikes the player owns and how each is customised and upgraded
+// (plain key "UserMotorData"). Bikes and items are named by catalogue identifier.
+struct UserMotorData {
+    struct ItemData {
+        bool isUnlock = false;
+        int unlockValue = 0;
+    };
+    struct MotorData {
+        bool isUnlock = false;
+        int unlockValue = 0;                           // rewarded adverts watched toward unlocking
+        std::map<std::string, std::string> useItemDatas;   // kind name -> item in use
+        std::map<std::string, ItemData> items;             // item identifier -> item (per bike)
+        std::map<std::string, int> upgrades;               // stat name -> level
+    };
+    struct Data {
+        std::string useMotorId;   // empty (or null when stored) means "Motor 0"
+        std::map<std::string, MotorData> motorDatas;
+    };
+
+    static Data& GetData();
+    static void Save();
+    // Drops the in-memory record; the next use reads the store again.
+    static void Unload();
+
+    static std::string GetUseMotorId();
+    static void ChangeUseMotorId(const std::string& motorId);
+    static MotorData& GetMotorData(const std::string& motorId);
+    static bool IsMotorUnlock(const std::string& motorId, ItemStats::EType type = ItemStats::EType::Motor);
+    static void UnlockMotor(const std::string& motorId);
+    static int GetMotorUnlockValue(const std::string& motorId);
+    static void AddMotorUnlockValue(const std::string& motorId, int addValue);
+
+    static std::string GetCustomizeUseItemId(const std::string& motorId, ItemStats::EType type);
+    static void ChangeUseItem(const std::string& motorId, const std::string& itemId, ItemStats::EType type);
+    static ItemData& GetItemData(const std::string& motorId, const std::string& itemId);
+    static bool IsItemUnlock(const std::string& motorId, const std::string& itemId, ItemStats::EType type);
+    static void UnlockItem(const std::string& motorId, const std::string& itemId);
+    static int GetItemUnlockValue(const std::string& motorId, const std::string& itemId);
+    static void AddItemUnlockValue(const std::string& motorId, const std::string& itemId, int addValue);
+
+    static int GetMotorUpgradeLevel(MotorEngine::MotorEngineType motorEngine, const std::string& motorId);
+    static void UpgradeMotorEngine(MotorEngine::MotorEngineType motorEngine, const std::string& motorId);
+
+private:
+    static inline std::optional<Data> data_;
+};
+
+} // namespace game

@@ -1,0 +1,165 @@
+#include "persistence/UserProfileData.h"
+
+#include <algorithm>
+
+#include "missions/Utility.h"
+#include "persistence/PlayerRecordStore.h"
+#include "persistence/ProgressAnalytics.h"
+
+namespace game {
+
+using playerdata::Field;
+using playerdata::Json;
+
+void to_json(Json& j, const UserProfileData::MissionData& v) {
+    j = Json::object();
+    j["missionId"] = v.missionId;
+    j["isComplete"] = v.isComplete;
+    j["isCompleteBonus"] = v.isCompleteBonus;
+}
+
+void from_json(const Json& j, UserProfileData::MissionData& v) {
+    Field(j, "missionId", v.missionId);
+    Field(j, "isComplete", v.isComplete);
+    Field(j, "isCompleteBonus", v.isCompleteBonus);
+}
+
+namespace {
+// Integer map keys are stored as their decimal text, as JSON object names must be.
+Json IntMapToJson(const std::map<int, int>& map) {
+    Json j = Json::object();
+    for (const auto& [key, value] : map) j[std::to_string(key)] = value;
+    return j;
+}
+
+std::map<int, int> IntMapFromJson(const Json& j) {
+    if (!j.is_object()) throw std::invalid_argument("highScoresCarrerMode is not an object");
+    std::map<int, int> map;
+    for (const auto& [key, value] : j.items()) map[std::stoi(key)] = value.get<int>();
+    return map;
+}
+} // namespace
+
+void to_json(Json& j, const UserProfileData::Data& v) {
+    j = Json::object();
+    j["currentLevel"] = v.currentLevel;
+    j["currentExp"] = v.currentExp;
+    j["highestMissionPlayed"] = v.highestMissionPlayed;
+    j["currentMissionId"] = v.currentMissionId;
+    j["MissionDatas"] = v.MissionDatas;
+    j["UnlockMissionDatas"] = v.UnlockMissionDatas;
+    j["highScores"] = v.highScores;
+    j["highScoresCarrerMode"] = IntMapToJson(v.highScoresCarrerMode);
+}
+
+void from_json(const Json& j, UserProfileData::Data& v) {
+    Field(j, "currentLevel", v.currentLevel);
+    Field(j, "currentExp", v.currentExp);
+    Field(j, "highestMissionPlayed", v.highestMissionPlayed);
+    Field(j, "currentMissionId", v.currentMissionId);
+    Field(j, "MissionDatas", v.MissionDatas);
+    Field(j, "UnlockMissionDatas", v.UnlockMissionDatas);
+    Field(j, "highScores", v.highScores);
+    if (auto it = j.find("highScoresCarrerMode"); it != j.end() && !it->is_null())
+        v.highScoresCarrerMode = IntMapFromJson(*it);
+}
+
+const char* GameModeName(GameMode mode) {
+    switch (mode) {
+    case GameMode::Career: return "Career";
+    case GameMode::Endless: return "Endless";
+    case GameMode::TimeTrial: return "TimeTrial";
+    case GameMode::FreeRider: return "FreeRider";
+    }
+    return "";
+}
+
+namespace {
+constexpr const char* kKey = "UserProfileData";
+}
+
+UserProfileData::Data& UserProfileData::GetData() {
+    if (!data_) data_ = playerdata::LoadRecord<Data>(kKey);
+    return *data_;
+}
+
+void UserProfileData::Save() { playerdata::SaveRecord(kKey, GetData()); }
+
+void UserProfileData::Unload() { data_.reset(); }
+
+int UserProfileData::GetCurrentLevel() { return GetData().currentLevel; }
+
+int UserProfileData::GetCurrentExp() { return GetData().currentExp; }
+
+bool UserProfileData::AddExp(int exp) {
+    Data& data = GetData();
+    int need = Utility::CalculateExpToNextLevel(data.currentLevel + 1);
+    data.currentExp += exp;
+    if (data.currentExp < need) return false;
+    data.currentLevel += 1;
+    data.currentExp -= need;
+    std::string level = std::to_string(data.currentLevel);
+    ProgressAnalytics::LogEvent("level_up_" + level);
+    ProgressAnalytics::LogEvent("level_up", "level", level);
+    return true;
+}
+
+int UserProfileData::GetHighScore(GameMode gameMode) { return GetData().highScores[GameModeName(gameMode)]; }
+
+void UserProfileData::SetHighScore(GameMode gameMode, int newScore) {
+    int& best = GetData().highScores[GameModeName(gameMode)];
+    if (newScore > best) best = newScore;
+}
+
+int UserProfileData::GetHighScoreCarrerMode(int level) { return GetData().highScoresCarrerMode[level]; }
+
+void UserProfileData::SetHighScoreCarrerMode(int level, int newScore) {
+    int& best = GetData().highScoresCarrerMode[level];
+    if (newScore > best) best = newScore;
+}
+
+int UserProfileData::GetCurrentMissionId() { return GetData().currentMissionId; }
+
+void UserProfileData::SetCurrentMissionId(int idMission) { GetData().currentMissionId = idMission; }
+
+void UserProfileData::NextMission() { GetData().currentMissionId += 1; }
+
+UserProfileData::MissionData& UserProfileData::GetMissionData(int missionId) {
+    auto& missions = GetData().MissionDatas;
+    std::string key = std::to_string(missionId);
+    auto it = missions.find(key);
+    if (it == missions.end()) it = missions.emplace(key, MissionData{missionId, false, false}).first;
+    return it->second;
+}
+
+bool UserProfileData::GetCompleteMission(int missionId) { return GetMissionData(missionId).isComplete; }
+
+void UserProfileData::CompleteMission(int missionId) {
+    GetMissionData(missionId).isComplete = true;
+    UnlockMission(missionId + 1);
+}
+
+void UserProfileData::UnlockMission(int missionId) {
+    auto& unlocked = GetData().UnlockMissionDatas;
+    if (std::find(unlocked.begin(), unlocked.end(), missionId) == unlocked.end()) unlocked.push_back(missionId);
+}
+
+bool UserProfileData::IsUnlockMission(int missionId) {
+    const auto& unlocked = GetData().UnlockMissionDatas;
+    return std::find(unlocked.begin(), unlocked.end(), missionId) != unlocked.end();
+}
+
+void UserProfileData::SetBonusMissionData(int missionId) { GetMissionData(missionId).isCompleteBonus = true; }
+
+bool UserProfileData::GetBonusMissionData(int missionId) { return GetMissionData(missionId).isCompleteBonus; }
+
+void UserProfileData::CalculatorMission(int maxMission) {
+    for (int id = 0; id < maxMission; ++id) {
+        if (!GetMissionData(id).isComplete) {
+            SetCurrentMissionId(id);
+            return;
+        }
+    }
+}
+
+} // namespace game

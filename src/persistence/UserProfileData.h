@@ -1,0 +1,64 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ride/GameEnums.h"
+
+namespace game {
+
+// Level, experience, career progress and high scores (plain key "UserProfileData").
+struct UserProfileData {
+    struct MissionData {
+        int missionId = 0;
+        bool isComplete = false;
+        bool isCompleteBonus = false;   // the mission's star bonus has been paid
+    };
+    struct Data {
+        int currentLevel = 1;
+        int currentExp = 0;   // gathered toward the next level
+        int highestMissionPlayed = 0;
+        int currentMissionId = 0;
+        std::map<std::string, MissionData> MissionDatas;   // mission id as decimal text
+        std::vector<int> UnlockMissionDatas;
+        std::map<std::string, int> highScores;             // game mode name -> best score
+        std::map<int, int> highScoresCarrerMode;           // mission id -> best score
+    };
+
+    static Data& GetData();
+    static void Save();
+    static void Unload();
+
+    static int GetCurrentLevel();
+    static int GetCurrentExp();
+    // Adds experience; gains at most one level per call and keeps the surplus.
+    // True when a level was gained.
+    static bool AddExp(int exp);
+
+    static int GetHighScore(GameMode gameMode);
+    static void SetHighScore(GameMode gameMode, int newScore);
+    static int GetHighScoreCarrerMode(int level);
+    static void SetHighScoreCarrerMode(int level, int newScore);
+
+    static int GetCurrentMissionId();
+    static void SetCurrentMissionId(int idMission);
+    static void NextMission();
+
+    static MissionData& GetMissionData(int missionId);
+    static bool GetCompleteMission(int missionId);
+    static void CompleteMission(int missionId);
+    static void UnlockMission(int missionId);
+    static bool IsUnlockMission(int missionId);
+    static void SetBonusMissionData(int missionId);
+    static bool GetBonusMissionData(int missionId);
+    // Makes the lowest incomplete mission below maxMission current (unchanged when all are complete).
+    static void CalculatorMission(int maxMission);
+
+private:
+    static inline std::optional<Data> data_;
+};
+
+const char* GameModeName(GameMode mode);
+
+} // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace game {
+
+// The shop's free packs claimed today (plain key "UserShopData").
+struct UserShopData {
+    struct Data {
+        std::string currentDay;   // "MM/dd/yyyy" of the shop day
+        int currentIndex = 0;     // free packs claimed that day
+    };
+
+    static Data& GetData();
+    static void Save();
+    static void Unload();
+
+    // A new date starts a new shop day with nothing claimed.
+    static void CheckNextDay();
+    static int GetCurrentClaim();
+    static void Claim();
+
+private:
+    static inline std::optional<Data> data_;
+};
+
+} // namespace game

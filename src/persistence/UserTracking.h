@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// One-shot steps of the first-play funnel already reported (plain key "UserTracking").
+struct UserTracking {
+    struct Data {
+        std::vector<std::string> trackings;
+    };
+
+    static Data& GetData();
+    static void Save();
+    static void Unload();
+
+    static bool IsTracking(const std::string& id);
+    // Appends the step; callers test IsTracking first, so each id is stored once.
+    static void Tracking(const std::string& id);
+
+private:
+    static inline std::optional<Data> data_;
+};
+
+} // namespace game

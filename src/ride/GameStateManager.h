@@ -1,0 +1,36 @@
+#pragma once
+#include "ride/GameEnums.h"
+
+namespace game {
+
+// The static state of the current (or next) run. One copy per process; scene
+// changes keep it, so the last chosen mode and the last career mission's road
+// and location carry over into the next ride.
+struct GameStateManager {
+    static inline GameMode gameMode = GameMode::Career;
+    static inline DifficultyMode difficultyMode = DifficultyMode::OneWay;
+    static inline Location location = Location::Highway;
+    static inline TimeOfDay timeOfDay = TimeOfDay::Noon;
+    static inline bool isLensFlareActive = false;
+    static inline bool isRaining = false;
+    static inline bool isSnowing = false;
+    static inline bool trafficWarmedUp = false;
+    static inline int trafficDensityForRelaxMode = 30;
+    // Speeds are in an internal unit: km/h = internal × 2.5 (not 3.6).
+    static inline float msToKmhFactor = 2.5f;
+    static inline float oneOverMsToKmhFactor = 0.4f;
+    static inline float minOvertakeSpeed = 100.f;   // km/h; close calls count only above it
+    static inline int selectedMotorIndex = 0;
+    static inline float braking = 100.f;
+    static inline GameState gameState = GameState::Running;
+    static inline MotorState motorState = MotorState::Going;
+    static inline int lifeCount = 0;
+    static inline int usedLifeCount = 0;
+    static inline bool isInCrossroad = false;
+
+    // Called at the start of every run: the run is live again and the lives
+    // come from the catalogue record of the bike the player rides.
+    static void Reset();
+};
+
+} // namespace game
