@@ -12,10 +12,13 @@ class Transform;
 class Collider;
 
 // A piece of behaviour on a GameObject. The engine calls the virtual hooks at
-// fixed moments: Awake when created on (or first put on) an active object,
-// OnEnable/OnDisable as it becomes live or not, Start before its first
+// fixed moments: Awake when created on an active object or when its object is
+// first activated (in a template or scene build, once the whole hierarchy
+// exists), OnEnable/OnDisable as it becomes live or not, Start before its first
 // Update or FixedUpdate, then FixedUpdate per physics step, Update and
-// LateUpdate per frame, OnDestroy at the end of the frame it is destroyed in.
+// LateUpdate per frame, OnDisable and OnDestroy at the end of the frame it is
+// destroyed in. OnTriggerEnter/Exit reach the enabled components of both
+// objects of a trigger pair (see engine/physics/Collider.h).
 class Component : public Object {
 public:
     ~Component() override = default;
@@ -26,6 +29,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    // True from the Destroy call on (the component itself goes at the end of the frame).
+    bool destroyPending() const { return destroyQueued_ || destroyPending_; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -39,6 +44,7 @@ public:
 
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const;
+    const std::string& name() const;
 
 protected:
     virtual void Awake() {}
@@ -65,7 +71,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;           // last hook was OnEnable (not OnDisable)
-    bool destroyPending_ = false;
+    bool destroyPending_ = false;  // gone from look-ups: being destroyed now
+    bool destroyQueued_ = false;   // Destroy was called; happens at the end of the frame
     bool startQueued_ = false;
 };
 

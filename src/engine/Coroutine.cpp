@@ -1,7 +1,7 @@
 #include "engine/Coroutine.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 
 namespace engine::detail {
 
@@ -13,20 +13,25 @@ void CoPromise::unhandled_exception() noexcept {
     Debug::LogError("A timed sequence threw an exception; it stops here.");
 }
 
+namespace {
+// The engine's own double clocks: float seconds lose whole frames after a long session.
+const Engine::Clock& EngineClock() { return Engine::Current().clock(); }
+} // namespace
+
 void CoPromise::MarkSuspended(WaitKind k) {
     kind = k;
-    suspendFrame = Time::frameCount();
+    suspendFrame = EngineClock().frameCount;
 }
 
 std::suspend_always CoPromise::await_transform(WaitForSeconds w) {
     MarkSuspended(WaitKind::GameTime);
-    until = static_cast<double>(Time::time()) + w.seconds;
+    until = EngineClock().time + w.seconds;
     return {};
 }
 
 std::suspend_always CoPromise::await_transform(WaitForSecondsRealtime w) {
     MarkSuspended(WaitKind::RealTime);
-    until = static_cast<double>(Time::realtimeSinceStartup()) + w.seconds;
+    until = EngineClock().realtime + w.seconds;
     return {};
 }
 

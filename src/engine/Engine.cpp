@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -13,25 +14,54 @@ namespace engine {
 
 Engine* Engine::current_ = nullptr;
 
+namespace {
+// Makes an engine current for the length of a call and restores the previous one.
+class CurrentScope {
+public:
+    CurrentScope(Engine*& slot, Engine* engine) : slot_(slot), saved_(slot) { slot_ = engine; }
+    ~CurrentScope() { slot_ = saved_; }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    Engine*& slot_;
+    Engine* saved_;
+};
+} // namespace
+
+// The hooks are protected: the engine calls them through this friend.
+struct ComponentHooks {
+    static void FixedUpdate(Component& c) { c.FixedUpdate(); }
+    static void Update(Component& c) { c.Update(); }
+    static void LateUpdate(Component& c) { c.LateUpdate(); }
+};
+
 Engine::Engine(EngineConfig config)
     : random_(config.seed), physics_(std::make_unique<PhysicsWorld>()), scenes_(std::make_unique<SceneRuntime>()) {
     clock_.fixedDeltaTime = config.fixedDeltaTime;
     clock_.maximumDeltaTime = config.maximumDeltaTime;
     previous_ = current_;
     current_ = this;
+    // Room for a ride scene up front, so steady frames never grow these.
     components_.reserve(1024);
     pendingStart_.reserve(256);
     startBatch_.reserve(256);
+    destroyQueue_.reserve(64);
+    componentDestroyQueue_.reserve(64);
     coroutines_.reserve(256);
     timers_.reserve(64);
     timersDue_.reserve(64);
 }
 
 Engine::~Engine() {
-    DestroyAllImmediate();
-    tween::KillAllTweens();
-    physics_.reset();
-    current_ = previous_;
+    {
+        // Teardown hooks (OnDisable, OnDestroy) must see this engine, not a newer one.
+        CurrentScope scope(current_, this);
+        DestroyAllImmediate();
+        tween::KillAllTweens();
+        physics_.reset();
+    }
+    if (current_ == this) current_ = previous_;
 }
 
 Engine& Engine::Current() {
@@ -73,28 +103,31 @@ bool Engine::SetLive(Component& c, bool live) {
 }
 
 void Engine::RefreshLiveness(Component& c) {
-    if (building() || c.destroyPending_) return;
+    if (building() || c.destroyPending_ || c.gameObject_->tearingDown_) return;
     bool activeObject = c.gameObject_->activeInHierarchy();
     if (activeObject && !c.awoken_) {
         c.awoken_ = true;
         c.Awake();
     }
-    SetLive(c, activeObject && c.enabled_ && !c.destroyPending_);
+    if (c.destroyPending_) return;  // Awake may have destroyed it at once (scene teardown)
+    SetLive(c, activeObject && c.enabled_);
 }
 
 void Engine::RefreshLiveness(GameObject& object) {
-    if (building()) return;
-    bool active = object.activeInHierarchy();
+    if (object.tearingDown_) return;
+    // Sequences stop with their object even while a template is being built.
+    if (!object.activeInHierarchy()) StopCoroutines(object);
     // Index loops: a hook may add components or children while we walk.
-    for (size_t i = 0; i < object.components_.size(); ++i) RefreshLiveness(*object.components_[i]);
-    if (!active) StopCoroutines(object);
+    if (!building())
+        for (size_t i = 0; i < object.components_.size(); ++i) RefreshLiveness(*object.components_[i]);
     auto& children = object.transform().children_;
     for (size_t i = 0; i < children.size(); ++i) RefreshLiveness(children[i]->gameObject());
 }
 
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
-    // Awake every component that appeared while building, in creation order.
+    // Awake every component that appeared while building, in creation order,
+    // then enable them: a template's parts can find each other in OnEnable.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (!c.destroyPending_ && !c.awoken_ && c.gameObject_->activeInHierarchy()) {
@@ -108,12 +141,13 @@ void Engine::EndBuild() {
 void Engine::Destroy(GameObject& object) {
     if (object.destroyPending_) return;
     object.destroyPending_ = true;
-    destroyQueue_.push_back(&object);
+    destroyQueue_.emplace_back(&object);
 }
 
 void Engine::Destroy(Component& component) {
-    if (component.destroyPending_) return;
-    componentDestroyQueue_.push_back(&component);
+    if (component.destroyQueued_ || component.destroyPending_) return;
+    component.destroyQueued_ = true;
+    componentDestroyQueue_.emplace_back(&component);
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
@@ -121,62 +155,72 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     root.gameObject().scene_ = 0;
 }
 
+void Engine::ForgetComponent(Component& c) {
+    // The registries must drop a component before its memory goes.
+    components_.erase(std::remove(components_.begin(), components_.end(), &c), components_.end());
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), &c), pendingStart_.end());
+    std::replace(startBatch_.begin(), startBatch_.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    c.destroyPending_ = true;  // no hook can bring it back to life now
+    if (c.live_) {
+        c.live_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    StopCoroutines(c);
+    ForgetComponent(c);
+    auto& list = c.gameObject_->components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }), list.end());
+}
+
 void Engine::DestroyObjectNow(GameObject& object) {
     // Children first, then the object itself.
     while (!object.transform().children_.empty()) DestroyObjectNow(object.transform().children_.back()->gameObject());
     object.destroyPending_ = true;
+    object.tearingDown_ = true;
     StopCoroutines(object);
-    for (auto& c : object.components_) {
-        if (c->live_) {
-            c->live_ = false;
-            c->OnDisable();
+    // Index loops: OnDisable of one component may still talk to the others.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.live_) {
+            c.live_ = false;
+            c.OnDisable();
         }
     }
-    for (auto& c : object.components_) {
-        if (c->awoken_) c->OnDestroy();
-        c->destroyPending_ = true;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_ && !c.destroyPending_) c.OnDestroy();
+        c.destroyPending_ = true;
     }
     StopCoroutines(object);  // OnDestroy may have started one
+    // A hook may have given the object new children; they go with it.
+    while (!object.transform().children_.empty()) DestroyObjectNow(object.transform().children_.back()->gameObject());
     object.transform().DetachFromParent();
-    componentsDirty_ = true;
+    for (auto& c : object.components_) ForgetComponent(*c);
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &object; });
     if (it != objects_.end()) {
         std::unique_ptr<GameObject> owned = std::move(*it);
         objects_.erase(it);
-        // Components must leave the registry before their memory goes.
-        components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                         [&](Component* c) { return &c->gameObject() == &object; }),
-                          components_.end());
-        pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                           [&](Component* c) { return &c->gameObject() == &object; }),
-                            pendingStart_.end());
         owned.reset();
     }
 }
 
 void Engine::ProcessDestroyQueue() {
-    while (!componentDestroyQueue_.empty()) {
-        Component* c = componentDestroyQueue_.back();
-        componentDestroyQueue_.pop_back();
-        if (c->destroyPending_) continue;
-        if (c->live_) {
-            c->live_ = false;
-            c->OnDisable();
+    // Hooks run here may destroy more; those go in this same pass.
+    while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+        for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
+            Ref<Component> ref = componentDestroyQueue_[i];  // a copy: the queue may grow
+            if (Component* c = ref.get(); c && !c->destroyPending_) DestroyComponentNow(*c);
         }
-        if (c->awoken_) c->OnDestroy();
-        c->destroyPending_ = true;
-        StopCoroutines(*c);
-        components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
-        pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
-        auto& list = c->gameObject_->components_;
-        list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
-    }
-    while (!destroyQueue_.empty()) {
-        GameObject* go = destroyQueue_.back();
-        destroyQueue_.pop_back();
-        // Skip objects already gone with a destroyed parent.
-        bool stillOwned = std::any_of(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == go; });
-        if (stillOwned) DestroyObjectNow(*go);
+        componentDestroyQueue_.clear();
+        for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+            Ref<GameObject> ref = destroyQueue_[i];
+            // Null when it already went with a destroyed parent.
+            if (GameObject* go = ref.get()) DestroyObjectNow(*go);
+        }
+        destroyQueue_.clear();
     }
 }
 
@@ -187,8 +231,9 @@ void Engine::DestroyAllImmediate() {
         GameObject& go = objects_.back()->transform().root().gameObject();
         DestroyObjectNow(go);
     }
-    for (auto& e : coroutines_) DestroyCoroutineEntry(e);
-    coroutines_.clear();
+    for (auto& e : coroutines_) StopEntry(e);
+    coroutines_.erase(std::remove_if(coroutines_.begin(), coroutines_.end(), [](const CoEntry& e) { return !e.root; }),
+                      coroutines_.end());
     timers_.clear();
 }
 
@@ -206,21 +251,63 @@ void Engine::DestroySceneObjectsImmediate() {
 // --- application notifications ---
 
 void Engine::SendApplicationPause(bool paused) {
+    CurrentScope scope(current_, this);
     for (size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->live_) components_[i]->OnApplicationPause(paused);
 }
 
 void Engine::SendApplicationQuit() {
+    CurrentScope scope(current_, this);
     for (size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->live_) components_[i]->OnApplicationQuit();
 }
 
 // --- the frame ---
 
+void Engine::Step(float realDeltaSeconds) {
+    CurrentScope scope(current_, this);
+    AdvanceClocks(realDeltaSeconds);
+    RunPendingStarts();
+    RunFixedSteps();
+    ForEachLive(&ComponentHooks::Update);
+    TickCoroutines();
+    TickTimers();
+    tween::TickAll();
+    ForEachLive(&ComponentHooks::LateUpdate);
+    ProcessDestroyQueue();
+    scenes_->ProcessPending(clock_.frameCount);
+    Input::EndFrame();
+}
+
+void Engine::AdvanceClocks(float realDeltaSeconds) {
+    ++clock_.frameCount;
+    // A clock running backwards or a broken timer counts as no time at all.
+    float real = realDeltaSeconds > 0.f && std::isfinite(realDeltaSeconds) ? realDeltaSeconds : 0.f;
+    // A long hitch is not replayed in game time: at most maximumDeltaTime per frame.
+    float capped = std::min(real, clock_.maximumDeltaTime);
+    clock_.realtime += real;
+    clock_.unscaledDeltaTime = real;
+    clock_.unscaledTime += real;
+    clock_.deltaTime = capped * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+    clock_.fixedAccumulator += clock_.deltaTime;
+}
+
+void Engine::RunFixedSteps() {
+    // A small tolerance keeps 0.02 s frames from dropping a step to rounding.
+    while (clock_.fixedAccumulator + 1e-7 >= static_cast<double>(clock_.fixedDeltaTime)) {
+        clock_.fixedAccumulator -= clock_.fixedDeltaTime;
+        FixedStep();
+    }
+    if (clock_.fixedAccumulator < 0.0) clock_.fixedAccumulator = 0.0;
+}
+
 void Engine::RunPendingStarts() {
     while (!pendingStart_.empty()) {
         startBatch_.swap(pendingStart_);
-        for (Component* c : startBatch_) {
+        for (size_t i = 0; i < startBatch_.size(); ++i) {
+            Component* c = startBatch_[i];
+            if (!c) continue;  // destroyed by an earlier Start
             c->startQueued_ = false;
             if (c->started_ || c->destroyPending_) continue;
             if (!c->live_) continue;  // started when it becomes live again
@@ -233,17 +320,12 @@ void Engine::RunPendingStarts() {
 
 void Engine::ForEachLive(void (*call)(Component&)) {
     RunPendingStarts();
+    // Components added during the walk are not started yet and wait for the next pass.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->live_ && c->started_) call(*c);
     }
 }
-
-struct ComponentHooks {
-    static void FixedUpdate(Component& c) { c.FixedUpdate(); }
-    static void Update(Component& c) { c.Update(); }
-    static void LateUpdate(Component& c) { c.LateUpdate(); }
-};
 
 void Engine::FixedStep() {
     clock_.inFixedStep = true;
@@ -251,38 +333,6 @@ void Engine::FixedStep() {
     ForEachLive(&ComponentHooks::FixedUpdate);
     physics_->Step(clock_.fixedDeltaTime);
     clock_.inFixedStep = false;
-}
-
-void Engine::Step(float realDeltaSeconds) {
-    Engine* saved = current_;
-    current_ = this;
-    ++clock_.frameCount;
-    float unscaled = std::clamp(realDeltaSeconds, 0.f, clock_.maximumDeltaTime);
-    clock_.realtime += realDeltaSeconds;
-    clock_.unscaledDeltaTime = unscaled;
-    clock_.unscaledTime += unscaled;
-    clock_.deltaTime = unscaled * clock_.timeScale;
-    clock_.time += clock_.deltaTime;
-
-    RunPendingStarts();
-    clock_.fixedAccumulator += clock_.deltaTime;
-    // A small tolerance keeps 0.02 s frames from dropping a step to rounding.
-    const double step = clock_.fixedDeltaTime;
-    while (clock_.fixedAccumulator + 1e-7 >= step) {
-        clock_.fixedAccumulator -= step;
-        FixedStep();
-    }
-    if (clock_.fixedAccumulator < 0.0) clock_.fixedAccumulator = 0.0;
-
-    ForEachLive(&ComponentHooks::Update);
-    TickCoroutines();
-    TickTimers();
-    tween::TickAll();
-    ForEachLive(&ComponentHooks::LateUpdate);
-    ProcessDestroyQueue();
-    scenes_->ProcessPending(clock_.frameCount);
-    Input::EndFrame();
-    current_ = saved;
 }
 
 // --- timed sequences ---
@@ -305,34 +355,32 @@ void Engine::DestroyCoroutineEntry(CoEntry& e) {
     e.stopped = true;
 }
 
+void Engine::StopEntry(CoEntry& e) {
+    if (e.stopped) return;
+    if (e.running)
+        e.stopped = true;  // its frame goes once it suspends
+    else
+        DestroyCoroutineEntry(e);
+}
+
+Engine::CoEntry* Engine::FindEntry(CoroutineId id) {
+    for (auto& e : coroutines_)
+        if (e.id == id) return &e;
+    return nullptr;
+}
+
 void Engine::StopCoroutine(CoroutineId id) {
-    for (auto& e : coroutines_) {
-        if (e.id != id || e.stopped) continue;
-        if (e.running)
-            e.stopped = true;  // destroyed once it suspends
-        else
-            DestroyCoroutineEntry(e);
-    }
+    if (CoEntry* e = FindEntry(id)) StopEntry(*e);
 }
 
 void Engine::StopCoroutines(const Component& owner) {
-    for (auto& e : coroutines_) {
-        if (e.owner != &owner || e.stopped) continue;
-        if (e.running)
-            e.stopped = true;
-        else
-            DestroyCoroutineEntry(e);
-    }
+    for (auto& e : coroutines_)
+        if (!e.stopped && e.owner == &owner) StopEntry(e);
 }
 
 void Engine::StopCoroutines(const GameObject& owner) {
-    for (auto& e : coroutines_) {
-        if (e.stopped || &e.owner->gameObject() != &owner) continue;
-        if (e.running)
-            e.stopped = true;
-        else
-            DestroyCoroutineEntry(e);
-    }
+    for (auto& e : coroutines_)
+        if (!e.stopped && &e.owner->gameObject() == &owner) StopEntry(e);
 }
 
 size_t Engine::runningCoroutineCount() const {
@@ -342,7 +390,7 @@ size_t Engine::runningCoroutineCount() const {
 namespace {
 using Handle = Co::Handle;
 bool Ready(detail::CoPromise& p, const Engine::Clock& clock) {
-    if (p.suspendFrame >= clock.frameCount) return false;
+    if (p.suspendFrame >= clock.frameCount) return false;  // never twice in one frame
     switch (p.kind) {
     case detail::WaitKind::Frame: return true;
     case detail::WaitKind::GameTime: return clock.time >= p.until;
@@ -366,27 +414,27 @@ void Engine::ResumeEntry(size_t index) {
     coroutines_[index].running = true;
     leaf.promise().predicate = nullptr;
     leaf.resume();
-    while (leaf.done() && leaf.promise().parent) {
+    // The vector may grow while a sequence runs: entries are found again by id.
+    auto stopped = [&] {
+        CoEntry* e = FindEntry(id);
+        return !e || e->stopped;
+    };
+    while (leaf.done() && leaf.promise().parent && !stopped()) {
         Handle parent = leaf.promise().parent;
         parent.promise().child = {};
         parent.promise().kind = detail::WaitKind::Frame;
         parent.resume();  // destroys the finished child with its awaiter
         leaf = parent;
     }
-    // The vector may have grown while the sequence ran: find the entry again.
-    for (size_t i = 0; i < coroutines_.size(); ++i) {
-        CoEntry& e = coroutines_[i];
-        if (e.id != id) continue;
-        e.running = false;
-        if (e.stopped || e.root.done()) DestroyCoroutineEntry(e);
-        break;
+    if (CoEntry* e = FindEntry(id)) {
+        e->running = false;
+        if (e->stopped || e->root.done()) DestroyCoroutineEntry(*e);
     }
 }
 
 void Engine::TickCoroutines() {
     for (size_t i = 0; i < coroutines_.size(); ++i) {
         if (coroutines_[i].stopped) continue;
-        if (!coroutines_[i].owner->live_ && !coroutines_[i].owner->gameObject().activeInHierarchy()) continue;
         ResumeEntry(i);
     }
     coroutines_.erase(std::remove_if(coroutines_.begin(), coroutines_.end(), [](const CoEntry& e) { return e.stopped; }),
@@ -405,6 +453,13 @@ uint64_t Engine::DelayedCall(float seconds, std::function<void()> action, bool r
 void Engine::CancelDelayedCall(uint64_t id) {
     for (auto& t : timers_)
         if (t.id == id) t.action = nullptr;
+    // Also one that is due this frame but has not run yet.
+    for (auto& t : timersDue_)
+        if (t.id == id) t.action = nullptr;
+}
+
+size_t Engine::pendingDelayedCallCount() const {
+    return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](auto& t) { return t.action != nullptr; }));
 }
 
 void Engine::TickTimers() {
@@ -415,14 +470,18 @@ void Engine::TickTimers() {
         double now = t.realtime ? clock_.realtime : clock_.time;
         if (!t.action || now >= t.due) {
             if (t.action) timersDue_.push_back(std::move(t));
-            timers_[i] = std::move(timers_.back());
+            if (i + 1 != timers_.size()) timers_[i] = std::move(timers_.back());
             timers_.pop_back();
         } else {
             ++i;
         }
     }
     std::sort(timersDue_.begin(), timersDue_.end(), [](const Timer& a, const Timer& b) { return a.id < b.id; });
-    for (auto& t : timersDue_) t.action();
+    // Index loop: an action may cancel a later one (which nulls it in place).
+    for (size_t i = 0; i < timersDue_.size(); ++i) {
+        std::function<void()> action = std::move(timersDue_[i].action);
+        if (action) action();
+    }
     timersDue_.clear();
 }
 

@@ -22,8 +22,9 @@ struct EngineConfig {
 
 // The running engine: owns every object, the clocks, the timed sequences, the
 // physics world and the scene state, and steps one frame at a time:
-// fixed steps (FixedUpdate, physics, triggers), Update, timed sequences and
-// delayed calls, tweens, LateUpdate, deferred destroys, pending scene loads.
+// pending Starts, fixed steps (FixedUpdate, then bodies and triggers; as many as
+// the accumulated scaled time holds), Update, timed sequences, delayed calls,
+// tweens, LateUpdate, deferred destroys, pending scene loads.
 // Exactly one engine is current at a time; the static facades (Time, Random,
 // SceneManager, Find...) talk to it.
 class Engine {
@@ -63,11 +64,15 @@ public:
     void StopCoroutines(const GameObject& owner);
     size_t runningCoroutineCount() const;
 
-    // Delayed calls (the shared helper): run `action` after `seconds` of game or real time.
+    // Delayed calls (the shared helper): run `action` after `seconds` of game or real time,
+    // after the frame's timed sequences. Calls due in the same frame run in the order made.
     uint64_t DelayedCall(float seconds, std::function<void()> action, bool realtime);
     void CancelDelayedCall(uint64_t id);
+    size_t pendingDelayedCallCount() const;
 
     // Clocks (read through engine::Time)
+    // deltaTime is the frame time capped at maximumDeltaTime and scaled; the
+    // unscaled values and realtime follow the wall clock uncapped.
     struct Clock {
         float deltaTime = 0.f, unscaledDeltaTime = 0.f;
         float fixedDeltaTime = 0.02f, maximumDeltaTime = 0.3333f;
@@ -109,15 +114,21 @@ private:
         std::function<void()> action;
     };
 
+    void AdvanceClocks(float realDeltaSeconds);
     void RunPendingStarts();
+    void RunFixedSteps();
     void FixedStep();
     void ForEachLive(void (*call)(Component&));
     void TickCoroutines();
     void TickTimers();
     void ResumeEntry(size_t index);
+    CoEntry* FindEntry(CoroutineId id);
+    void StopEntry(CoEntry& entry);
     void DestroyCoroutineEntry(CoEntry& entry);
     void ProcessDestroyQueue();
+    void DestroyComponentNow(Component& component);
     void DestroyObjectNow(GameObject& object);
+    void ForgetComponent(Component& component);
     bool SetLive(Component& component, bool live);
 
     static Engine* current_;
@@ -130,8 +141,9 @@ private:
     std::vector<Component*> components_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // Weak references: an entry may die before the end of the frame (a scene load).
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<CoEntry> coroutines_;
     std::vector<Timer> timers_;
     std::vector<Timer> timersDue_;
@@ -139,7 +151,6 @@ private:
     uint64_t nextCoroutineId_ = 1;
     uint64_t nextTimerId_ = 1;
     int buildDepth_ = 0;
-    bool componentsDirty_ = false;
 };
 
 // The shared delayed call.

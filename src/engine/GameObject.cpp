@@ -32,8 +32,21 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::OnParentChanged(bool /*wasActiveInHierarchy*/) { Engine::Current().RefreshLiveness(*this); }
 
 GameObject* GameObject::Find(std::string_view name) {
+    if (name.find('/') != std::string_view::npos) return FindPath(name);
     for (auto& go : AllGameObjects())
         if (!go->destroyPending_ && go->name_ == name && go->activeInHierarchy()) return go.get();
+    return nullptr;
+}
+
+GameObject* GameObject::FindPath(std::string_view path) {
+    if (path.starts_with('/')) path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (auto& go : AllGameObjects()) {
+        if (go->transform_.parent() || go->destroyPending_ || go->name_ != rootName) continue;
+        Transform* found = slash == std::string_view::npos ? &go->transform_ : go->transform_.Find(path.substr(slash + 1));
+        if (found && found->gameObject().activeInHierarchy()) return &found->gameObject();
+    }
     return nullptr;
 }
 

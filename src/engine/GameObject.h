@@ -33,6 +33,7 @@ public:
     void SetActive(bool value);
 
     int sceneHandle() const;
+    // True from the Destroy call on (the object itself goes at the end of the frame).
     bool destroyPending() const { return destroyPending_; }
 
     template <class T, class... Args>
@@ -84,7 +85,8 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // Active objects only, as the game expects of its look-ups.
+    // Active objects only, as the game expects of its look-ups. Find also takes a
+    // path of names from a root object ("Canvas/Panel/Title").
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
@@ -93,6 +95,7 @@ private:
     friend class Engine;
     friend class Transform;
     explicit GameObject(std::string name);
+    static GameObject* FindPath(std::string_view path);
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged(bool wasActiveInHierarchy);
 
@@ -102,6 +105,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    bool tearingDown_ = false;  // its hooks are running for the last time
     int scene_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -137,6 +141,7 @@ template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = fals
 inline Transform& Component::transform() const { return gameObject_->transform(); }
 inline const std::string& Component::tag() const { return gameObject_->tag(); }
 inline bool Component::CompareTag(const std::string& t) const { return gameObject_->tag() == t; }
+inline const std::string& Component::name() const { return gameObject_->name(); }
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);

@@ -16,7 +16,12 @@ int Range(int minInclusive, int maxExclusive) {
 
 float value() { return static_cast<float>(NextUInt()) / 4294967295.f; }
 
-float Range(float minInclusive, float maxInclusive) { return minInclusive + (maxInclusive - minInclusive) * value(); }
+float Range(float minInclusive, float maxInclusive) {
+    float v = minInclusive + (maxInclusive - minInclusive) * value();
+    // Rounding of the sum must not step outside the range the caller gave.
+    return minInclusive <= maxInclusive ? Mathf::Clamp(v, minInclusive, maxInclusive)
+                                        : Mathf::Clamp(v, maxInclusive, minInclusive);
+}
 
 Vector3 insideUnitSphere() {
     for (;;) {

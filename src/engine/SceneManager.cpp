@@ -1,5 +1,7 @@
 #include "engine/SceneManager.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -18,6 +20,7 @@ bool SceneRuntime::Request(const std::string& name, std::shared_ptr<AsyncOperati
 
 void SceneRuntime::ProcessPending(int64_t frame) {
     lastFrame_ = frame;
+    if (pending_.empty()) return;
     for (size_t i = 0; i < pending_.size();) {
         if (pending_[i].dueFrame > frame) {
             ++i;
@@ -49,8 +52,19 @@ void SceneRuntime::LoadNow(const std::string& name) {
     engine.BeginBuild();
     builder();
     engine.EndBuild();
-    auto callbacks = sceneLoaded;
-    for (auto& cb : callbacks) cb(active_);
+    auto listeners = sceneLoaded_;  // a listener may add or remove listeners
+    for (auto& l : listeners)
+        if (std::any_of(sceneLoaded_.begin(), sceneLoaded_.end(), [&](auto& x) { return x.id == l.id; })) l.callback(active_);
+}
+
+uint64_t SceneRuntime::AddSceneLoaded(std::function<void(const Scene&)> callback) {
+    uint64_t id = nextListenerId_++;
+    sceneLoaded_.push_back({id, std::move(callback)});
+    return id;
+}
+
+void SceneRuntime::RemoveSceneLoaded(uint64_t id) {
+    std::erase_if(sceneLoaded_, [&](auto& l) { return l.id == id; });
 }
 
 namespace SceneManager {
@@ -60,13 +74,17 @@ void RegisterScene(const std::string& name, SceneBuilder builder) {
 void LoadScene(const std::string& name) { Engine::Current().scenes().Request(name, nullptr, 0); }
 std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
-    if (!Engine::Current().scenes().Request(name, op, 1)) op.reset();
+    if (!Engine::Current().scenes().Request(name, op, 1)) {
+        op->isDone = true;
+        op->failed = true;
+    }
     return op;
 }
 const Scene& GetActiveScene() { return Engine::Current().scenes().active(); }
-void OnSceneLoaded(std::function<void(const Scene&)> callback) {
-    Engine::Current().scenes().sceneLoaded.push_back(std::move(callback));
+uint64_t OnSceneLoaded(std::function<void(const Scene&)> callback) {
+    return Engine::Current().scenes().AddSceneLoaded(std::move(callback));
 }
+void RemoveOnSceneLoaded(uint64_t id) { Engine::Current().scenes().RemoveSceneLoaded(id); }
 } // namespace SceneManager
 
 } // namespace engine

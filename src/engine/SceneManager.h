@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,9 +8,12 @@
 
 namespace engine {
 
-// Progress of an asynchronous scene load; done on a later frame.
+// Progress of an asynchronous scene load; done on a later frame. A load of an
+// unknown scene is done at once with `failed` set, so a waiting transition ends
+// and the current scene goes on.
 struct AsyncOperation {
     bool isDone = false;
+    bool failed = false;
     float progress = 0.f;
     std::vector<std::function<void(AsyncOperation&)>> completed;
 };
@@ -37,9 +41,18 @@ public:
     // Builds a scene at once (start-up of the app and tests).
     void LoadNow(const std::string& name);
 
-    std::vector<std::function<void(const Scene&)>> sceneLoaded;
+    uint64_t AddSceneLoaded(std::function<void(const Scene&)> callback);
+    void RemoveSceneLoaded(uint64_t id);
+    bool loadPending() const { return !pending_.empty(); }
 
 private:
+    struct Listener {
+        uint64_t id;
+        std::function<void(const Scene&)> callback;
+    };
+    std::vector<Listener> sceneLoaded_;
+    uint64_t nextListenerId_ = 1;
+
     struct Pending {
         std::string name;
         std::shared_ptr<AsyncOperation> op;
@@ -60,8 +73,10 @@ void LoadScene(const std::string& name);
 // Replaces the scene on a later frame; the operation reports isDone then.
 std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 const Scene& GetActiveScene();
-// Called after each load with the new scene.
-void OnSceneLoaded(std::function<void(const Scene&)> callback);
+// Called after each load with the new scene; the id removes it again (a listener
+// that dies with its scene must).
+uint64_t OnSceneLoaded(std::function<void(const Scene&)> callback);
+void RemoveOnSceneLoaded(uint64_t id);
 } // namespace SceneManager
 
 } // namespace engine

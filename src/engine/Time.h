@@ -17,6 +17,7 @@ float realtimeSinceStartup();
 float fixedTime();
 int64_t frameCount();
 float maximumDeltaTime();
+void SetMaximumDeltaTime(float seconds);
 bool inFixedTimeStep();
 } // namespace Time
 

@@ -62,6 +62,40 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
         localRotation_ = Quat::Normalize(localRotation_ * r);
 }
 
+void Transform::Rotate(const Vector3& axis, float degrees, bool worldSpace) {
+    if (glm::length(axis) < 1e-12f) return;
+    Quaternion r = Quat::AngleAxis(degrees, axis);
+    if (worldSpace)
+        SetRotation(r * rotation());
+    else
+        localRotation_ = Quat::Normalize(localRotation_ * r);
+}
+
+void Transform::RotateAround(const Vector3& worldPoint, const Vector3& axis, float degrees) {
+    if (glm::length(axis) < 1e-12f) return;
+    Quaternion r = Quat::AngleAxis(degrees, axis);
+    SetPosition(worldPoint + r * (position() - worldPoint));
+    SetRotation(r * rotation());
+}
+
+Vector3 Transform::TransformVector(const Vector3& v) const {
+    Vector3 inParent = localRotation_ * (v * localScale_);
+    return parent_ ? parent_->TransformVector(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+    Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
+    Vector3 unrotated = glm::inverse(localRotation_) * inParent;
+    auto safeDiv = [](float a, float b) { return b != 0.f ? a / b : 0.f; };
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(unrotated.z, localScale_.z)};
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
     Vector3 dir = worldTarget - position();
     if (glm::length(dir) > 1e-6f) SetRotation(Quat::LookRotation(dir, worldUp));

@@ -48,9 +48,16 @@ public:
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+    // Directions with scale (offsets between points), unlike TransformDirection.
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
 
     void Translate(const Vector3& delta, bool worldSpace = false);
     void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+    void Rotate(const Vector3& axis, float degrees, bool worldSpace = false);
+    // Turns about a world axis through a world point, moving the position too.
+    void RotateAround(const Vector3& worldPoint, const Vector3& axis, float degrees);
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3(0, 1, 0));
 
     // Hierarchy
