@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "ride/RideLinks.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class GameManager;
+class GamePlayManager;
+class InputController;
+class PlaceholderRoad;
+class TimeCountDown;
+
+// Builds a ride scene ("map1Day", "map2Day") step by step. Each step adds one
+// part of the scene and records what the run controller must know in `links`;
+// the run controller comes last, so that everything it reaches for exists when
+// the scene wakes. A new part of the ride (traffic, road loop, scenery, camera,
+// weather, sounds, screens) is one more step before BuildRunController, which
+// sets its link (e.g. links.traffic = &trafficManager) or replaces the
+// placeholder's.
+class RideSceneBuilder {
+public:
+    explicit RideSceneBuilder(std::string sceneName) : sceneName_(std::move(sceneName)) {}
+
+    void Build();
+
+    // Registers "map1Day" and "map2Day" with the current engine, and the bike
+    // templates they spawn.
+    static void RegisterScenes();
+
+    // What the steps have made so far.
+    RideLinks links;
+    engine::GameObject* environment = nullptr;   // lights, road, scenery
+    PlaceholderRoad* road = nullptr;
+    InputController* inputController = nullptr;
+    GamePlayManager* gamePlayManager = nullptr;
+    TimeCountDown* timeCountDown = nullptr;
+    GameManager* gameManager = nullptr;
+
+private:
+    void BuildLighting();
+    void BuildWorld();
+    void BuildRoad();
+    void BuildControls();
+    void BuildHud();
+    void BuildPlayerDataSave();
+    void BuildRunController();
+
+    std::string sceneName_;
+};
+
+} // namespace game

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/PlayerPrefs.h"
+#include "ride/RideSimulator.h"
+
+namespace {
+
+using game::GameMode;
+using game::RideSimulator;
+using game::SimOptions;
+using game::SimSummary;
+
+SimSummary Ride(SimOptions options) {
+    RideSimulator sim(std::move(options));
+    std::string error;
+    auto summary = sim.Run(error);
+    EXPECT_TRUE(summary.has_value()) << error;
+    return summary.value_or(SimSummary{});
+}
+
+TEST(RideSimulator, EndlessMinuteOnAutopilotRidesAndIsRepeatable) {
+    SimOptions o;
+    o.mode = GameMode::Endless;
+    o.seconds = 60.f;
+    o.autopilot = true;
+    o.seed = 7;
+    const SimSummary a = Ride(o);
+    EXPECT_NEAR(a.seconds, 60.f, 0.05f);
+    EXPECT_FALSE(a.finished);
+    EXPECT_EQ(a.gameState, game::GameState::Running);
+    EXPECT_GT(a.distanceInMeters, 1000.f);
+    EXPECT_GT(a.topSpeedKmh, 100.f);
+    EXPECT_GT(a.score, 0.f);
+    EXPECT_NEAR(a.timeLeft, 100.f - 57.f, 0.1f);   // the clock starts after the countdown
+    EXPECT_EQ(Ride(o).ToJson(), a.ToJson());
+}
+
+TEST(RideSimulator, ScriptedThrottleIsWhatMovesTheBike) {
+    SimOptions idle;
+    idle.mode = GameMode::FreeRider;
+    idle.seconds = 15.f;
+    EXPECT_NEAR(Ride(idle).topSpeedKmh, 20.f, 0.01f);   // manual throttle, nothing pressed
+
+    SimOptions o = idle;
+    std::string error;
+    auto events = RideSimulator::ParseInput(
+        R"([{"t": 1, "key": "throttle", "down": true}, {"t": 12, "key": "throttle", "down": false},
+            {"t": 12, "key": "brake", "down": true}])", error);
+    ASSERT_TRUE(events) << error;
+    o.input = *events;
+    const SimSummary s = Ride(o);
+    EXPECT_GT(s.topSpeedKmh, 80.f);
+    EXPECT_GT(s.distanceInMeters, 200.f);
+}
+
+TEST(RideSimulator, TimeTrialEndsWhenTheClockRunsOut) {
+    SimOptions o;
+    o.mode = GameMode::TimeTrial;
+    o.seconds = 200.f;
+    o.autopilot = true;
+    const SimSummary s = Ride(o);
+    EXPECT_TRUE(s.finished);
+    EXPECT_FALSE(s.isFinish);
+    EXPECT_NEAR(s.seconds, 103.f, 0.2f);
+    EXPECT_FLOAT_EQ(s.timeLeft, 0.f);
+}
+
+TEST(RideSimulator, TheStoreKeepsWhatTheRideSaved) {
+    const auto dir = std::filesystem::temp_directory_path() / "closecall-sim-test-store";
+    std::filesystem::remove_all(dir);
+    SimOptions o;
+    o.mode = GameMode::Endless;
+    o.seconds = 5.f;
+    o.dataDir = dir;
+    Ride(o);
+    ASSERT_TRUE(std::filesystem::exists(dir / "prefs.db"));
+    ASSERT_TRUE(engine::PlayerPrefs::Open(dir / "prefs.db"));
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("UserMotorData"));
+    engine::PlayerPrefs::Close();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RideSimulator, MalformedInputIsRefusedWithAReason) {
+    const char* bad[] = {
+        "{}",
+        "[{\"key\": \"throttle\", \"down\": true}]",
+        "[{\"t\": -1, \"key\": \"throttle\", \"down\": true}]",
+        "[{\"t\": 1, \"key\": \"jump\", \"down\": true}]",
+        "[{\"t\": 1, \"key\": \"brake\"}]",
+        "[{\"t\": 1, \"tilt\": 2}]",
+        "[{\"t\": 1}]",
+        "[1, 2]",
+        "not json",
+    };
+    for (const char* text : bad) {
+        std::string error;
+        EXPECT_FALSE(RideSimulator::ParseInput(text, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+    std::string error;
+    auto ok = RideSimulator::ParseInput(R"([{"t": 2, "tilt": -0.5}, {"t": 1, "key": "wheelie", "down": true}])", error);
+    ASSERT_TRUE(ok) << error;
+    ASSERT_EQ(ok->size(), 2u);
+    EXPECT_FLOAT_EQ((*ok)[0].t, 1.f);   // in time order
+    EXPECT_TRUE((*ok)[1].isTilt);
+}
+
+} // namespace
