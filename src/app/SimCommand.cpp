@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: closecall sim --mode career|endless|timetrial|freeride [--mission N] [--bike ID] [--seed N]\n"
-    "                     [--seconds S] [--input FILE] [--autopilot] [--trace FILE] [--data-dir DIR]\n";
+    "                     [--seconds S] [--input FILE] [--autopilot] [--no-traffic] [--trace FILE]\n"
+    "                     [--data-dir DIR]\n";
 
 int Usage(const std::string& message) {
     std::fprintf(stderr, "closecall sim: %s\n%s", message.c_str(), kUsage);
@@ -47,6 +48,8 @@ int RunSim(int argc, char** argv) {
         std::string v;
         if (arg == "--autopilot") {
             options.autopilot = true;
+        } else if (arg == "--no-traffic") {
+            options.noTraffic = true;
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;

@@ -1,0 +1,216 @@
+#include "app/AppShell.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/Screenshot.h"
+#include "engine/Application.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/al/AudioBackend.h"
+#include "platform/gl/Renderer.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+#include "scenes/DemoScene.h"
+#include "app/UiFrame.h"
+
+namespace app {
+
+using engine::Debug::Format;
+
+namespace {
+constexpr int kPlatformFrameRate = 60;  // what "-1, leave it to the platform" means here
+}
+
+AppShell::AppShell(AppOptions options) : options_(std::move(options)) {}
+
+AppShell::~AppShell() { Shutdown(); }
+
+int AppShell::Run() {
+    if (!Start()) {
+        Shutdown();
+        return 1;
+    }
+    lastTicks_ = SDL_GetPerformanceCounter();
+    for (frame_ = 0;; ++frame_) {
+        uint64_t frameStart = SDL_GetPerformanceCounter();
+        std::vector<std::string> screenshots;
+        if (script_) screenshots = script_->Push(frame_, window_ ? window_->id() : 0);
+        PollEvents();
+        float dt = FrameDelta();
+        if (!quitting_) {
+            if (input_) input_->BeginFrame(dt);
+            engine_->Step(dt);
+            // AUDIO: the sound backend mirrors the engine's sources once per frame.
+            if (audio_) audio_->Update();
+        }
+        bool last = quitting_ || engine::Application::quitRequested() ||
+                    (options_.frames > 0 && frame_ + 1 >= options_.frames);
+        Draw(screenshots, last);
+        if (last) break;
+        Pace(frameStart);
+    }
+    if (!windowClosed_) engine::Application::NotifyQuit();
+    engine::Debug::Log(Format("closecall: ", frame_ + 1, " frames, ", engine::Time::frameCount(), " engine frames"));
+    Shutdown();
+    return 0;
+}
+
+bool AppShell::Start() {
+    if (!options_.dataDir.empty()) engine::DataFolder::SetOverride(options_.dataDir);
+    // Pushed events and the quit signal need SDL's event queue even with no window.
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        engine::Debug::LogError(Format("SDL cannot start: ", SDL_GetError()));
+        return false;
+    }
+    if (!options_.script.empty()) {
+        std::string error;
+        script_ = EventScript::Load(options_.script, error);
+        if (!script_) {
+            engine::Debug::LogError(Format("--script: ", error));
+            return false;
+        }
+    }
+    if (!options_.headless) {
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+        window_ = std::make_unique<platform::sdl::SdlWindow>();
+        if (!window_->Open("Close Call", options_.width, options_.height, options_.fullscreen)) return false;
+        engine::Debug::Log(Format("closecall: ", window_->glDescription()));
+        renderer_ = std::make_unique<platform::gl::Renderer>();
+        if (!renderer_->Init()) return false;
+        ui_ = std::make_unique<engine::ui::DrawList>();
+        uiSystem_ = std::make_unique<engine::ui::UiSystem>();
+    }
+    // Fixed-step runs with no one watching go as fast as they can.
+    pace_ = !(options_.fixedDt && (options_.headless || (window_ && window_->offscreen())));
+
+    engine::EngineConfig config;
+    if (options_.seed) config.seed = *options_.seed;
+    engine_ = std::make_unique<engine::Engine>(config);
+    if (window_) {
+        input_ = std::make_unique<platform::sdl::SdlInput>();
+        input_->Open();
+        input_->SetSurface(window_->windowWidth(), window_->windowHeight(), window_->pixelWidth(), window_->pixelHeight());
+        engine::Screen::SetSize(window_->pixelWidth(), window_->pixelHeight());
+    }
+    // AUDIO: created once the engine exists; headless runs get the silent backend.
+    audio_ = platform::AudioBackend::Create(options_.headless);
+    RegisterScenes();
+    std::string scene = StartSceneName();
+    engine::Debug::Log(Format("closecall: starting in scene '", scene, "'"));
+    engine_->scenes().LoadNow(scene);
+    return true;
+}
+
+void AppShell::RegisterScenes() {
+    game::RegisterDemoScene();
+    // The game's own scenes (start-up, garage, rides) register here as their builders land.
+}
+
+std::string AppShell::StartSceneName() const {
+    if (options_.demo) return kDemoScene;
+    if (!options_.scene.empty()) return options_.scene;
+    if (engine_->scenes().Has(kStartupScene)) return kStartupScene;
+    engine::Debug::LogWarning(Format("no scene '", kStartupScene, "' yet: starting in the demo scene"));
+    return kDemoScene;
+}
+
+void AppShell::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (input_ && input_->Handle(e)) {
+            if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat && window_)
+                window_->ToggleFullscreen();
+            continue;
+        }
+        if (e.type == SDL_QUIT) {
+            // Closing the window is going to the background and then quitting, as on a phone.
+            if (!quitting_) engine::Application::NotifyWindowClosed();
+            quitting_ = windowClosed_ = true;
+        } else if (e.type == SDL_WINDOWEVENT) {
+            HandleWindowEvent(e.window);
+        }
+    }
+}
+
+void AppShell::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        engine::Application::NotifyPause(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        engine::Application::NotifyPause(false);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (window_) {
+            input_->SetSurface(window_->windowWidth(), window_->windowHeight(), window_->pixelWidth(), window_->pixelHeight());
+            engine::Screen::SetSize(window_->pixelWidth(), window_->pixelHeight());
+        }
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        if (!quitting_) engine::Application::NotifyWindowClosed();
+        quitting_ = windowClosed_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void AppShell::Draw(const std::vector<std::string>& screenshots, bool last) {
+    if (!window_ || !renderer_) return;
+    int w = window_->pixelWidth(), h = window_->pixelHeight();
+    platform::gl::UiAtlases atlases;
+    BuildUiFrame(*uiSystem_, *ui_, atlases, w, h);
+    renderer_->Render(w, h, ui_.get(), &atlases);
+    std::vector<std::string> shots = screenshots;
+    if (last && !options_.screenshot.empty()) shots.push_back(options_.screenshot);
+    if (!shots.empty()) {
+        auto pixels = renderer_->ReadPixels(w, h);
+        for (const auto& path : shots) WritePng(path, w, h, pixels);
+    }
+    window_->Swap();
+}
+
+float AppShell::FrameDelta() {
+    uint64_t now = SDL_GetPerformanceCounter();
+    float measured = static_cast<float>(now - lastTicks_) / static_cast<float>(SDL_GetPerformanceFrequency());
+    lastTicks_ = now;
+    if (options_.fixedDt) return *options_.fixedDt;
+    return frame_ == 0 ? 1.f / kPlatformFrameRate : measured;
+}
+
+void AppShell::Pace(uint64_t frameStartTicks) {
+    if (!pace_) return;
+    int fps = engine::Application::targetFrameRate();
+    if (fps <= 0) fps = kPlatformFrameRate;
+    double frameSeconds = 1.0 / fps;
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStartTicks) / freq;
+        double left = frameSeconds - spent;
+        if (left <= 0.0) break;
+        // Sleep most of the wait, spin the last half millisecond for an even pace.
+        if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.0015));
+    }
+}
+
+void AppShell::Shutdown() {
+    // Scene objects go first: their OnDestroy may still talk to sound or drawing.
+    engine_.reset();
+    audio_.reset();
+    uiSystem_.reset();
+    renderer_.reset();
+    input_.reset();
+    window_.reset();
+    if (SDL_WasInit(0)) SDL_Quit();
+}
+
+} // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    std::string dataDir;
+    std::optional<uint32_t> seed;
+    bool headless = false;
+    int frames = 0;               // 0: until the player quits
+    std::string screenshot;       // PNG of the last frame
+    std::optional<float> fixedDt; // seconds per frame instead of the wall clock
+    bool demo = false;
+    std::string scene;            // start scene; empty: the game's start-up scene
+    std::string script;           // timed input events
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;            // non-empty: a usage error (exit code 2)
+};
+
+ParseResult ParseCommandLine(int argc, char** argv);
+std::string UsageText();
+
+} // namespace app

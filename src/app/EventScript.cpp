@@ -1,0 +1,185 @@
+#include "app/EventScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+bool ToInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ToFloat(const std::string& s, float& out) {
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size();
+}
+
+// How many arguments each verb takes, and a check of them.
+std::string Check(const EventScript::Entry& e) {
+    auto need = [&](size_t n) { return e.args.size() == n ? std::string() : "'" + e.verb + "' takes " + std::to_string(n) + " arguments"; };
+    float f = 0.f;
+    int i = 0;
+    if (e.verb == "key") {
+        if (auto m = need(2); !m.empty()) return m;
+        if (e.args[0] != "down" && e.args[0] != "up") return "key: down or up";
+        if (SDL_GetScancodeFromName(e.args[1].c_str()) == SDL_SCANCODE_UNKNOWN) return "unknown key name '" + e.args[1] + "'";
+    } else if (e.verb == "tap") {
+        if (auto m = need(1); !m.empty()) return m;
+        if (SDL_GetScancodeFromName(e.args[0].c_str()) == SDL_SCANCODE_UNKNOWN) return "unknown key name '" + e.args[0] + "'";
+    } else if (e.verb == "mouse") {
+        if (auto m = need(3); !m.empty()) return m;
+        if (e.args[0] != "down" && e.args[0] != "up" && e.args[0] != "move") return "mouse: down, up or move";
+        if (!ToInt(e.args[1], i) || !ToInt(e.args[2], i)) return "mouse: whole pixel coordinates";
+    } else if (e.verb == "click") {
+        if (auto m = need(2); !m.empty()) return m;
+        if (!ToInt(e.args[0], i) || !ToInt(e.args[1], i)) return "click: whole pixel coordinates";
+    } else if (e.verb == "touch") {
+        if (auto m = need(4); !m.empty()) return m;
+        if (e.args[0] != "down" && e.args[0] != "up" && e.args[0] != "move") return "touch: down, up or move";
+        if (!ToInt(e.args[1], i) || !ToFloat(e.args[2], f) || !ToFloat(e.args[3], f)) return "touch: finger, then two fractions";
+    } else if (e.verb == "focus") {
+        if (auto m = need(1); !m.empty()) return m;
+        if (e.args[0] != "lost" && e.args[0] != "gained") return "focus: lost or gained";
+    } else if (e.verb == "minimize" || e.verb == "restore" || e.verb == "quit") {
+        return need(0);
+    } else if (e.verb == "screenshot") {
+        return need(1);
+    } else {
+        return "unknown event '" + e.verb + "'";
+    }
+    return {};
+}
+
+void PushKey(const std::string& name, bool down, Uint32 windowId) {
+    SDL_Event ev{};
+    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    ev.key.windowID = windowId;
+    ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ev.key.keysym.scancode = SDL_GetScancodeFromName(name.c_str());
+    ev.key.keysym.sym = SDL_GetKeyFromScancode(ev.key.keysym.scancode);
+    SDL_PushEvent(&ev);
+}
+
+void PushMouse(const std::string& action, int x, int y, Uint32 windowId) {
+    SDL_Event ev{};
+    if (action == "move") {
+        ev.type = SDL_MOUSEMOTION;
+        ev.motion.windowID = windowId;
+        ev.motion.x = x;
+        ev.motion.y = y;
+    } else {
+        ev.type = action == "down" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        ev.button.windowID = windowId;
+        ev.button.button = SDL_BUTTON_LEFT;
+        ev.button.state = action == "down" ? SDL_PRESSED : SDL_RELEASED;
+        ev.button.clicks = 1;
+        ev.button.x = x;
+        ev.button.y = y;
+    }
+    SDL_PushEvent(&ev);
+}
+
+void PushWindow(Uint8 what, Uint32 windowId) {
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.windowID = windowId;
+    ev.window.event = what;
+    SDL_PushEvent(&ev);
+}
+
+} // namespace
+
+std::optional<EventScript> EventScript::Parse(const std::string& text, std::string& error) {
+    EventScript script;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::string frameText;
+        if (!(words >> frameText)) continue;
+        Entry e;
+        if (!ToInt(frameText, e.frame) || e.frame < 0) {
+            error = "line " + std::to_string(number) + ": '" + frameText + "' is not a frame number";
+            return std::nullopt;
+        }
+        if (!(words >> e.verb)) {
+            error = "line " + std::to_string(number) + ": an event is missing after the frame";
+            return std::nullopt;
+        }
+        for (std::string w; words >> w;) e.args.push_back(w);
+        if (std::string why = Check(e); !why.empty()) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        }
+        // The quick forms become their two halves.
+        if (e.verb == "tap") {
+            script.entries_.push_back({e.frame, "key", {"down", e.args[0]}});
+            script.entries_.push_back({e.frame + 1, "key", {"up", e.args[0]}});
+        } else if (e.verb == "click") {
+            script.entries_.push_back({e.frame, "mouse", {"down", e.args[0], e.args[1]}});
+            script.entries_.push_back({e.frame + 1, "mouse", {"up", e.args[0], e.args[1]}});
+        } else {
+            script.entries_.push_back(std::move(e));
+        }
+    }
+    std::stable_sort(script.entries_.begin(), script.entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+    return script;
+}
+
+std::optional<EventScript> EventScript::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read '" + path + "'";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto script = Parse(text.str(), error);
+    if (!script) error = path + ": " + error;
+    return script;
+}
+
+std::vector<std::string> EventScript::Push(int frame, Uint32 windowId) {
+    std::vector<std::string> screenshots;
+    for (; next_ < entries_.size() && entries_[next_].frame <= frame; ++next_) {
+        const Entry& e = entries_[next_];
+        if (e.verb == "key") {
+            PushKey(e.args[1], e.args[0] == "down", windowId);
+        } else if (e.verb == "mouse") {
+            PushMouse(e.args[0], std::stoi(e.args[1]), std::stoi(e.args[2]), windowId);
+        } else if (e.verb == "touch") {
+            SDL_Event ev{};
+            ev.type = e.args[0] == "down" ? SDL_FINGERDOWN : e.args[0] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION;
+            ev.tfinger.touchId = 1;
+            ev.tfinger.fingerId = std::stoi(e.args[1]);
+            ev.tfinger.x = std::stof(e.args[2]);
+            ev.tfinger.y = std::stof(e.args[3]);
+            ev.tfinger.pressure = 1.f;
+            ev.tfinger.windowID = windowId;
+            SDL_PushEvent(&ev);
+        } else if (e.verb == "focus") {
+            PushWindow(e.args[0] == "lost" ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED, windowId);
+        } else if (e.verb == "minimize") {
+            PushWindow(SDL_WINDOWEVENT_MINIMIZED, windowId);
+        } else if (e.verb == "restore") {
+            PushWindow(SDL_WINDOWEVENT_RESTORED, windowId);
+        } else if (e.verb == "quit") {
+            SDL_Event ev{};
+            ev.type = SDL_QUIT;
+            SDL_PushEvent(&ev);
+        } else if (e.verb == "screenshot") {
+            screenshots.push_back(e.args[0]);
+        }
+    }
+    return screenshots;
+}
+
+} // namespace app

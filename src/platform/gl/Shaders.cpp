@@ -1,0 +1,128 @@
+#include "platform/gl/Shaders.h"
+
+namespace platform::gl::shaders {
+
+const std::string_view kSurfaceVertex = R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUV;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUV;
+out float vViewDepth;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 view = uView * world;
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vUV = aUV;
+    vViewDepth = -view.z;
+    gl_Position = uProjection * view;
+}
+)GLSL";
+
+// Specialised at compile time by LIT, FOG_MODE (0 none, 1 linear, 2 exp, 3 exp2),
+// TEXTURED and LIGHT_COUNT: a software renderer runs every branch of a shader,
+// so each surface gets a program with only what it needs.
+const std::string_view kSurfaceFragment = R"GLSL(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUV;
+in float vViewDepth;
+uniform vec4 uColor;
+uniform vec4 uTint;
+#if TEXTURED
+uniform sampler2D uMainTex;
+#endif
+#if LIT
+uniform vec3 uAmbient;
+uniform vec3 uSunColor;
+uniform vec3 uSunDirection;
+#endif
+#if LIT && LIGHT_COUNT > 0
+uniform vec3 uLightPosition[LIGHT_COUNT];
+uniform vec3 uLightDirection[LIGHT_COUNT];
+uniform vec3 uLightColor[LIGHT_COUNT];
+uniform vec4 uLightShape[LIGHT_COUNT];   // range, cos outer, cos inner, 1 for a spot
+
+vec3 LocalLight(int i, vec3 n) {
+    vec3 toLight = uLightPosition[i] - vWorldPosition;
+    float distance = length(toLight);
+    vec3 l = toLight / max(distance, 1e-4);
+    float reach = clamp(1.0 - distance / max(uLightShape[i].x, 1e-4), 0.0, 1.0);
+    float falloff = reach * reach;
+    if (uLightShape[i].w > 0.5) falloff *= smoothstep(uLightShape[i].y, uLightShape[i].z, dot(-l, uLightDirection[i]));
+    return uLightColor[i] * falloff * max(dot(n, l), 0.0);
+}
+#endif
+#if FOG_MODE != 0
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;   // start, end, density
+#endif
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    vec4 albedo = vColor * uColor * uTint;
+#if TEXTURED
+    albedo *= texture(uMainTex, vUV);
+#endif
+    vec3 rgb = albedo.rgb;
+#if LIT
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+#if LIGHT_COUNT > 0
+    for (int i = 0; i < LIGHT_COUNT; ++i) light += LocalLight(i, n);
+#endif
+    rgb *= light;
+#endif
+#if FOG_MODE == 1
+    float fog = (uFogParams.y - vViewDepth) / max(uFogParams.y - uFogParams.x, 1e-4);
+#elif FOG_MODE == 2
+    float fog = exp(-uFogParams.z * vViewDepth);
+#elif FOG_MODE == 3
+    float k = uFogParams.z * vViewDepth;
+    float fog = exp(-k * k);
+#endif
+#if FOG_MODE != 0
+    rgb = mix(uFogColor, rgb, clamp(fog, 0.0, 1.0));
+#endif
+    fragColor = vec4(rgb, albedo.a);
+}
+)GLSL";
+
+const std::string_view kSpriteVertex = R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)GLSL";
+
+const std::string_view kSpriteFragment = R"GLSL(
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uCoverage;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUV);
+    if (uCoverage == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+    fragColor = vColor * t;
+}
+)GLSL";
+
+} // namespace platform::gl::shaders
