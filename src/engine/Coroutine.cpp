@@ -35,15 +35,15 @@ std::suspend_always CoPromise::await_transform(WaitForSecondsRealtime w) {
     return {};
 }
 
-std::suspend_always CoPromise::await_transform(WaitUntil w) {
+std::suspend_always CoPromise::await_transform(const WaitUntil& w) {
     MarkSuspended(WaitKind::Until);
-    predicate = std::move(w.predicate);
+    predicate = w.predicate;
     return {};
 }
 
-std::suspend_always CoPromise::await_transform(WaitWhile w) {
+std::suspend_always CoPromise::await_transform(const WaitWhile& w) {
     MarkSuspended(WaitKind::While);
-    predicate = std::move(w.predicate);
+    predicate = w.predicate;
     return {};
 }
 

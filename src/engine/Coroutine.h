@@ -11,6 +11,10 @@ namespace engine {
 
 struct WaitForSeconds { float seconds; };          // game time: stands still while paused
 struct WaitForSecondsRealtime { float seconds; };  // real time: runs on while paused
+// GCC 12 destroys a lambda temporary inside a co_await expression twice when it
+// captures by value something with a destructor (a shared_ptr, a string). Name
+// such a wait first: `engine::WaitUntil ready{[p] {...}}; co_await ready;`.
+// Lambdas capturing by reference or plain values are fine inline.
 struct WaitUntil { std::function<bool()> predicate; };
 struct WaitWhile { std::function<bool()> predicate; };
 struct NextFrame {};
@@ -36,8 +40,8 @@ struct CoPromise {
 
     std::suspend_always await_transform(WaitForSeconds w);
     std::suspend_always await_transform(WaitForSecondsRealtime w);
-    std::suspend_always await_transform(WaitUntil w);
-    std::suspend_always await_transform(WaitWhile w);
+    std::suspend_always await_transform(const WaitUntil& w);
+    std::suspend_always await_transform(const WaitWhile& w);
     std::suspend_always await_transform(NextFrame);
     struct ChildAwaiter;
     ChildAwaiter await_transform(Co&& child);
