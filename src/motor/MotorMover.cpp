@@ -513,6 +513,7 @@ void MotorMover::HitTrafficSlowly(ITrafficVehicle& vehicle, float speedDecreaseK
         links.audio->PlayTrafficHorn(vehicle.GetHornType());
     }
     hasHitVehicle = true;
+    ++vehicleTouches;
     vehicleHitTimer = 0.f;
     curSpeed = std::max(0.f, vehicle.CurSpeed() - speedDecreaseKmh * kToInternal);
     vehicle.MarkHit();

@@ -109,6 +109,7 @@ public:
     bool isScrapingLeft = false, isScrapingRight = false;
     bool isCrashed = false;
     bool isHorning = false;
+    int vehicleTouches = 0;   // touches that slowed the bike without a crash, this ride
 
     WheelieState wheelieState = WheelieState::Charging;
     float curWheelieCharge = 0.f;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
 class Camera;
@@ -48,7 +49,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    engine::Camera* MainCamera() const;
+    engine::Camera* MainCamera();
+    engine::Ref<engine::Camera> mainCamera_;
 };
 
 } // namespace game

@@ -23,6 +23,7 @@
 #include "ride/GameStateManager.h"
 #include "ride/Globals.h"
 #include "ride/RideTracer.h"
+#include "traffic/TrafficManager.h"
 #include "scenes/RideSceneBuilder.h"
 
 namespace game {
@@ -49,82 +50,129 @@ void Hold(KeyCode key, bool wanted, bool released) {
 }
 } // namespace
 
-// Rides like a careful player: throttle held, in a lane of its own direction,
-// moving to the lane with the most room when a vehicle is ahead, off the edges.
+// Rides like a bold but careful player: throttle held, in a lane of its own
+// direction with room ahead, brushing past vehicles close enough for a close
+// call when one is beside its path, braking only when every lane is shut.
 struct RideSimulator::Autopilot {
     std::vector<ITrafficVehicle*> vehicles;
     int64_t nextLookup = 0;
-    bool pressAgain = false;
 
     void Drive(GameManager& gm, int64_t frame) {
         MotorMover* motor = gm.motorMover;
         InputController* in = gm.inputController;
         if (!motor || !in) return;
+        // The pool is made once per ride; look until it is there.
         if (vehicles.empty() && frame >= nextLookup) {
             vehicles = engine::FindObjectsOfType<ITrafficVehicle>(true);
             nextLookup = frame + 60;
         }
         const bool released = GameStateManager::gameState == GameState::Running && !in->leftThrottlePressed &&
                               !gm.isOnFirstCountdown;
-        Hold(KeyCode::UpArrow, true, released && engine::Input::GetKey(KeyCode::UpArrow));
-
         const float x = motor->GetPosX(), z = motor->GetPosZ();
-        const float target = TargetX(gm, *motor, x, z);
-        const float predicted = x + motor->curMotorRotation * 0.8f * 0.3f;
-        const float error = target - predicted;
-        const bool steerByTilt = ControllerStates::steeringType == SteeringType::Tilt;
-        if (steerByTilt) {
+        const Plan plan = Choose(gm, *motor, x, z);
+        Hold(KeyCode::UpArrow, !plan.brake, released && engine::Input::GetKey(KeyCode::UpArrow));
+
+        // Steer on where the bike will be shortly, so it settles instead of weaving.
+        const float predicted = x + motor->curStrafe * 12.f + motor->curMotorRotation * 0.05f;
+        const float error = plan.targetX - predicted;
+        if (ControllerStates::steeringType == SteeringType::Tilt) {
             const float gain = ControllerStates::sensitivity * 4.f + 3.f;
             const float want = std::clamp(error * 0.8f, -1.f, 1.f);
             engine::Input::SetAcceleration({want / gain + ControllerStates::calibrationOffset, 0.f, 0.f});
         } else {
-            const bool left = error < -0.25f, right = error > 0.25f;
+            const bool left = error < -0.15f, right = error > 0.15f;
             Hold(KeyCode::LeftArrow, left, left && !in->leftButtonPressed && engine::Input::GetKey(KeyCode::LeftArrow));
             Hold(KeyCode::RightArrow, right,
                  right && !in->rightButtonPressed && engine::Input::GetKey(KeyCode::RightArrow));
         }
-        const bool brake = Blocked(*motor, target, z, 12.f) && motor->GetSpeedKmh() > 40.f;
-        Hold(KeyCode::DownArrow, brake, brake && !in->leftBrakePressed && engine::Input::GetKey(KeyCode::DownArrow));
+        Hold(KeyCode::DownArrow, plan.brake, plan.brake && !in->leftBrakePressed && engine::Input::GetKey(KeyCode::DownArrow));
     }
 
-    // The nearest vehicle ahead in the lane around `laneX`, as a gap; huge when clear.
-    float GapAhead(const MotorMover& motor, float laneX, float z, float halfLane) const {
+    struct Plan {
+        float targetX = 0.f;
+        bool brake = false;
+    };
+
+    // Room ahead on a path around `pathX` that is `halfPath` wide: the gap to the
+    // nearest vehicle overlapping it and that vehicle's speed (internal units).
+    struct Room {
         float gap = 1.0e9f;
+        float speed = 0.f;
+    };
+    Room RoomAhead(const MotorMover& motor, float pathX, float z, float halfPath) const {
+        Room room;
         for (ITrafficVehicle* v : vehicles) {
             const float dz = v->GetPosZ() - z;
-            if (dz < -4.f || dz > 400.f || std::fabs(v->GetPosX() - laneX) > halfLane + v->HalfWidth()) continue;
-            gap = std::min(gap, dz - v->FrontLength() - motor.frontLength);
+            if (dz < -v->FrontLength() - motor.frontLength || dz > 400.f) continue;
+            if (std::fabs(v->GetPosX() - pathX) > halfPath + v->HalfWidth()) continue;
+            const float gap = dz - v->FrontLength() - motor.frontLength;
+            if (gap < room.gap) room = {gap, v->IsOnOppositeLane() ? -v->CurSpeed() : v->CurSpeed()};
         }
-        return gap;
+        return room;
     }
 
-    bool Blocked(const MotorMover& motor, float laneX, float z, float distance) const {
-        return GapAhead(motor, laneX, z, 0.8f) < distance;
+    // Seconds until the bike reaches the vehicle ahead on that path at the present speeds.
+    static float TimeToReach(const MotorMover& motor, const Room& room) {
+        const float closing = motor.GetSpeedMs() - room.speed;
+        if (room.gap <= 0.f) return 0.f;
+        return closing > 0.1f ? room.gap / closing : 1.0e9f;
     }
 
-    float TargetX(GameManager& gm, const MotorMover& motor, float x, float z) const {
+    Plan Choose(GameManager& gm, const MotorMover& motor, float x, float z) const {
+        Plan plan{x, false};
         const LaneLayout* seg = gm.links.traffic ? gm.links.traffic->GetTrafficSegment() : nullptr;
         float left = -1.0e6f, right = 1.0e6f;
         if (gm.links.road) {
             left = gm.links.road->TerrainLeftBorder() + 1.2f;
             right = gm.links.road->TerrainRightBorder() - 1.2f;
         }
-        if (!seg || seg->lanes.empty()) return std::clamp(x, left, right);
-        const float halfLane = seg->laneWidth * 0.5f;
-        const float lookahead = 20.f + motor.GetSpeedMs() * 2.5f;
-        float best = seg->lanes[0];
+        if (!seg || seg->lanes.empty()) {
+            plan.targetX = std::clamp(x, left, right);
+            return plan;
+        }
+        const float halfPath = motor.halfWidth + 0.35f;
         float bestScore = -1.0e9f;
+        float bestLane = x;
+        Room bestRoom;
         for (float laneX : seg->lanes) {
-            const float gap = GapAhead(motor, laneX, z, halfLane);
-            // Room ahead counts most; staying put breaks ties, far lanes cost a little.
-            float score = std::min(gap, lookahead * 2.f) - std::fabs(laneX - x) * 2.f;
-            if (gap < lookahead) score -= 1000.f;
+            const Room room = RoomAhead(motor, laneX, z, halfPath);
+            const float ttc = TimeToReach(motor, room);
+            // Time of free riding counts most; moving across costs a little.
+            float score = std::min(ttc, 8.f) * 10.f - std::fabs(laneX - x) * 1.5f;
+            if (ttc < 1.6f) score -= 100.f;
+            // One lane at a time: a move across two lanes meets what the middle one hides.
+            if (std::fabs(laneX - x) > seg->laneWidth * 1.25f) continue;
             if (score > bestScore) {
                 bestScore = score;
-                best = laneX;
+                bestLane = laneX;
+                bestRoom = room;
             }
         }
-        return std::clamp(best, left, right);
+        plan.targetX = SeekCloseCall(motor, bestLane, z, halfPath);
+        plan.targetX = std::clamp(plan.targetX, left, right);
+        // Brake when the present path closes in and the way out is not clear yet.
+        const float ttcHere = TimeToReach(motor, RoomAhead(motor, x, z, halfPath));
+        const bool escaping = std::fabs(plan.targetX - x) < 0.5f ? false : TimeToReach(motor, bestRoom) > 2.5f;
+        plan.brake = ttcHere < 2.2f && !escaping && motor.GetSpeedKmh() > 40.f;
+        return plan;
+    }
+
+    // When a vehicle is about to be passed in the next lane, ride close to its
+    // side: inside the close-call distance, outside its body.
+    float SeekCloseCall(const MotorMover& motor, float laneX, float z, float halfPath) const {
+        if (motor.GetSpeedKmh() <= GameStateManager::minOvertakeSpeed + 5.f) return laneX;
+        for (ITrafficVehicle* v : vehicles) {
+            const float dz = v->GetPosZ() - z;
+            if (dz < -2.f || dz > 30.f) continue;
+            const float dx = v->GetPosX() - laneX;
+            if (std::fabs(dx) < halfPath + v->HalfWidth() || std::fabs(dx) > 4.f) continue;
+            const float side = dx > 0.f ? 1.f : -1.f;
+            const float brush = v->GetPosX() - side * (v->HalfWidth() + motor.halfWidth + 0.75f);
+            // Never into a vehicle on the other side.
+            if (RoomAhead(motor, brush, z, motor.halfWidth + 0.2f).gap < 25.f) return laneX;
+            return brush;
+        }
+        return laneX;
     }
 };
 
@@ -210,6 +258,8 @@ bool RideSimulator::Start(std::string& error) {
     const std::string scene = Utility::SelectScene();
     engine_->scenes().LoadNow(scene);
     sceneStart_ = engine::Time::time();
+    if (options_.noTraffic)
+        if (TrafficManager* traffic = TrafficManager::Current()) traffic->spawningDisabled = true;
     if (!gameManager() || !gameManager()->motorMover) {
         error = "the ride scene has no bike (see the log)";
         return false;
@@ -325,6 +375,8 @@ SimSummary RideSimulator::Finish() {
         s.score = gm->score;
         s.distanceInMeters = gm->distanceInMeters;
         s.overtakeCount = gm->overtakeCount;
+        s.closeCalls = gm->overtakeCount;  // every close call counts as one overtake
+        if (gm->motorMover) s.vehicleTouches = gm->motorMover->vehicleTouches;
         s.maxCombo = gm->maxCombo;
         s.crashes = gm->crashCount;
         s.timeLeft = gm->timeLeft;
@@ -369,6 +421,8 @@ std::string SimSummary::ToJson() const {
     j["score"] = score;
     j["distanceInMeters"] = distanceInMeters;
     j["overtakeCount"] = overtakeCount;
+    j["closeCalls"] = closeCalls;
+    j["vehicleTouches"] = vehicleTouches;
     j["maxCombo"] = maxCombo;
     j["crashes"] = crashes;
     j["continuesUsed"] = continuesUsed;

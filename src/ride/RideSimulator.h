@@ -36,6 +36,7 @@ struct SimOptions {
     float seconds = 60.f;                  // game time after which the ride is stopped
     std::vector<SimInputEvent> input;
     bool autopilot = false;
+    bool noTraffic = false;                // the traffic manager spawns nothing
     std::string tracePath;                 // one JSON line per physics step; empty: none
     std::filesystem::path dataDir;         // empty: a fresh temporary folder, removed at the end
 };
@@ -51,6 +52,8 @@ struct SimSummary {
     float score = 0.f;
     float distanceInMeters = 0.f;
     int overtakeCount = 0;
+    int closeCalls = 0;
+    int vehicleTouches = 0;
     int maxCombo = 0;
     int crashes = 0;
     int continuesUsed = 0;

@@ -10,7 +10,9 @@
 #include "motor/InputController.h"
 #include "persistence/AutoSpawnUserDataSave.h"
 #include "ride/GameManager.h"
+#include "presentation/AudioManager.h"
 #include "scenes/BikeTemplates.h"
+#include "scenes/HudBuilder.h"
 #include "scenes/PlaceholderRoad.h"
 #include "scenes/RideWorld.h"
 #include "presentation/WeatherManager.h"
@@ -91,13 +93,13 @@ void RideSceneBuilder::BuildControls() {
     inputController = &engine::CreateGameObject("InputController").AddComponent<InputController>();
 }
 
+// The sounds (the audio manager outlives the scene) and the HUD, controls and pause panel.
 void RideSceneBuilder::BuildHud() {
-    engine::GameObject& hud = engine::CreateGameObject("GamePlayManager");
-    gamePlayManager = &hud.AddComponent<GamePlayManager>();
-    timeCountDown = &engine::CreateGameObject("TimeCountDown", &hud.transform()).AddComponent<TimeCountDown>();
-    gamePlayManager->inputController = inputController;
-    gamePlayManager->timeCountDown = timeCountDown;
-    gamePlayManager->missionManager = links.missionDisplay;
+    links.audio = &AudioManager::Instance();
+    HudBuilder hud(inputController, links);
+    hud.Build();
+    gamePlayManager = hud.gamePlayManager;
+    timeCountDown = hud.timeCountDown;
 }
 
 void RideSceneBuilder::BuildPlayerDataSave() {

@@ -25,6 +25,7 @@ TEST(RideSimulator, EndlessMinuteOnAutopilotRidesAndIsRepeatable) {
     o.mode = GameMode::Endless;
     o.seconds = 60.f;
     o.autopilot = true;
+    o.noTraffic = true;  // the bike alone: nothing ends the ride early
     o.seed = 7;
     const SimSummary a = Ride(o);
     EXPECT_NEAR(a.seconds, 60.f, 0.05f);
@@ -37,9 +38,35 @@ TEST(RideSimulator, EndlessMinuteOnAutopilotRidesAndIsRepeatable) {
     EXPECT_EQ(Ride(o).ToJson(), a.ToJson());
 }
 
+TEST(RideSimulator, EndlessRideInTrafficHasCloseCallsAndIsRepeatable) {
+    SimOptions o;
+    o.mode = GameMode::Endless;
+    o.seconds = 120.f;
+    o.autopilot = true;
+    o.seed = 1;
+    const SimSummary a = Ride(o);
+    EXPECT_GT(a.closeCalls, 0);
+    EXPECT_EQ(a.closeCalls, a.overtakeCount);
+    EXPECT_GT(a.distanceInMeters, 1000.f);
+    EXPECT_EQ(Ride(o).ToJson(), a.ToJson());
+}
+
+TEST(RideSimulator, NoTrafficKeepsTheRoadEmpty) {
+    SimOptions o;
+    o.mode = GameMode::Endless;
+    o.seconds = 40.f;
+    o.autopilot = true;
+    o.noTraffic = true;
+    const SimSummary s = Ride(o);
+    EXPECT_EQ(s.closeCalls, 0);
+    EXPECT_EQ(s.vehicleTouches, 0);
+    EXPECT_EQ(s.crashes, 0);
+}
+
 TEST(RideSimulator, ScriptedThrottleIsWhatMovesTheBike) {
     SimOptions idle;
     idle.mode = GameMode::FreeRider;
+    idle.noTraffic = true;
     idle.seconds = 15.f;
     EXPECT_NEAR(Ride(idle).topSpeedKmh, 20.f, 0.01f);   // manual throttle, nothing pressed
 
@@ -60,6 +87,7 @@ TEST(RideSimulator, TimeTrialEndsWhenTheClockRunsOut) {
     o.mode = GameMode::TimeTrial;
     o.seconds = 200.f;
     o.autopilot = true;
+    o.noTraffic = true;
     const SimSummary s = Ride(o);
     EXPECT_TRUE(s.finished);
     EXPECT_FALSE(s.isFinish);
