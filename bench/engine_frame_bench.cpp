@@ -17,44 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace {
-std::atomic<uint64_t> allocationCount{0};
-
-void* CountedAlloc(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    std::size_t a = static_cast<std::size_t>(align);
-    std::size_t rounded = (size + a - 1) / a * a;
-    if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new(std::size_t size, std::align_val_t align) { return CountedAlignedAlloc(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return CountedAlignedAlloc(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -148,12 +111,12 @@ void BM_EngineFrame(benchmark::State& state) {
         return total;
     };
     int reportsBefore = reports();
-    uint64_t before = allocationCount.load(std::memory_order_relaxed);
+    uint64_t before = benchsupport::Allocations();
     for (auto _ : state) {
         engine.Step(1.f / 60.f);
         benchmark::ClobberMemory();
     }
-    uint64_t allocations = allocationCount.load(std::memory_order_relaxed) - before;
+    uint64_t allocations = benchsupport::Allocations() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["trigger_reports_per_frame"] =
@@ -186,13 +149,13 @@ void BM_EngineFrameWithPoolRecycling(benchmark::State& state) {
         recycle();
         engine.Step(1.f / 60.f);
     }
-    uint64_t before = allocationCount.load(std::memory_order_relaxed);
+    uint64_t before = benchsupport::Allocations();
     for (auto _ : state) {
         recycle();
         engine.Step(1.f / 60.f);
         benchmark::ClobberMemory();
     }
-    uint64_t allocations = allocationCount.load(std::memory_order_relaxed) - before;
+    uint64_t allocations = benchsupport::Allocations() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }

@@ -9,22 +9,7 @@
 #include "engine/Time.h"
 #include "ride/RideSimulator.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-// Counting every allocation: the replaced pair must stay malloc/free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -48,10 +33,10 @@ void BM_TenMinuteRide(benchmark::State& state) {
         while (sim.SceneTime() < kWarmUpSeconds && sim.StepFrame()) {
         }
         const float fixedStart = engine::Time::fixedTime();
-        const long long allocStart = gAllocations.load();
+        const long long allocStart = benchsupport::Allocations();
         while (sim.StepFrame()) {
         }
-        allocationsMeasured += static_cast<double>(gAllocations.load() - allocStart);
+        allocationsMeasured += static_cast<double>(benchsupport::Allocations() - allocStart);
         stepsMeasured += (engine::Time::fixedTime() - fixedStart) / engine::Time::fixedDeltaTime();
         simulatedSeconds += sim.SceneTime();
         sim.Finish();

@@ -10,31 +10,7 @@
 #include "engine/testing/World.h"
 #include "engine/tween/Tweening.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-
-void* CountedAlloc(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-// Every form replaced, so each new meets its own delete.
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -43,9 +19,9 @@ using namespace engine::tween;
 // Steps only the tween runner, so the engine's own frame work is not counted.
 void RunTicks(benchmark::State& state, engine::testing::World& world) {
     world.Step();  // every tween started
-    long long before = g_allocations.load();
+    long long before = benchsupport::Allocations();
     for (auto _ : state) TickAll();
-    long long allocations = g_allocations.load() - before;
+    long long allocations = benchsupport::Allocations() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["tweens"] = static_cast<double>(ActiveTweenCount());
@@ -83,13 +59,13 @@ BENCHMARK(BM_TickSequences)->Arg(100)->Arg(1000);
 void BM_TweenLifetime(benchmark::State& state) {
     engine::testing::World world;
     float v = 0.f;
-    long long before = g_allocations.load();
+    long long before = benchsupport::Allocations();
     for (auto _ : state) {
         To([&v] { return v; }, [&v](float x) { v = x; }, 1.f, 0.05f);
         for (int i = 0; i < 4; ++i) world.Step();
     }
     state.counters["allocs_per_tween"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(benchsupport::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TweenLifetime);
 

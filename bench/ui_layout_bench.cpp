@@ -20,25 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-// GCC sees malloc behind new and free behind delete once both are inlined and
-// calls the pair mismatched; they are this program's own matched replacements.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -110,9 +92,9 @@ void BM_SteadyScreen(benchmark::State& state) {
     long long allocations = 0, frames = 0;
     size_t quads = 0;
     for (auto _ : state) {
-        long long before = gAllocations.load(std::memory_order_relaxed);
+        long long before = benchsupport::Allocations();
         const DrawList& list = screen.Frame();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += benchsupport::Allocations() - before;
         quads = list.quads.size();
         ++frames;
         benchmark::DoNotOptimize(list.quads.data());
@@ -127,9 +109,9 @@ void BM_BuildDrawListOnly(benchmark::State& state) {
     Screen screen;
     long long allocations = 0, frames = 0;
     for (auto _ : state) {
-        long long before = gAllocations.load(std::memory_order_relaxed);
+        long long before = benchsupport::Allocations();
         benchmark::DoNotOptimize(screen.system.Build().quads.data());
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += benchsupport::Allocations() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = double(allocations) / double(frames);
@@ -144,7 +126,7 @@ void BM_OneCounterChanging(benchmark::State& state) {
     int value = 100000;
     std::string buffer;
     for (auto _ : state) {
-        long long before = gAllocations.load(std::memory_order_relaxed);
+        long long before = benchsupport::Allocations();
         ++value;
         // Same length every frame: the text keeps its storage.
         buffer.assign("<mspace=13.5>");
@@ -152,7 +134,7 @@ void BM_OneCounterChanging(benchmark::State& state) {
         buffer.append("</mspace>");
         score.SetText(buffer);
         benchmark::DoNotOptimize(screen.Frame().quads.data());
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += benchsupport::Allocations() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = double(allocations) / double(frames);

@@ -113,7 +113,9 @@ TEST_F(TweenAnimationTest, AShowOutlastingTheHideCannotBringTheWidgetBack) {
     a.Hide(1.f);  // a quick hide, over long before the show would be
     for (int i = 0; i < 30; ++i) {
         world.Step();
-        if (i >= 10) ASSERT_EQ(X(a), 0.f) << "frame " << i << ": the hide is the last word";
+        if (i >= 10) {
+            ASSERT_EQ(X(a), 0.f) << "frame " << i << ": the hide is the last word";
+        }
     }
 }
 

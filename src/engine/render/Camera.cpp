@@ -30,8 +30,11 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world, float screenAspect) c
 }
 
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->enabled() && c->CompareTag("MainCamera")) return c;
+    // Walked without a list: callers ask every frame.
+    for (auto& go : AllGameObjects()) {
+        if (go->destroyPending() || !go->CompareTag("MainCamera") || !go->activeInHierarchy()) continue;
+        if (Camera* c = go->GetComponent<Camera>(); c && c->enabled()) return c;
+    }
     return nullptr;
 }
 
