@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/DemoScene.h"
+#include "scenes/RideSceneBuilder.h"
 #include "app/UiFrame.h"
 
 namespace app {
@@ -102,7 +103,8 @@ bool AppShell::Start() {
     // AUDIO: created once the engine exists; headless runs get the silent backend.
     audio_ = platform::AudioBackend::Create(options_.headless);
     RegisterScenes();
-    std::string scene = StartSceneName();
+    std::string scene = options_.beforeFirstScene ? options_.beforeFirstScene() : std::string();
+    if (scene.empty()) scene = StartSceneName();
     engine::Debug::Log(Format("closecall: starting in scene '", scene, "'"));
     engine_->scenes().LoadNow(scene);
     return true;
@@ -110,7 +112,8 @@ bool AppShell::Start() {
 
 void AppShell::RegisterScenes() {
     game::RegisterDemoScene();
-    // The game's own scenes (start-up, garage, rides) register here as their builders land.
+    game::RideSceneBuilder::RegisterScenes();
+    // The start-up and garage scenes register here as their builders land.
 }
 
 std::string AppShell::StartSceneName() const {
