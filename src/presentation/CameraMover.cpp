@@ -20,6 +20,7 @@ float EaseToward(float x, float target, float rate, float dt) {
 }
 // Out of sight, where the head waits for the next crash.
 const engine::Vector3 kHeadParking{0.f, 5.f, -1000.f};
+constexpr float kHeadRestHeight = 0.35f;
 } // namespace
 
 float CameraMover::CrashForce(float speedKmh) { return engine::Mathf::Clamp(200.f * speedKmh, 10000.f, 25000.f); }
@@ -56,6 +57,7 @@ void CameraMover::LateUpdate() {
     const float dt = engine::Time::deltaTime();
     if (GameStateManager::gameState == GameState::Finished && motorMover->isCrashed) {
         cam->fieldOfView = EaseToward(cam->fieldOfView, 60.f, 10.f, dt);
+        LandHead();
         return;
     }
     const MotorMover& bike = *motorMover;
@@ -101,6 +103,22 @@ void CameraMover::LateUpdate() {
     // Sounds are heard from the camera.
     if (GameStateManager::gameState == GameState::Running && audioManagerTrans)
         audioManagerTrans->SetLocalPosition(cameraTrans->localPosition());
+}
+
+// The thrown head comes down on the road and slides to a stop there, so the
+// camera ends up looking along the road rather than falling through it.
+void CameraMover::LandHead() {
+    if (!headTrans || !headRigid) return;
+    engine::Vector3 p = headTrans->position();
+    if (p.y > kHeadRestHeight) return;
+    p.y = kHeadRestHeight;
+    headTrans->SetPosition(p);
+    engine::Vector3& v = headRigid->velocity;
+    if (v.y < 0.f) v.y = -v.y * 0.2f;  // a small bounce
+    const float grip = engine::Mathf::Clamp01(3.f * engine::Time::deltaTime());
+    v.x -= v.x * grip;
+    v.z -= v.z * grip;
+    headRigid->angularVelocity *= 1.f - grip;
 }
 
 void CameraMover::Push() {

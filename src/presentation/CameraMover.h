@@ -50,6 +50,7 @@ protected:
 
 private:
     engine::Camera* MainCamera();
+    void LandHead();
     engine::Ref<engine::Camera> mainCamera_;
 };
 
