@@ -17,6 +17,7 @@ class Engine;
 namespace game {
 
 class GameManager;
+class RideAutopilot;
 class RideTracer;
 
 // One timed input of a scripted ride: a key held or let go, or the device tilt.
@@ -101,7 +102,6 @@ private:
     bool OpenStore(std::string& error);
     void SetUpRun();
     void ApplyScriptedInput();
-    void DriveAutopilot();
     void DeclineOpenContinueOffer();
     void CloseStore();
 
@@ -117,8 +117,7 @@ private:
     float topSpeedKmh_ = 0.f;
     bool started_ = false;
     bool finished_ = false;
-    struct Autopilot;
-    std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<RideAutopilot> autopilot_;
 };
 
 } // namespace game
