@@ -18,6 +18,9 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/DemoScene.h"
+#include "engine/GameObject.h"
+#include "ride/GameManager.h"
+#include "ride/RideAutopilot.h"
 #include "scenes/RideSceneBuilder.h"
 #include "app/UiFrame.h"
 
@@ -47,6 +50,9 @@ int AppShell::Run() {
         float dt = FrameDelta();
         if (!quitting_) {
             if (input_) input_->BeginFrame(dt);
+            // The autopilot presses keys before the frame, as a player's events arrive.
+            if (autopilot_)
+                if (game::GameManager* gm = game::GameManager::Instance()) autopilot_->Drive(*gm, frame_);
             engine_->Step(dt);
             // AUDIO: the sound backend mirrors the engine's sources once per frame.
             if (audio_) audio_->Update();
@@ -107,6 +113,7 @@ bool AppShell::Start() {
     if (scene.empty()) scene = StartSceneName();
     engine::Debug::Log(Format("closecall: starting in scene '", scene, "'"));
     engine_->scenes().LoadNow(scene);
+    if (options_.autopilot) autopilot_ = std::make_unique<game::RideAutopilot>();
     return true;
 }
 

@@ -16,6 +16,10 @@ class UiSystem;
 }
 } // namespace engine
 
+namespace game {
+class RideAutopilot;
+}
+
 namespace platform {
 class AudioBackend;
 namespace gl {
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<platform::AudioBackend> audio_;
     std::unique_ptr<engine::ui::DrawList> ui_;
     std::unique_ptr<engine::ui::UiSystem> uiSystem_;
+    std::unique_ptr<game::RideAutopilot> autopilot_;   // --autopilot
     std::optional<EventScript> script_;
     bool quitting_ = false;
     bool windowClosed_ = false;

@@ -54,6 +54,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             o.headless = true;
         } else if (arg == "--demo") {
             o.demo = true;
+        } else if (arg == "--autopilot") {
+            o.autopilot = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--data-dir") {
@@ -107,6 +109,7 @@ std::string UsageText() {
         "  --screenshot FILE  write the last frame as a PNG picture\n"
         "  --script FILE      feed timed input events (see tests/e2e for the format)\n"
         "  --demo             start in the demo scene\n"
+        "  --autopilot        let the autopilot ride (ride scenes)\n"
         "  --scene NAME       start in the named scene\n"
         "  --size WxH         window size (default 1280x720)\n"
         "  --fullscreen       start full screen (F11 toggles)\n"

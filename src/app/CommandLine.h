@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,11 @@ struct AppOptions {
     std::string script;           // timed input events
     int width = 1280, height = 720;
     bool fullscreen = false;
+    bool autopilot = false;       // the autopilot rides the ride scenes
     bool help = false;
+    // Set by subcommands: runs once the engine and the scenes exist, before the
+    // first scene is built; a non-empty result is the scene to start in.
+    std::function<std::string()> beforeFirstScene;
 };
 
 struct ParseResult {

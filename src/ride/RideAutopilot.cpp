@@ -5,7 +5,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Time.h"
 #include "motor/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
@@ -135,10 +134,6 @@ float RideAutopilot::SeekCloseCall(const MotorMover& motor, float laneX, float z
         return brush;
     }
     return laneX;
-}
-
-void AutopilotDriver::Update() {
-    if (GameManager* gm = GameManager::Instance()) pilot_.Drive(*gm, engine::Time::frameCount());
 }
 
 } // namespace game

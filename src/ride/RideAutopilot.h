@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
 
 namespace game {
 
@@ -13,8 +12,8 @@ class MotorMover;
 // Rides like a bold but careful player, through the same input a player uses:
 // throttle held, in a lane of its own direction with room ahead, brushing past
 // vehicles close enough for a close call when one is beside its path, braking
-// only when the way out is shut. The simulator drives it before each frame;
-// the app puts an AutopilotDriver in the ride scene.
+// only when the way out is shut. The simulator and the app (--autopilot) drive
+// it before each frame, where a player's input events arrive.
 class RideAutopilot {
 public:
     void Drive(GameManager& gm, int64_t frame);
@@ -39,15 +38,6 @@ private:
 
     std::vector<ITrafficVehicle*> vehicles_;
     int64_t nextLookup_ = 0;
-};
-
-// Drives the ride scene's bike with the autopilot once per frame (the app's --autopilot).
-class AutopilotDriver : public engine::Component {
-protected:
-    void Update() override;
-
-private:
-    RideAutopilot pilot_;
 };
 
 } // namespace game
