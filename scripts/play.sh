@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the game in a window. On a machine with no display, says so and runs a
-# short demo offscreen instead (a real OpenGL context through EGL and Mesa's
-# software renderer, no X server), then names the screenshot it wrote.
+# Starts the game in a window: an endless ride until the garage lands. On a
+# machine with no display, says so and lets the autopilot ride offscreen instead
+# (a real OpenGL context through EGL and Mesa's software renderer, no X
+# server), then names the screenshot it wrote.
 set -euo pipefail
 build_dir=${1:-build}
 app="$build_dir/closecall"
@@ -11,7 +12,7 @@ if [ ! -x "$app" ]; then
 fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$app"
+  exec "$app" ride --mode endless
 fi
 
 # The game's data folder, as the game chooses it.
@@ -23,16 +24,17 @@ fi
 mkdir -p "$data_dir"
 shot="$data_dir/demo.png"
 log="$data_dir/demo-run.log"
-frames=600
+frames=900
 
 echo "play: no display found (DISPLAY and WAYLAND_DISPLAY are unset)."
-echo "play: running the demo offscreen instead: $frames frames (10 s of game time) at 1280x720."
+echo "play: the autopilot rides an endless ride offscreen instead: $frames frames (15 s of game time) at 1280x720."
 start=$(date +%s.%N)
 status=0
-SDL_VIDEODRIVER=offscreen "$app" --demo --frames "$frames" --fixed-dt 0.0166667 --seed 1 \
-  --data-dir "$data_dir" --screenshot "$shot" >"$log" 2>&1 || status=$?
+# The demo rides on a store of its own, so the player's progress is not touched.
+SDL_VIDEODRIVER=offscreen "$app" ride --mode endless --autopilot --frames "$frames" --fixed-dt 0.0166667 --seed 1 \
+  --data-dir "$data_dir/demo-ride" --screenshot "$shot" >"$log" 2>&1 || status=$?
 end=$(date +%s.%N)
-grep -E "^(closecall|screenshot|demo|error):" "$log" | sed 's/^/  /' || true
+grep -E "^(closecall|screenshot|demo|error)" "$log" | sed 's/^/  /' || true
 if [ "$status" -ne 0 ]; then
   echo "play: the game stopped with exit code $status; its log: $log" >&2
   exit "$status"
