@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/render/LensFlare.h"
 
 namespace game {
 
@@ -36,24 +35,5 @@ void SparksExecutioner::Start() {
 float FlareBrightness(float startBrightness, float distance) {
     return engine::Mathf::Clamp(startBrightness - distance * distance / 70.f, 0.f, startBrightness);
 }
-
-namespace {
-void UpdateFlare(engine::LensFlare* flare, float start, engine::Transform* camera, engine::Transform* pivot) {
-    if (!flare || !camera || !pivot) return;
-    flare->brightness = FlareBrightness(start, glm::length(camera->position() - pivot->position()));
-}
-} // namespace
-
-void FrontLens::Awake() {
-    flare_ = GetComponent<engine::LensFlare>();
-    if (flare_) startBrightness_ = flare_->brightness;
-}
-void FrontLens::Update() { UpdateFlare(flare_, startBrightness_, camera, pivot); }
-
-void RearLensFlare::Awake() {
-    flare_ = GetComponent<engine::LensFlare>();
-    if (flare_) startBrightness_ = flare_->brightness;
-}
-void RearLensFlare::Update() { UpdateFlare(flare_, startBrightness_, camera, pivot); }
 
 } // namespace game
