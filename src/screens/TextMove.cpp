@@ -12,6 +12,11 @@ void TextMove::Initialized(const std::string& message) {
     StartCoroutine(IERemove());
 }
 
+// A float whose HUD is switched off would never finish its removal: it goes at once.
+void TextMove::OnDisable() {
+    if (!gameObject().destroyPending()) engine::Destroy(gameObject());
+}
+
 engine::Co TextMove::IERemove() {
     co_await engine::WaitForSeconds{kLifetime};
     engine::Destroy(gameObject());

@@ -24,6 +24,9 @@ public:
 
     void Initialized(const std::string& message);
 
+protected:
+    void OnDisable() override;
+
 private:
     engine::Co IERemove();
 };

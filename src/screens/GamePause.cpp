@@ -1,0 +1,118 @@
+#include "screens/GamePause.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "missions/MissionStats.h"
+#include "missions/Utility.h"
+#include "persistence/UserTracking.h"
+#include "ride/GameManager.h"
+#include "ride/GameStateManager.h"
+#include "ride/RideLinks.h"
+#include "screens/GamePlayManager.h"
+#include "screens/IGameSettingScreen.h"
+#include "screens/TimeCountDown.h"
+#include "uianim/TweenAnimationBase.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kEndGameStep = "10_end_game_step";
+}
+
+// The desktop's Escape is the phone's pause button.
+void GamePause::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !isShowPopup &&
+        GameStateManager::gameState == GameState::Running)
+        Show();
+}
+
+void GamePause::Show() {
+    if (isShowPopup) return;
+    isShowPopup = true;
+    RequestInterstitial("gameplay_open_pause");
+    ShowPanel();
+    if (gamePlayManager) gamePlayManager->HideAllGamePlayUI();
+    Utility::PauseGame();
+}
+
+void GamePause::CallBack_Continue() {
+    RequestInterstitial("gameplay_pause_buttons");
+    HidePanel();
+    if (gamePlayManager) gamePlayManager->ShowAllGamePlayUI();
+    auto resume = [this] {
+        Utility::ResumeGame(true);
+        isShowPopup = false;
+    };
+    if (timeCountDown) timeCountDown->RunCountDown(kResumeCountdown, resume, true);
+    else resume();
+}
+
+void GamePause::CallBack_Home() {
+    TrackFirstPlayStep("gamestep_5_first_play_setting_quit", true);
+    RequestInterstitial("gameplay_pause_buttons");
+    LoadSceneLater(kHomeScene);
+    Utility::ResumeGame(true);
+}
+
+void GamePause::CallBack_Reset() {
+    TrackFirstPlayStep("gamestep_5_first_play_setting_reset", false);
+    RequestInterstitial("gameplay_pause_buttons");
+    LoadSceneLater(engine::SceneManager::GetActiveScene().name);
+    Utility::ResumeGame(true);
+}
+
+void GamePause::CallBack_Setting() {
+    RequestInterstitial("gameplay_open_setting");
+    HidePanel();
+    engine::DelayedCall(kOpenSettingDelay, [screen = gameSettingManager] {
+        if (screen) screen->Show();
+    }, true);
+}
+
+void GamePause::BackToPause() {
+    RequestInterstitial("gameplay_setting_back");
+    if (gameSettingManager) gameSettingManager->Hide();
+    engine::DelayedCall(kBackToPauseDelay, [self = engine::Ref<GamePause>(this)] {
+        if (GamePause* pause = self.get()) pause->ShowPanel();
+    }, true);
+}
+
+void GamePause::ShowPanel() {
+    if (animation) animation->Show(1.f);
+}
+
+void GamePause::HidePanel() {
+    if (animation) animation->Hide(1.f);
+}
+
+void GamePause::RequestInterstitial(const char* placement) {
+    if (adverts) adverts->ShowInterstitial(placement);
+}
+
+// The first ride's quit or restart from the pause panel, reported once per player.
+void GamePause::TrackFirstPlayStep(const char* eventName, bool markStep) {
+    if (UserTracking::IsTracking(kEndGameStep)) return;
+    if (analytics) analytics->LogEvent(eventName, "progression", Progression());
+    if (markStep) UserTracking::Tracking(kEndGameStep);
+}
+
+int GamePause::Progression() const {
+    const GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->currentMission || gm->currentMission->totalDistanceInMeters <= 0.f) return 0;
+    return static_cast<int>(gm->distanceInMeters / gm->currentMission->totalDistanceInMeters * 100.f);
+}
+
+void GamePause::LoadSceneLater(std::string scene) {
+    engine::DelayedCall(kSceneLoadDelay, [scene = std::move(scene)] {
+        if (!engine::Engine::Current().scenes().Has(scene)) {
+            engine::Debug::LogWarning("GamePause: no scene '" + scene + "' to go to; the ride goes on.");
+            return;
+        }
+        engine::SceneManager::LoadSceneAsync(scene);
+    }, true);
+}
+
+} // namespace game
