@@ -42,19 +42,39 @@ std::string GamePlayManager::SpeedDigits(float speedKmh, bool mph) {
     return engine::text::FormatNumber(whole, "000");
 }
 
+// The counters are built into buffers the HUD keeps, so a changing reading
+// allocates nothing (the plain numbers fit the strings' own small storage).
+void GamePlayManager::ScoreText(float totalScore, std::string& out) {
+    TextUtils::BuilderMSpaceText(out, Utility::IntToStr(static_cast<int>(totalScore)), 13.5f, ',');
+}
+
+void GamePlayManager::DistanceText(float distanceInMeters, bool miles, std::string& out) {
+    float km = distanceInMeters * 0.001f;
+    if (miles) km = Utility::KmToMiles(km);
+    TextUtils::BuilderMSpaceText(out, engine::text::FormatNumber(km, "F2"), 13.5f, '.');
+}
+
+void GamePlayManager::TimeText(float timeLeft, std::string& out) {
+    const std::string hms = engine::text::FormatTimeSpan(engine::text::TimeSpan{timeLeft}, "hh\\:mm\\:ss");
+    TextUtils::BuilderMSpaceText(out, hms, 22.f, ':');
+}
+
 std::string GamePlayManager::ScoreText(float totalScore) {
-    return TextUtils::BuilderMSpaceText(Utility::IntToStr(static_cast<int>(totalScore)), 13.5f, ',');
+    std::string out;
+    ScoreText(totalScore, out);
+    return out;
 }
 
 std::string GamePlayManager::DistanceText(float distanceInMeters, bool miles) {
-    float km = distanceInMeters * 0.001f;
-    if (miles) km = Utility::KmToMiles(km);
-    return TextUtils::BuilderMSpaceText(engine::text::FormatNumber(km, "F2"), 13.5f, '.');
+    std::string out;
+    DistanceText(distanceInMeters, miles, out);
+    return out;
 }
 
 std::string GamePlayManager::TimeText(float timeLeft) {
-    const std::string hms = engine::text::FormatTimeSpan(engine::text::TimeSpan{timeLeft}, "hh\\:mm\\:ss");
-    return TextUtils::BuilderMSpaceText(hms, 22.f, ':');
+    std::string out;
+    TimeText(timeLeft, out);
+    return out;
 }
 
 // --- start of a ride ---
@@ -128,21 +148,24 @@ void GamePlayManager::UpdateMotorInfo() {
     const auto score = static_cast<int64_t>(gm->TotalScore());
     if (scoreTxt && score != shownScore_) {
         shownScore_ = score;
-        scoreTxt->SetText(ScoreText(gm->TotalScore()));
+        ScoreText(gm->TotalScore(), scoreBuffer_);
+        scoreTxt->SetText(scoreBuffer_);
     }
 
     const float shownKm = (mph ? Utility::KmToMiles(gm->distanceInMeters * 0.001f) : gm->distanceInMeters * 0.001f);
     const auto hundredths = static_cast<int64_t>(std::llround(shownKm * 100.f));
     if (distanceTxt && hundredths != shownDistance_) {
         shownDistance_ = hundredths;
-        distanceTxt->SetText(DistanceText(gm->distanceInMeters, mph));
+        DistanceText(gm->distanceInMeters, mph, distanceBuffer_);
+        distanceTxt->SetText(distanceBuffer_);
     }
 
     // The time text shows whole seconds of the clock rounded to milliseconds.
     const int64_t seconds = std::llround(static_cast<double>(gm->timeLeft) * 1000.0) / 1000;
     if (cooldownTxt && seconds != shownSeconds_) {
         shownSeconds_ = seconds;
-        cooldownTxt->SetText(TimeText(gm->timeLeft));
+        TimeText(gm->timeLeft, timeBuffer_);
+        cooldownTxt->SetText(timeBuffer_);
     }
 }
 

@@ -97,6 +97,9 @@ public:
     static std::string ScoreText(float totalScore);
     static std::string DistanceText(float distanceInMeters, bool miles);
     static std::string TimeText(float timeLeft);
+    static void ScoreText(float totalScore, std::string& out);
+    static void DistanceText(float distanceInMeters, bool miles, std::string& out);
+    static void TimeText(float timeLeft, std::string& out);
 
 protected:
     void FixedUpdate() override;
@@ -117,6 +120,7 @@ private:
     int shownSpeed_ = -1;
     int shownUnit_ = -1;
     int64_t shownScore_ = -1;
+    std::string scoreBuffer_, distanceBuffer_, timeBuffer_;  // reused by the counters
     int64_t shownDistance_ = -1;
     int64_t shownSeconds_ = -1;
     int shownCombo_ = -1;

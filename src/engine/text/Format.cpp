@@ -170,8 +170,20 @@ std::string Standard(const Decimal& d, std::string_view f, bool integral, int sc
 
 // --- custom numeric formats ---
 
-std::vector<std::string_view> SplitSections(std::string_view f) {
-    std::vector<std::string_view> sections;
+// At most three sections (positive; negative; zero); a fourth is ignored as .NET does.
+struct Sections {
+    std::string_view part[3];
+    size_t count = 0;
+    size_t size() const { return count; }
+    std::string_view operator[](size_t i) const { return part[i]; }
+    void push_back(std::string_view s) {
+        if (count < 3) part[count++] = s;
+    }
+};
+
+// Split without allocating: number formats run for every changed HUD reading.
+Sections SplitSections(std::string_view f) {
+    Sections sections;
     size_t start = 0;
     char quote = 0;
     for (size_t i = 0; i < f.size(); ++i) {
@@ -295,7 +307,7 @@ std::string ApplyCustom(Decimal d, std::string_view f, const Pattern& p, bool wi
 }
 
 std::string Custom(const Decimal& d, std::string_view f) {
-    std::vector<std::string_view> sections = SplitSections(f);
+    const Sections sections = SplitSections(f);
     std::string_view section = sections[0];
     bool withSign = true;
     if (d.negative && !d.isZero() && sections.size() >= 2 && !sections[1].empty()) {
@@ -415,8 +427,7 @@ std::string FormatArg::ToString(std::string_view format) const {
 }
 
 std::string Format(std::string_view composite, std::initializer_list<FormatArg> args) {
-    std::string out;
-    out.reserve(composite.size() + 16);
+    std::string out;  // short results stay in the string's own storage: no reserve
     for (size_t i = 0; i < composite.size(); ++i) {
         char c = composite[i];
         if (c == '}' ) {
