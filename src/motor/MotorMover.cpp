@@ -279,7 +279,6 @@ void MotorMover::UpdateEngine(float dt) {
     mEngineProducedTorque = throttle * (MaxEngineTorque + mEngineDampingTorque) - mEngineDampingTorque -
                             mEngineInertialTorque;
     prevRpm = curRpm;
-    if (links.riderHands) links.riderHands->SetThrottle(gasPressed ? 1.f : 0.f);
 }
 
 void MotorMover::UpdateLean(float dt) {
@@ -440,7 +439,11 @@ void MotorMover::UpdateIndicators(float step) {
         ind.digitalSpeedValue = static_cast<int>(Globals::speedUnit == SpeedUnit::Mph ? kmh * 0.621371f : kmh);
     if (ind.hasDigitalRpmIndicator) ind.digitalRpmValue = static_cast<int>(curRpm);
     if (ind.hasDigitalGearIndicator) ind.digitalGearValue = curGear - 1;
-    if (brakePressed && links.riderHands) links.riderHands->PlayBrake();
+    // The hands follow the input every step, through clutch pauses too.
+    if (links.riderHands) {
+        links.riderHands->SetThrottle(gasPressed ? 1.f : 0.f);
+        if (brakePressed) links.riderHands->PlayBrake();
+    }
 }
 
 // --- wheelie ---

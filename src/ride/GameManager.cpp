@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -30,6 +31,7 @@ namespace game {
 
 namespace {
 constexpr const char* kEndGameStep = "10_end_game_step";
+constexpr int kRideFrameRate = 60;
 
 bool IsMode(GameMode mode) { return GameStateManager::gameMode == mode; }
 bool Running() { return GameStateManager::gameState == GameState::Running; }
@@ -81,7 +83,8 @@ void GameManager::TrackFirstPlay() {
 void GameManager::BecomeInstance() {
     instance_ = engine::Ref<GameManager>(this);
     Globals::InitializeSettings();
-    // The frame rate is the platform's to apply; the ride asks for 60.
+    // The platform applies it; a ride always asks for 60 whatever the menus ran at.
+    engine::Application::SetTargetFrameRate(kRideFrameRate);
 }
 
 void GameManager::ResetRunValues() {

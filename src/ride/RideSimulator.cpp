@@ -19,6 +19,7 @@
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
+#include "persistence/UserSetting.h"
 #include "ride/GameManager.h"
 #include "ride/GameStateManager.h"
 #include "ride/Globals.h"
@@ -181,9 +182,15 @@ void RideSimulator::SetUpRun() {
     if (options_.mission) UserProfileData::SetCurrentMissionId(*options_.mission);
     if (!options_.bike.empty()) UserMotorData::ChangeUseMotorId(options_.bike);
     engine::Time::SetTimeScale(1.f);
-    // A script that tilts the device means the player steers by tilting.
-    for (const SimInputEvent& e : options_.input)
-        if (e.isTilt) ControllerStates::SetSteeringType(SteeringType::Tilt);
+    // A script that tilts the device means the player steers by tilting: chosen
+    // in the settings, as a player would, or the HUD's controls would put the
+    // steering back on the stored choice when they are created.
+    for (const SimInputEvent& e : options_.input) {
+        if (!e.isTilt) continue;
+        UserSetting::SetControlType(UserSetting::EControlType::Tilt);
+        ControllerStates::SetSteeringType(SteeringType::Tilt);
+        break;
+    }
 }
 
 GameManager* RideSimulator::gameManager() const { return GameManager::Instance(); }

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/testing/World.h"
+#include "motor/InputController.h"
 #include "motor/MotorMover.h"
 #include "motor/MotorPerformance.h"
 #include "ride/GameStateManager.h"
@@ -34,6 +35,14 @@ struct FakeVehicle : game::ITrafficVehicle {
     float GetPosZ() const override { return z; }
     void MarkHit() override { hit = true; }
     void Deactivate(bool) override { removed = true; }
+};
+
+struct FakeHands : game::IRiderHands {
+    int clutches = 0, brakes = 0;
+    float throttle = -1.f;
+    void PlayClutch() override { ++clutches; }
+    void SetThrottle(float amount) override { throttle = amount; }
+    void PlayBrake() override { ++brakes; }
 };
 
 // A bike of "Motor 0" class on a road with edges at ±6.2, riding with no
@@ -130,6 +139,54 @@ TEST_F(MotorFixture, FullSteeringAt200KmhAddsNoSpeedButDragStillActs) {
         PlaceX(MotorMover::kLaneStartX);   // keep off the edge
     }
     EXPECT_LT(motor->GetSpeedKmh(), 210.f - 2.5f);
+}
+
+TEST_F(MotorFixture, EngineInertiaNeverPullsTheThrottledBikeBelowItsBaseSpeed) {
+    // Revs climbing fast make the produced torque negative; on the throttle the
+    // bike may be held back, but never below 20 km/h (or below a touch's speed).
+    struct Case { float kmh; float floorKmh; };
+    for (Case c : {Case{20.f, 20.f}, Case{20.5f, 20.f}, Case{10.f, 10.f}}) {
+        SetKmh(c.kmh);
+        motor->gasPressed = true;
+        motor->brakePressed = false;
+        motor->changingGear = motor->handlingChangingGear = false;
+        motor->mEngineProducedTorque = -180.f;
+        motor->FrameUpdate(kDt);
+        EXPECT_GE(motor->GetSpeedKmh(), c.floorKmh - 1e-4f) << c.kmh;
+        EXPECT_LE(motor->GetSpeedKmh(), c.kmh + 1e-4f) << c.kmh;
+    }
+}
+
+TEST_F(MotorFixture, HandsFollowTheThrottleEveryStepThroughAClutchPause) {
+    FakeHands hands;
+    motor->links.riderHands = &hands;
+    SetKmh(95.f);
+    motor->ShiftGear(3);
+    ASSERT_TRUE(motor->changingGear);
+    EXPECT_EQ(hands.clutches, 1);
+    motor->gasPressed = true;
+    motor->PhysicsStep(0.02f);
+    EXPECT_FLOAT_EQ(hands.throttle, 1.f);
+    motor->gasPressed = false;
+    motor->brakePressed = true;
+    motor->PhysicsStep(0.02f);
+    EXPECT_FLOAT_EQ(hands.throttle, 0.f);
+    EXPECT_EQ(hands.brakes, 1);
+    motor->links.riderHands = nullptr;
+}
+
+TEST_F(MotorFixture, CrashLetsGoOfTheSixHeldControls) {
+    auto& in = world.Spawn("Input").AddComponent<game::InputController>();
+    motor->input = &in;
+    in.leftBrakePressed = in.rightBrakePressed = true;
+    in.leftThrottlePressed = in.rightThrottlePressed = true;
+    in.leftButtonPressed = in.rightButtonPressed = true;
+    SetKmh(120.f);
+    motor->Crash();
+    EXPECT_TRUE(motor->isCrashed);
+    EXPECT_FALSE(in.leftBrakePressed || in.rightBrakePressed || in.leftThrottlePressed ||
+                 in.rightThrottlePressed || in.leftButtonPressed || in.rightButtonPressed);
+    motor->input = nullptr;
 }
 
 TEST_F(MotorFixture, ShortGearTablesStayInTheFirstGear) {
@@ -230,6 +287,28 @@ TEST_F(MotorFixture, ContactsByDirectionAndSpeed) {
         }
         motor->ResetMotor(true);
     }
+}
+
+TEST_F(MotorFixture, EachTouchHoldsTheThrottleOffForHalfASecond) {
+    motor->GearRatio = {0.f, 0.f, 3.f};   // one gear: no clutch pause in the way
+    FakeVehicle car;
+    car.speed = 60.f * 0.4f;
+    car.x = MotorMover::kLaneStartX;
+    auto touch = [&] {
+        SetKmh(70.f);
+        car.z = motor->GetPosZ() + 4.f;
+        motor->OnTrafficContact(car);
+    };
+    motor->gasPressed = true;
+    touch();
+    for (int i = 0; i < 24; ++i) motor->FrameUpdate(kDt);   // 0.4 s
+    touch();                                                  // a second touch starts the half second again
+    const float after = motor->curSpeed;
+    for (int i = 0; i < 24; ++i) motor->FrameUpdate(kDt);
+    EXPECT_TRUE(motor->hasHitVehicle);
+    EXPECT_LT(motor->curSpeed, after);   // drag only
+    for (int i = 0; i < 12; ++i) motor->FrameUpdate(kDt);
+    EXPECT_FALSE(motor->hasHitVehicle);
 }
 
 TEST_F(MotorFixture, ContactsAreIgnoredWhileBlinkingOrFinished) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Time.h"
 #include "missions/MissionStats.h"
+#include "motor/ControllerStates.h"
+#include "motor/InputController.h"
 #include "missions/Utility.h"
 #include "ride/GameController.h"
 #include "ride/PlayerStats.h"
@@ -30,6 +33,71 @@ TEST_F(RideFixture, RunStartsWithTheBikeInItsLaneAndTheOpeningCountdown) {
     world.StepSeconds(0.2f);
     EXPECT_FALSE(gm->isOnFirstCountdown);
     EXPECT_EQ(gm->timeCountDown->countDownText, "GO!");
+}
+
+TEST_F(RideFixture, RunStartAsksFor60FramesPerSecond) {
+    engine::Application::SetTargetFrameRate(30);   // as a menu might have left it
+    BuildRide(GameMode::Endless);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+}
+
+TEST_F(RideFixture, OpeningCountdownKeepsEveryHeldControlFromTheBike) {
+    struct Case { game::ThrottleType throttle; bool holdThrottle, holdBrake; };
+    const Case cases[] = {
+        {game::ThrottleType::Manual, true, false},
+        {game::ThrottleType::Manual, true, true},
+        {game::ThrottleType::Auto, false, false},
+    };
+    for (const Case& c : cases) {
+        BuildRide(GameMode::Endless);
+        game::ControllerStates::throttleType = c.throttle;
+        game::InputController& in = *gm->inputController;
+        if (c.holdThrottle) in.OnLeftThrottlePressed();
+        if (c.holdBrake) in.OnLeftBrakePressed();
+        world.StepSeconds(2.5f);
+        EXPECT_TRUE(gm->isOnFirstCountdown);
+        EXPECT_FALSE(in.gasPressed);
+        EXPECT_FALSE(in.brakePressed);
+        EXPECT_NEAR(motor->GetSpeedKmh(), 20.f, 1e-3f);
+        world.StepSeconds(1.5f);   // past "GO!": the same hold now pulls
+        EXPECT_FALSE(gm->isOnFirstCountdown);
+        if (!c.holdBrake) {
+            EXPECT_GT(motor->GetSpeedKmh(), 21.f);
+        }
+    }
+    game::ControllerStates::throttleType = game::ThrottleType::Manual;
+}
+
+TEST_F(RideFixture, CrashFinishAndGameOverLetGoOfHeldControls) {
+    auto holdEverything = [](game::InputController& in) {
+        in.OnLeftThrottlePressed();
+        in.OnLeftBrakePressed();
+        in.OnLeftButtonPressed();
+        in.OnRightButtonPressed();
+    };
+    auto nothingHeld = [](const game::InputController& in) {
+        return !in.leftThrottlePressed && !in.rightThrottlePressed && !in.leftBrakePressed &&
+               !in.rightBrakePressed && !in.leftButtonPressed && !in.rightButtonPressed;
+    };
+    BuildRide(GameMode::Career);
+    world.StepSeconds(3.1f);
+    holdEverything(*gm->inputController);
+    motor->Crash();
+    EXPECT_TRUE(nothingHeld(*gm->inputController)) << "crash";
+    world.StepSeconds(5.2f);
+    holdEverything(*gm->inputController);
+    gm->HandleFinish(true);
+    EXPECT_TRUE(nothingHeld(*gm->inputController)) << "finish";
+
+    BuildRide(GameMode::TimeTrial);
+    GameStateManager::lifeCount = 1;
+    world.StepSeconds(3.1f);
+    gm->timeLeft = 0.01f;
+    holdEverything(*gm->inputController);
+    world.StepFrames(3);
+    ASSERT_TRUE(gm->isShowContinuePopup);
+    EXPECT_TRUE(nothingHeld(*gm->inputController)) << "game over";
+    engine::Time::SetTimeScale(1.f);
 }
 
 TEST_F(RideFixture, CloseCallWorkedExample) {
@@ -223,6 +291,42 @@ TEST_F(RideFixture, EndlessAndFreeRideClocksRunOutWithoutEndingTheRun) {
     }
 }
 
+struct FakeAnalytics : game::IAnalytics {
+    std::vector<std::string> names;
+    std::vector<int> progressions;
+    void LogEvent(std::string_view name) override { names.emplace_back(name); }
+    void LogEvent(std::string_view name, std::string_view, std::string_view) override { names.emplace_back(name); }
+    void LogEvent(std::string_view name, std::string_view param, int value) override {
+        names.emplace_back(name);
+        if (param == "progression") progressions.push_back(value);
+    }
+};
+
+TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
+    struct Case { game::MissionType type; float total, ridden; int progression; };
+    const Case cases[] = {
+        {game::MissionType::Finish_in_Time, 2000.f, 500.f, 25},
+        {game::MissionType::Y_Distance_in_X_Secs, 3000.f, 2999.f, 99},
+        {game::MissionType::Y_Overtakes_in_X_Secs, 0.f, 800.f, 0},   // no distance to divide by
+    };
+    for (const Case& c : cases) {
+        BuildRide(GameMode::Career);
+        FakeAnalytics analytics;
+        gm->links.analytics = &analytics;
+        game::MissionStats mission;
+        mission.missionType = c.type;
+        mission.totalDistanceInMeters = c.total;
+        gm->currentMission = &mission;
+        gm->distanceInMeters = c.ridden;
+        gm->HandleFinish(false);
+        ASSERT_EQ(analytics.progressions.size(), 1u);
+        EXPECT_EQ(analytics.progressions[0], c.progression);
+        EXPECT_EQ(analytics.names.front(), "end_mode_career_Lose");
+        EXPECT_EQ(analytics.names.back(), "mission_end");
+        gm->links.analytics = nullptr;
+    }
+}
+
 TEST(GameController, RemoteEarningsFallBackToTheCallersDefaults) {
     engine::testing::World world;
     auto& gc = world.Spawn("GameController").AddComponent<game::GameController>();
@@ -234,6 +338,15 @@ TEST(GameController, RemoteEarningsFallBackToTheCallersDefaults) {
     EXPECT_FLOAT_EQ(game::GameController::GetMoneyEarnPerHighSpeed(3.15f), 4.5f);        // kept
     gc.OnRemoteConfigFetched("");
     EXPECT_FLOAT_EQ(game::GameController::GetMoneyEarnPerHighSpeed(3.15f), 3.15f);       // fresh record
+}
+
+TEST(GameController, ASecondControllerRemovesItself) {
+    engine::testing::World world;
+    auto& first = world.Spawn("GameController").AddComponent<game::GameController>();
+    world.Spawn("GameController (2)").AddComponent<game::GameController>();
+    world.Step();
+    EXPECT_EQ(game::GameController::Instance(), &first);
+    EXPECT_EQ(engine::GameObject::Find("GameController (2)"), nullptr);
 }
 
 TEST(TimeCountDown, CountsThreeTwoOneGoOnGameOrRealTime) {

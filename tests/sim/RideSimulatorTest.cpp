@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/PlayerPrefs.h"
+#include "motor/MotorMover.h"
+#include "ride/GameManager.h"
 #include "ride/RideSimulator.h"
 
 namespace {
@@ -80,6 +82,26 @@ TEST(RideSimulator, ScriptedThrottleIsWhatMovesTheBike) {
     const SimSummary s = Ride(o);
     EXPECT_GT(s.topSpeedKmh, 80.f);
     EXPECT_GT(s.distanceInMeters, 200.f);
+}
+
+TEST(RideSimulator, ScriptedTiltSteersTheBike) {
+    SimOptions o;
+    o.mode = GameMode::FreeRider;
+    o.noTraffic = true;
+    o.seconds = 8.f;
+    std::string error;
+    auto events = RideSimulator::ParseInput(
+        R"([{"t": 0, "key": "throttle", "down": true}, {"t": 4, "tilt": 0.1}])", error);
+    ASSERT_TRUE(events) << error;
+    o.input = *events;
+    RideSimulator sim(o);
+    ASSERT_TRUE(sim.Start(error)) << error;
+    const float startX = sim.gameManager()->motorMover->GetPosX();
+    while (sim.StepFrame()) {
+    }
+    const float endX = sim.gameManager()->motorMover->GetPosX();
+    sim.Finish();
+    EXPECT_GT(endX, startX + 1.f);   // half steering to the right for four seconds
 }
 
 TEST(RideSimulator, TimeTrialEndsWhenTheClockRunsOut) {
