@@ -10,6 +10,7 @@
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CameraShaker.h"
 #include "ride/GameStateManager.h"
 
 namespace game {
@@ -31,8 +32,17 @@ float CameraMover::FieldOfView(float internalSpeed) {
 
 engine::Camera* CameraMover::MainCamera() {
     // Looked up once: the search walks every object and must not run each frame.
-    if (!mainCamera_.get()) mainCamera_ = engine::Ref<engine::Camera>(engine::Camera::main());
+    if (!mainCamera_.get()) {
+        mainCamera_ = engine::Ref<engine::Camera>(engine::Camera::main());
+        if (engine::Camera* cam = mainCamera_.get()) shaker_ = engine::Ref<CameraShaker>(cam->GetComponent<CameraShaker>());
+    }
     return mainCamera_.get();
+}
+
+// The shake composes its view from the camera's transform; when it updated
+// before this follow in the frame, that view would trail the bike by a frame.
+void CameraMover::ApplyShakenView() {
+    if (CameraShaker* shaker = shaker_.get()) shaker->ApplyView();
 }
 
 void CameraMover::Start() {
@@ -58,6 +68,7 @@ void CameraMover::LateUpdate() {
     if (GameStateManager::gameState == GameState::Finished && motorMover->isCrashed) {
         cam->fieldOfView = EaseToward(cam->fieldOfView, 60.f, 10.f, dt);
         LandHead();
+        ApplyShakenView();
         return;
     }
     const MotorMover& bike = *motorMover;
@@ -99,6 +110,7 @@ void CameraMover::LateUpdate() {
     engine::Vector3 anchor = parentTrans->position();
     cameraTrans->SetPosition({anchor.x + oldStrafeX, anchor.y + wheelieHeightTarget,
                               anchor.z + forwardDistance + (cam->fieldOfView - 60.f) / 120.f});
+    ApplyShakenView();
 
     // Sounds are heard from the camera.
     if (GameStateManager::gameState == GameState::Running && audioManagerTrans)

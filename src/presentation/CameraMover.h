@@ -10,6 +10,7 @@ class Rigidbody;
 
 namespace game {
 
+class CameraShaker;
 class MotorMover;
 
 // The first-person camera at the rider's eye: follows an anchor on the bike with
@@ -51,7 +52,9 @@ protected:
 private:
     engine::Camera* MainCamera();
     void LandHead();
+    void ApplyShakenView();
     engine::Ref<engine::Camera> mainCamera_;
+    engine::Ref<CameraShaker> shaker_;  // on the main camera, when it has one
 };
 
 } // namespace game

@@ -46,13 +46,20 @@ void CameraShaker::NormalizeQuaternion(engine::Quaternion& q) {
     q = engine::Quaternion(q.w * inv, q.x * inv, q.y * inv, q.z * inv);
 }
 
-void CameraShaker::LateUpdate() {
+void CameraShaker::ApplyView() {
     if (!cam) return;
     engine::Transform& camTrans = cam->transform();
     if (skyCamera) {
         skyCamera->transform().SetRotation(camTrans.rotation());
         skyCamera->fieldOfView = cam->fieldOfView;
     }
+    engine::Matrix4 trs = glm::translate(engine::Matrix4(1.f), -shakePosition) * glm::mat4_cast(shakeRotation) *
+                          glm::scale(engine::Matrix4(1.f), engine::Vector3(1.f, 1.f, -1.f));
+    cam->SetWorldToCameraMatrix(trs * camTrans.worldToLocalMatrix());
+}
+
+void CameraShaker::LateUpdate() {
+    if (!cam) return;
     if (GameStateManager::gameState == GameState::Finished) targetShakeAmount = targetRotationAmount = 0.f;
     const float dt = engine::Time::deltaTime();
     curShakeAmount = EaseToward(curShakeAmount, targetShakeAmount, damping, dt);
@@ -65,10 +72,7 @@ void CameraShaker::LateUpdate() {
     shakeRotation = engine::Quat::Euler(mod1 * k * curRotationAmount, mod2 * s * curRotationAmount,
                                         mod3 * k * curRotationAmount);
     NormalizeQuaternion(shakeRotation);
-
-    engine::Matrix4 trs = glm::translate(engine::Matrix4(1.f), -shakePosition) * glm::mat4_cast(shakeRotation) *
-                          glm::scale(engine::Matrix4(1.f), engine::Vector3(1.f, 1.f, -1.f));
-    cam->SetWorldToCameraMatrix(trs * camTrans.worldToLocalMatrix());
+    ApplyView();
 
     if (timer > 6.2831855f) {
         timer = 0.f;

@@ -29,6 +29,10 @@ public:
     void CrashWithSpeed(float speed);
     void FallShake(float fallStrength);
     static void NormalizeQuaternion(engine::Quaternion& q);
+    // Writes the shaken view from the camera's transform as it is now and keeps the
+    // sky camera aligned. The follow calls it again after placing the camera, since
+    // it may update after this component in a frame.
+    void ApplyView();
 
 protected:
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "presentation/WeatherManager.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
@@ -90,6 +92,17 @@ engine::Color ReadColor(const nlohmann::json& j, const char* key, engine::Color 
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), a};
 }
 
+// The side is stored as its number (Left 0, Middle 1, Right 2); anything else
+// keeps the default rather than becoming a side no code knows.
+SunOrientation ReadSunOrientation(const nlohmann::json& j, SunOrientation fallback) {
+    const int side = j.value("sunOrientation", static_cast<int>(fallback));
+    if (side < static_cast<int>(SunOrientation::Left) || side > static_cast<int>(SunOrientation::Right)) {
+        engine::Debug::LogWarning("Weather sunOrientation " + std::to_string(side) + " is not a side; using Middle.");
+        return fallback;
+    }
+    return static_cast<SunOrientation>(side);
+}
+
 std::vector<Weather> ReadList(const nlohmann::json& list) {
     std::vector<Weather> out;
     if (!list.is_array()) return out;
@@ -104,7 +117,7 @@ std::vector<Weather> ReadList(const nlohmann::json& list) {
         w.hasLensFlare = j.value("hasLensFlare", w.hasLensFlare);
         if (auto p = j.find("lensFlarePosition"); p != j.end() && p->is_array() && p->size() == 3)
             w.lensFlarePosition = {(*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>()};
-        w.sunOrientation = static_cast<SunOrientation>(j.value("sunOrientation", 1));
+        w.sunOrientation = ReadSunOrientation(j, w.sunOrientation);
         w.hasWeatherEffects = j.value("hasWeatherEffects", w.hasWeatherEffects);
         out.push_back(std::move(w));
     }
@@ -118,14 +131,19 @@ bool WeatherManager::LoadWeatherLists(const std::string& resourcePath) {
         engine::Debug::LogWarning("Weather record '" + resourcePath + "' is missing or malformed.");
         return false;
     }
+    // Read all three before keeping any, so a bad entry leaves the lists as they were.
+    std::vector<Weather> noon, evening, night;
     try {
-        weatherList = ReadList(data->value("weatherList", nlohmann::json::array()));
-        eveningWeatherList = ReadList(data->value("eveningWeatherList", nlohmann::json::array()));
-        nightWeatherList = ReadList(data->value("nightWeatherList", nlohmann::json::array()));
+        noon = ReadList(data->value("weatherList", nlohmann::json::array()));
+        evening = ReadList(data->value("eveningWeatherList", nlohmann::json::array()));
+        night = ReadList(data->value("nightWeatherList", nlohmann::json::array()));
     } catch (const nlohmann::json::exception& e) {
         engine::Debug::LogWarning("Weather record '" + resourcePath + "' has a malformed entry: " + e.what());
         return false;
     }
+    weatherList = std::move(noon);
+    eveningWeatherList = std::move(evening);
+    nightWeatherList = std::move(night);
     return true;
 }
 

@@ -111,19 +111,22 @@ void TrafficMover::Activate(int idLane, bool isOppositeLane_, const engine::Vect
     PlaceShadow();
 
     gameObject().SetActive(true);
+    // Counted once per stay on the road: a repeated Activate only re-places it.
+    const bool wasOnRoad = isActive;
     isActive = true;
-    if (TrafficManager* manager = TrafficManager::Current()) ++manager->activeTrafficVehicleCount;
+    if (!wasOnRoad)
+        if (TrafficManager* manager = TrafficManager::Current()) ++manager->activeTrafficVehicleCount;
 }
 
 void TrafficMover::PlaceShadow() {
     if (!shadow_) return;
-    // The shadow falls away from the sun; it is mirrored for vehicles facing the rider.
-    const SunOrientation sun = sunOrientation;
-    float side = sun == SunOrientation::Left ? 1.f : sun == SunOrientation::Right ? -1.f : 0.f;
+    // The authored offset suits a sun on the left or overhead; a sun on the right
+    // mirrors it, and so does facing the rider.
+    const float side = sunOrientation == SunOrientation::Right ? -1.f : 1.f;
     float facing = isOnOppositeLane ? -1.f : 1.f;
     shadow_->SetLocalPosition({shadowOffset_.x * side * facing, shadowOffset_.y, shadowOffset_.z * facing});
     engine::Vector3 s = shadow_->localScale();
-    shadow_->SetLocalScale({shadowScaleX_ * (side < 0.f ? -1.f : 1.f), s.y, s.z});
+    shadow_->SetLocalScale({shadowScaleX_ * side, s.y, s.z});
 }
 
 void TrafficMover::Deactivate(bool decreaseVehicleCount) {
@@ -133,8 +136,11 @@ void TrafficMover::Deactivate(bool decreaseVehicleCount) {
     }
     transform().SetLocalPosition({0.f, 0.f, -5000.f});
     gameObject().SetActive(false);
+    // A vehicle already off the road (taken off by the rider and by recycling in
+    // one step) must not be uncounted twice, or the pool would overfill the road.
+    const bool wasOnRoad = isActive;
     isActive = false;
-    if (decreaseVehicleCount)
+    if (decreaseVehicleCount && wasOnRoad)
         if (TrafficManager* manager = TrafficManager::Current()) --manager->activeTrafficVehicleCount;
 }
 

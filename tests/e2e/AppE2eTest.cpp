@@ -1,79 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
-namespace fs = std::filesystem;
+#include "E2eSupport.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-fs::path WorkDir(const std::string& name) {
-    fs::path dir = fs::path(CLOSECALL_E2E_DIR) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-// Runs the app with no display at all; `env` adds variables in front.
-RunResult RunApp(const std::string& env, const std::string& args) {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null " + env + " '" CLOSECALL_BINARY "' " +
-                          args + " 2>&1";
-    RunResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    bool Load(const fs::path& path) {
-        int channels = 0;
-        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
-        if (!data) return false;
-        rgb.assign(data, data + static_cast<size_t>(width) * height * 3);
-        stbi_image_free(data);
-        return true;
-    }
-    // Mean colour (0..1) of a square of pixels around (x, y), y from the top.
-    std::array<float, 3> Mean(int cx, int cy, int half = 4) const {
-        std::array<float, 3> sum{};
-        int n = 0;
-        for (int y = cy - half; y <= cy + half; ++y)
-            for (int x = cx - half; x <= cx + half; ++x) {
-                const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
-                for (int k = 0; k < 3; ++k) sum[k] += p[k] / 255.f;
-                ++n;
-            }
-        for (float& v : sum) v /= static_cast<float>(n);
-        return sum;
-    }
-    int DistinctColours() const {
-        std::vector<bool> seen(1 << 15);
-        int count = 0;
-        for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
-            int key = (rgb[i] >> 3) << 10 | (rgb[i + 1] >> 3) << 5 | (rgb[i + 2] >> 3);
-            if (!seen[key]) seen[key] = true, ++count;
-        }
-        return count;
-    }
-};
+using namespace e2e;
 
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 

@@ -2,89 +2,30 @@
 // with scripted keys, checked on its screenshots.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <vector>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
-namespace fs = std::filesystem;
+#include "E2eSupport.h"
 
 namespace {
 
+using namespace e2e;
+
 constexpr int kWidth = 640, kHeight = 360;
 
-struct AppRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-AppRun RunApp(const std::string& args) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" CLOSECALL_BINARY
-                                "' " + args + " 2>&1";
-    AppRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    bool Load(const fs::path& path) {
-        int channels = 0;
-        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
-        if (!data) return false;
-        rgb.assign(data, data + static_cast<size_t>(width) * height * 3);
-        stbi_image_free(data);
-        return true;
-    }
-    std::array<float, 3> At(int x, int y) const {
-        const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
-        return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f};
-    }
-    // Pixels of a region (fractions of the picture, y from the top) that pass a test.
-    int Count(float x0, float y0, float x1, float y1, const std::function<bool(std::array<float, 3>)>& test) const {
-        int n = 0;
-        for (int y = int(y0 * height); y < int(y1 * height); ++y)
-            for (int x = int(x0 * width); x < int(x1 * width); ++x) n += test(At(x, y)) ? 1 : 0;
-        return n;
-    }
-    float MeanDifference(const Picture& other) const {
-        double sum = 0.0;
-        for (size_t i = 0; i < rgb.size() && i < other.rgb.size(); ++i) sum += std::abs(int(rgb[i]) - int(other.rgb[i]));
-        return static_cast<float>(sum / std::max<size_t>(1, rgb.size()) / 255.0);
-    }
-};
-
-bool Amber(std::array<float, 3> c) { return c[0] > 0.75f && c[1] > 0.5f && c[1] < 0.92f && c[2] < 0.35f; }
-bool Grey(std::array<float, 3> c) {
+bool Amber(Rgb c) { return c[0] > 0.75f && c[1] > 0.5f && c[1] < 0.92f && c[2] < 0.35f; }
+bool Grey(Rgb c) {
     return std::abs(c[0] - c[1]) < 0.08f && std::abs(c[1] - c[2]) < 0.1f && c[0] > 0.12f && c[0] < 0.75f;
 }
 TEST(RideE2e, RidesOffscreenWithHudAndAPauseThatStopsTheClock) {
-    const fs::path dir = fs::path(CLOSECALL_E2E_DIR) / "ride_hud";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = WorkDir("ride_hud");
     std::ofstream(dir / "script.txt") << "190 key down Up\n"
                                          "290 screenshot " << (dir / "riding1.png").string() << "\n"
                                          "300 screenshot " << (dir / "riding2.png").string() << "\n"
                                          "310 tap Escape\n"
                                          "330 screenshot " << (dir / "paused1.png").string() << "\n"
                                          "400 screenshot " << (dir / "paused2.png").string() << "\n";
-    const AppRun r = RunApp("ride --mode endless --scene map1Day --seed 7 --size 640x360 --frames 405 --fixed-dt 0.0166667"
+    const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen", "ride --mode endless --scene map1Day --seed 7 --size 640x360 --frames 405 --fixed-dt 0.0166667"
                          " --script " + (dir / "script.txt").string() + " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("closecall ride: map1Day"), std::string::npos) << r.output;
@@ -110,6 +51,29 @@ TEST(RideE2e, RidesOffscreenWithHudAndAPauseThatStopsTheClock) {
     // The pause panel is up and the HUD's speed readout is gone.
     EXPECT_LT(paused2.Count(0.02f, 0.47f, 0.23f, 0.64f, Amber), 20);
     EXPECT_GT(paused2.Count(0.42f, 0.18f, 0.58f, 0.3f, Amber), 50) << "the panel's title";
+}
+
+// Paint of a vehicle: a strong colour that is neither the grass's green nor grey road.
+bool VehiclePaint(Rgb c) {
+    const float hi = std::max({c[0], c[1], c[2]}), lo = std::min({c[0], c[1], c[2]});
+    const bool greenest = c[1] > c[0] && c[1] > c[2];
+    return hi - lo > 0.3f && !greenest;
+}
+
+// The autopilot rides into traffic: twenty seconds in, vehicles fill the road
+// ahead of the rider's eye (the seed makes the traffic the same on every run).
+TEST(RideE2e, TrafficComesIntoViewAhead) {
+    const fs::path dir = WorkDir("ride_traffic");
+    std::ofstream(dir / "script.txt") << "1200 screenshot " << (dir / "traffic.png").string() << "\n";
+    const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen",
+                               "ride --mode endless --scene map1Day --autopilot --seed 3 --size 640x360 --frames 1201"
+                               " --fixed-dt 0.0166667 --script " + (dir / "script.txt").string() +
+                               " --data-dir " + (dir / "data").string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Picture shot;
+    ASSERT_TRUE(shot.Load(dir / "traffic.png")) << r.output;
+    // Below the horizon, beside and ahead of the bike's handlebar.
+    EXPECT_GT(shot.Count(0.3f, 0.4f, 0.95f, 0.65f, VehiclePaint), 800) << "no vehicle in view";
 }
 
 } // namespace
