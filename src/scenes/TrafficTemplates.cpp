@@ -161,7 +161,17 @@ const std::vector<std::string>& RegisterTrafficTemplates() {
     }
     for (const nlohmann::json& entry : (*data)["vehicles"]) {
         if (!entry.is_object()) continue;
-        VehicleSpec spec = ReadSpec(entry);
+        VehicleSpec spec;
+        try {
+            spec = ReadSpec(entry);
+        } catch (const nlohmann::json::exception& e) {
+            engine::Debug::LogWarning(std::string("Traffic/Vehicles: an entry with a wrong field is skipped: ") + e.what());
+            continue;
+        }
+        if (spec.hornType < 0 || spec.hornType > 2) {
+            engine::Debug::LogWarning("Traffic/Vehicles: '" + spec.name + "' has an unknown horn type; it honks as a car.");
+            spec.hornType = 0;
+        }
         std::string path = "Prefabs/Traffic/" + spec.name;
         engine::Templates::Register(path, [spec](engine::GameObject& root) { BuildVehicle(root, spec); });
         paths.push_back(path);
@@ -177,17 +187,22 @@ const RoadLayouts& LoadRoadLayouts() {
             engine::Debug::LogError("Traffic/Segments is missing or malformed: no road layouts.");
             return out;
         }
-        float laneWidth = data->value("laneWidth", 3.f);
-        out.terrainLeftBorder = data->value("terrainLeftBorder", out.terrainLeftBorder);
-        out.terrainRightBorder = data->value("terrainRightBorder", out.terrainRightBorder);
-        for (const nlohmann::json& j : data->value("segments", nlohmann::json::array())) {
-            TrafficSegment s;
-            s.segmentName = j.value("segmentName", std::string());
-            s.lanes = j.value("lanes", std::vector<float>{});
-            s.laneWidth = j.value("laneWidth", laneWidth);
-            s.hasOppositeLanes = j.value("hasOppositeLanes", false);
-            s.oppositeLanes = j.value("oppositeLanes", std::vector<float>{});
-            out.segments.push_back(std::move(s));
+        try {
+            float laneWidth = data->value("laneWidth", 3.f);
+            out.terrainLeftBorder = data->value("terrainLeftBorder", out.terrainLeftBorder);
+            out.terrainRightBorder = data->value("terrainRightBorder", out.terrainRightBorder);
+            for (const nlohmann::json& j : data->value("segments", nlohmann::json::array())) {
+                TrafficSegment s;
+                s.segmentName = j.value("segmentName", std::string());
+                s.lanes = j.value("lanes", std::vector<float>{});
+                s.laneWidth = j.value("laneWidth", laneWidth);
+                s.hasOppositeLanes = j.value("hasOppositeLanes", false);
+                s.oppositeLanes = j.value("oppositeLanes", std::vector<float>{});
+                out.segments.push_back(std::move(s));
+            }
+        } catch (const nlohmann::json::exception& e) {
+            engine::Debug::LogError(std::string("Traffic/Segments has a wrong field (") + e.what() + "): no road layouts.");
+            return RoadLayouts{};
         }
         return out;
     }();
