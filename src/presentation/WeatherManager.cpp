@@ -14,7 +14,6 @@
 #include "presentation/SceneObjectHolder.h"
 #include "ride/GameStateManager.h"
 #include "ride/Globals.h"
-#include "traffic/TrafficMover.h"
 
 namespace game {
 
@@ -81,7 +80,6 @@ void WeatherManager::SetRandomWeather() {
         GameStateManager::isSnowing = false;
     }
     activeWeather = weather;
-    TrafficMover::sunOrientation = weather.sunOrientation;
 }
 
 namespace {

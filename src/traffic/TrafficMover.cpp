@@ -7,6 +7,7 @@
 #include "motor/MotorMover.h"
 #include "persistence/UserSetting.h"
 #include "presentation/AudioManager.h"
+#include "presentation/WeatherManager.h"
 #include "ride/GameManager.h"
 #include "ride/GameStateManager.h"
 #include "ride/Globals.h"
@@ -122,7 +123,9 @@ void TrafficMover::PlaceShadow() {
     if (!shadow_) return;
     // The authored offset suits a sun on the left or overhead; a sun on the right
     // mirrors it, and so does facing the rider.
-    const float side = sunOrientation == SunOrientation::Right ? -1.f : 1.f;
+    SunOrientation sun = SunOrientation::Middle;
+    if (WeatherManager* weather = WeatherManager::Current()) sun = weather->GetActiveWeather().sunOrientation;
+    const float side = sun == SunOrientation::Right ? -1.f : 1.f;
     float facing = isOnOppositeLane ? -1.f : 1.f;
     shadow_->SetLocalPosition({shadowOffset_.x * side * facing, shadowOffset_.y, shadowOffset_.z * facing});
     engine::Vector3 s = shadow_->localScale();

@@ -50,8 +50,6 @@ public:
     float signalBlinkTimer = 0.f;
     float signalBlinkTime = 0.3f;
     TrafficState trafficState = TrafficState::GoingForward;
-    // Side of the sun in this ride's weather; the weather setup sets it.
-    static inline SunOrientation sunOrientation = SunOrientation::Middle;
 
     void Activate(int idLane, bool isOppositeLane, const engine::Vector3& pos, bool canChangeLane);
     void Deactivate(bool decreaseVehicleCount) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "presentation/WeatherManager.h"
+
 #include "TrafficFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "traffic/CrossroadDetector.h"
@@ -88,15 +90,15 @@ TEST(TrafficMover, ShadowIsMirroredOnlyForASunOnTheRightAndByDirection) {
         {SunOrientation::Right, false, -0.4f, 0.3f, -1.f}, {SunOrientation::Left, true, -0.4f, -0.3f, 1.f},
         {SunOrientation::Right, true, 0.4f, -0.3f, -1.f},
     };
+    auto& weather = t.world.Spawn("Weather").AddComponent<game::WeatherManager>();
     for (const Case& c : cases) {
-        game::TrafficMover::sunOrientation = c.sun;
+        weather.activeWeather.sunOrientation = c.sun;
         v.Activate(0, c.opposite, {c.opposite ? -1.5f : 1.5f, 0.f, 100.f}, false);
         EXPECT_FLOAT_EQ(shadow->localPosition().x, c.x) << int(c.sun) << " opposite " << c.opposite;
         EXPECT_FLOAT_EQ(shadow->localPosition().z, c.z) << int(c.sun) << " opposite " << c.opposite;
         EXPECT_FLOAT_EQ(shadow->localScale().x, c.scaleX) << int(c.sun) << " opposite " << c.opposite;
         v.Deactivate(true);
     }
-    game::TrafficMover::sunOrientation = SunOrientation::Middle;
 }
 
 TEST(Crossroad, OnlyTheRiderEntersAndLeaves) {
