@@ -125,6 +125,8 @@ LOCATION_NAMES = ["highway", "desert", "city", "winter"]
 MISSIONS = 52
 # Goals of each block of four missions, rotated so every goal meets every location.
 GOAL_ORDER = [FINISH, OVERTAKES, DISTANCE, COMBO]
+# Share of the clock a star asks to keep, by goal (see make_mission).
+STAR_SHARE = {FINISH: 0.12, DISTANCE: 0.12, OVERTAKES: 0.30, COMBO: 0.55}
 
 
 def f32(x):
@@ -153,15 +155,58 @@ def progress(i):
     return i / (MISSIONS - 1)
 
 
+# What the autopilot rider (`closecall sim --autopilot`) manages through traffic,
+# at its lower quartile (three of four rides do at least this), as straight lines
+# in the bike's top speed in km/h. Fitted to rides of every bike, stock and fully
+# upgraded, on one-way and two-way roads of both segment kinds, six seeds each,
+# 45 to 150 s of mission clock. Traffic, not the top speed, sets the pace: the
+# best bike covers only about twice the ground of the first one.
+#   distance:     speed(kmh) x (seconds - start loss(kmh)) metres; on two-way
+#                 roads the first seconds, before the oncoming traffic, go faster
+#   overtakes:    rate(kmh) x (seconds - lead-in), the first traffic is sparse
+#   longest combo: 1.5 + seconds x (0.018 + 0.00027 x (kmh - 156)); chains are
+#                 luck as much as pace, so the slope leans on the fast bikes' best
+RIDE_SPEED = {0: (0.173, 8.8), 1: (0.145, 5.3)}         # units/s per km/h of top speed, offset; by two-way
+CLOSE_CALL_RATE = {0: (0.0012, -0.054), 1: (0.0014, -0.146)}
+
+
+def ride_speed(kmh, two_way):
+    slope, offset = RIDE_SPEED[two_way]
+    return slope * kmh + offset
+
+
+def start_loss(kmh, two_way):
+    return 0.04 * kmh - 15 if two_way else 0.035 * kmh - 5.5
+
+
+def ride_distance(kmh, two_way, seconds):
+    return ride_speed(kmh, two_way) * (seconds - start_loss(kmh, two_way))
+
+
+def ride_overtakes(kmh, two_way, seconds):
+    slope, offset = CLOSE_CALL_RATE[two_way]
+    return (slope * kmh + offset) * (seconds - (5 if two_way else 15))
+
+
+def ride_combo(kmh, seconds):
+    return 1.5 + seconds * (0.018 + 0.00027 * (kmh - 156))
+
+
 def expected_power(i):
-    """Top-speed power of the bike a player typically rides at mission i."""
-    return 80 + 200 * progress(i) ** 1.1
+    """Top-speed power of the bike a mission is made for: the stock first bike for
+    the first six, then a steady climb to the fully upgraded best bike (300) from
+    mission 46 on, so the end of map 2 wants that bike."""
+    return 80 + 220 * min(1.0, max(0.0, (i - 5) / 41))
 
 
-def counting_target(i):
-    """Difficulty the counting goals follow: Easy for the first bike early on,
-    Normal for it mid map 1, Hard at the end of map 2 for all but the best."""
-    return 20 + 320 * progress(i) ** 1.15
+def margin(i):
+    """Share of the rider's lower quartile asked for: the first missions leave
+    room for a new player's mistakes."""
+    return 0.8 if i < 6 else 0.97
+
+
+def round_down(x, step):
+    return int(math.floor(x / step) * step)
 
 
 def round_to(x, step):
@@ -170,13 +215,15 @@ def round_to(x, step):
 
 def make_mission(i):
     goal = GOAL_ORDER[(i + i // 4) % 4]
+    # The finale is a long ride, where the bike tells most; chains are luck.
+    if i == MISSIONS - 1 and goal == COMBO:
+        goal = DISTANCE
+    elif i == MISSIONS - 2 and goal == DISTANCE:
+        goal = COMBO
     location = (i // 2 + (i // 8)) % 4
     two_way = 1 if (i % 3 == 2 or (i >= 26 and i % 2 == 1)) else 0
     p = progress(i)
-    top_units = top_speed_kmh(expected_power(i)) * 0.4        # internal units per second
-    average = top_units * (0.72 + 0.10 * p)                    # traffic and start cost the rest
-    if two_way:
-        average *= 0.95
+    kmh = top_speed_kmh(expected_power(i))
     m = {
         "missionType": goal, "missionState": 0, "description": "",
         "totalDistanceInMeters": 0.0, "totalDistanceInKm": 0,
@@ -186,36 +233,38 @@ def make_mission(i):
     }
     road = "two-way " if two_way else ""
     where = LOCATION_NAMES[location]
+    # Star times: the seconds a rider in the best third of the autopilot's rides
+    # still has on the clock; the counting goals spread wider than the distances.
     if goal == FINISH:
         cp = [0, 1, 2, 3][i % 4] if i > 0 else 0
-        increment = 0 if cp == 0 else round_to(8 + 6 * p, 1)
-        duration = round_to(50 + 60 * p, 5)
-        meters = round_to(average * (duration + cp * increment), 100)
+        increment = 0 if cp == 0 else round_to(8 + 7 * p, 1)
+        duration = round_to(45 + 55 * p, 5)
+        clock = duration + cp * increment
+        meters = round_down(margin(i) * ride_distance(kmh, two_way, clock), 100)
         m.update(cpCount=cp, cpTimeIncrement=increment, duration=duration, totalDistanceInMeters=float(meters),
-                 timeForGold=round_to((duration + cp * increment) * (0.12 + 0.06 * p), 1))
+                 timeForGold=max(2, round_to(clock * STAR_SHARE[FINISH], 1)))
         checkpoints = " with %d checkpoint%s" % (cp, "" if cp == 1 else "s") if cp else ""
         m["description"] = "Reach the finish %.1f km down the %s%s road%s before the clock runs out" % (
             meters / 1000, road, where, checkpoints)
     elif goal == DISTANCE:
-        duration = round_to(45 + 75 * p, 5)
-        meters = round_to(average * duration, 100)
+        duration = round_to(45 + 95 * p, 5)
+        meters = round_down(margin(i) * ride_distance(kmh, two_way, duration), 100)
         m.update(duration=duration, totalDistanceInMeters=float(meters),
-                 timeForGold=round_to(duration * (0.10 + 0.05 * p), 1))
+                 timeForGold=max(2, round_to(duration * STAR_SHARE[DISTANCE], 1)))
         m["description"] = "Ride %.1f km on the %s%s road in %d seconds" % (meters / 1000, road, where, duration)
     elif goal == OVERTAKES:
-        duration = round_to(45 + 75 * p, 5)
-        target = counting_target(i) / (1.2 if two_way else 1.0)
-        rate = max(0.35, (target + 330) / 700)
-        count = max(8, int(round(rate * (duration - 5))))
-        m.update(duration=duration, targetCount=count, totalDistanceInMeters=float(round_to(average * duration, 100)),
-                 timeForGold=round_to(duration * (0.15 + 0.05 * p), 1))
+        duration = round_to(45 + 105 * p, 5)
+        count = max(3, int(margin(i) * ride_overtakes(kmh, two_way, duration)))
+        m.update(duration=duration, targetCount=count,
+                 totalDistanceInMeters=float(round_to(ride_distance(kmh, two_way, duration), 100)),
+                 timeForGold=max(2, round_to(duration * STAR_SHARE[OVERTAKES], 1)))
         m["description"] = "Overtake %d vehicles on the %s%s road in %d seconds" % (count, road, where, duration)
     else:
-        duration = round_to(50 + 70 * p, 5)
-        target = counting_target(i) / (1.2 if two_way else 1.0)
-        count = max(4, int(round(target * (duration - 8) / 200)))
-        m.update(duration=duration, targetCount=count, totalDistanceInMeters=float(round_to(average * duration, 100)),
-                 timeForGold=round_to(duration * (0.15 + 0.05 * p), 1))
+        duration = round_to(45 + 75 * p, 5)
+        count = max(2, int(margin(i) * ride_combo(kmh, duration)))
+        m.update(duration=duration, targetCount=count,
+                 totalDistanceInMeters=float(round_to(ride_distance(kmh, two_way, duration), 100)),
+                 timeForGold=max(2, round_to(duration * STAR_SHARE[COMBO], 1)))
         m["description"] = "Chain a combo of %d close calls on the %s%s road in %d seconds" % (
             count, road, where, duration)
     m["totalDistanceInKm"] = int(round(m["totalDistanceInMeters"] / 1000))
