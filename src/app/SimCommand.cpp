@@ -14,7 +14,11 @@ namespace {
 constexpr const char* kUsage =
     "usage: closecall sim --mode career|endless|timetrial|freeride [--mission N] [--bike ID] [--seed N]\n"
     "                     [--seconds S] [--input FILE] [--autopilot] [--no-traffic] [--trace FILE]\n"
-    "                     [--data-dir DIR]\n";
+    "                     [--data-dir DIR]\n"
+    "  Without --seconds a ride goes on until it finishes (at most an hour of game time);\n"
+    "  a free ride, which never finishes, stops after 60 s.\n";
+
+constexpr float kLongestRide = 3600.f;  // game seconds: a ride that never ends still stops
 
 int Usage(const std::string& message) {
     std::fprintf(stderr, "closecall sim: %s\n%s", message.c_str(), kUsage);
@@ -37,7 +41,7 @@ bool ReadFile(const std::string& path, std::string& text) {
 
 int RunSim(int argc, char** argv) {
     game::SimOptions options;
-    bool haveMode = false;
+    bool haveMode = false, haveSeconds = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -75,6 +79,7 @@ int RunSim(int argc, char** argv) {
             if (!value(v) || !ParseNumber(v, s) || !(s > 0.f) || s > 1.0e6f)
                 return Usage("--seconds needs a number of seconds above 0");
             options.seconds = s;
+            haveSeconds = true;
         } else if (arg == "--input") {
             if (!value(v)) return Usage("--input needs a file");
             std::string text, error;
@@ -93,6 +98,7 @@ int RunSim(int argc, char** argv) {
         }
     }
     if (!haveMode) return Usage("--mode is required");
+    if (!haveSeconds) options.seconds = options.mode == game::GameMode::FreeRider ? 60.f : kLongestRide;
 
     game::RideSimulator sim(std::move(options));
     std::string error;
