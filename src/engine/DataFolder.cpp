@@ -36,7 +36,7 @@ std::filesystem::path HomeDir() {
 std::filesystem::path Resolve() {
     if (!Override().empty()) return Override();
     if (const char* dir = Env("CLOSECALL_DATA_DIR")) return dir;
-    // The base directory specification says relative values are to be ignored.
+    // The XDG base directory rules say a relative value is to be ignored.
     if (const char* xdg = Env("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute()) {
         return std::filesystem::path(xdg) / "closecall";
     }

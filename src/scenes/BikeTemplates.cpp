@@ -22,8 +22,8 @@ namespace {
 constexpr const char* kSpecFile = "Templates/InGameMotors";
 constexpr const char* kDefaultTemplate = "Prefabs/InGameMotor/Motor 0";
 
-BikeTemplateSpec ParseSpec(const nlohmann::json& j, const BikeTemplateSpec& fallback) {
-    BikeTemplateSpec s = fallback;
+BikeTemplateData ParseData(const nlohmann::json& j, const BikeTemplateData& fallback) {
+    BikeTemplateData s = fallback;
     if (!j.is_object()) return s;
     if (auto it = j.find("GearRatio"); it != j.end() && it->is_array()) {
         std::vector<float> ratios;
@@ -65,13 +65,13 @@ engine::Transform& Wheel(engine::GameObject& model, const char* name, float z) {
 }
 } // namespace
 
-BikeTemplateSpec BikeTemplates::SpecFor(const std::string& templatePath) {
-    BikeTemplateSpec fallback;
+BikeTemplateData BikeTemplates::DataFor(const std::string& templatePath) {
+    BikeTemplateData fallback;
     const nlohmann::json* file = engine::Resources::LoadJson(kSpecFile);
     if (!file || !file->is_object()) return fallback;
-    if (auto it = file->find("default"); it != file->end()) fallback = ParseSpec(*it, fallback);
+    if (auto it = file->find("default"); it != file->end()) fallback = ParseData(*it, fallback);
     if (auto all = file->find("templates"); all != file->end() && all->is_object())
-        if (auto it = all->find(templatePath); it != all->end()) return ParseSpec(*it, fallback);
+        if (auto it = all->find(templatePath); it != all->end()) return ParseData(*it, fallback);
     engine::Debug::LogWarning("No bike template data for '" + templatePath + "'; using the default bike's.");
     return fallback;
 }
@@ -81,15 +81,15 @@ void BikeTemplates::RegisterAll() {
     for (const MotorStats* stats : ResourcesWrapper::GetAllMotorStats())
         if (stats && !stats->InGameMotorPrefab.empty()) paths.push_back(stats->InGameMotorPrefab);
     for (const std::string& path : paths) {
-        BikeTemplateSpec spec = SpecFor(path);
-        engine::Templates::Register(path, [spec](engine::GameObject& root) { Build(root, spec); });
+        BikeTemplateData data = DataFor(path);
+        engine::Templates::Register(path, [data](engine::GameObject& root) { Build(root, data); });
     }
 }
 
-void BikeTemplates::Build(engine::GameObject& root, const BikeTemplateSpec& spec) {
+void BikeTemplates::Build(engine::GameObject& root, const BikeTemplateData& data) {
     using engine::MeshBuilder::Box;
     root.SetTag("Motor");
-    const engine::Color body = spec.bodyColor;
+    const engine::Color body = data.bodyColor;
     const engine::Color dark{0.1f, 0.1f, 0.11f, 1.f};
     const engine::Color chrome{0.7f, 0.7f, 0.72f, 1.f};
 
@@ -120,15 +120,15 @@ void BikeTemplates::Build(engine::GameObject& root, const BikeTemplateSpec& spec
     auto& volume = root.AddComponent<engine::BoxCollider>();
     volume.isTrigger = true;
     volume.center = {0.f, 0.6f, 0.f};
-    volume.size = {spec.halfWidth * 2.f, 1.2f, spec.frontLength * 2.f};
+    volume.size = {data.halfWidth * 2.f, 1.2f, data.frontLength * 2.f};
 
     auto& motor = root.AddComponent<MotorMover>();
     auto& follow = root.AddComponent<CameraMover>();
     follow.motorMover = &motor;
     follow.parentTrans = &eye.transform();
-    motor.GearRatio = spec.GearRatio;
-    motor.halfWidth = spec.halfWidth;
-    motor.frontLength = spec.frontLength;
+    motor.GearRatio = data.GearRatio;
+    motor.halfWidth = data.halfWidth;
+    motor.frontLength = data.frontLength;
     motor.wheelRotate = true;
     motor.objWheel = {&rear, &front};
     motor.wheeliePos = &pivot.transform();
@@ -142,7 +142,7 @@ void BikeTemplates::Build(engine::GameObject& root, const BikeTemplateSpec& spec
     motor.indicators.analogSpeedIndicator = &needle.transform();
     motor.indicators.analogSpeedIndicatorAngleAtZero = 120.f;
     motor.indicators.analogSpeedIndicatorAngleAtMax = -120.f;
-    motor.indicators.maxAnalogSpeedIndicatorValue = spec.analogSpeedMax;
+    motor.indicators.maxAnalogSpeedIndicatorValue = data.analogSpeedMax;
     motor.indicators.hasDigitalGearIndicator = true;
     motor.indicators.digitalIndicatorColorDay = {0.05f, 0.05f, 0.05f, 1.f};
     motor.indicators.digitalIndicatorColorNight = {0.3f, 0.9f, 1.f, 1.f};

@@ -11,7 +11,7 @@ class GameObject;
 namespace game {
 
 // What a bike template is built from (resources/Templates/InGameMotors.json).
-struct BikeTemplateSpec {
+struct BikeTemplateData {
     std::vector<float> GearRatio{0.f, 0.f, 8.f, 7.f, 6.2f, 5.4f, 4.8f, 4.2f};
     float halfWidth = 0.42f;
     float frontLength = 1.05f;
@@ -25,11 +25,11 @@ struct BikeTemplates {
     // Registers every bike of the catalogue plus "Prefabs/InGameMotor/Motor 0";
     // calling it again re-registers the same builders.
     static void RegisterAll();
-    // The spec of a template path (the file's "default" entry for an unknown path).
-    static BikeTemplateSpec SpecFor(const std::string& templatePath);
+    // The data of a template path (the file's "default" entry for an unknown path).
+    static BikeTemplateData DataFor(const std::string& templatePath);
     // Builds a bike under `root`: the motorbike component, its trigger volume,
     // wheels, handlebar, hands, head-light, dials and a low-poly body.
-    static void Build(engine::GameObject& root, const BikeTemplateSpec& spec);
+    static void Build(engine::GameObject& root, const BikeTemplateData& data);
 };
 
 } // namespace game

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-struct VehicleSpec {
+struct VehicleShape {
     std::string name;
     std::string kind = "car";
     int hornType = 0;
@@ -29,8 +29,8 @@ struct VehicleSpec {
     engine::Color color = engine::Color::White();
 };
 
-VehicleSpec ReadSpec(const nlohmann::json& j) {
-    VehicleSpec s;
+VehicleShape ReadShape(const nlohmann::json& j) {
+    VehicleShape s;
     s.name = j.value("name", std::string("Car"));
     s.kind = j.value("kind", s.kind);
     s.hornType = j.value("hornType", 0);
@@ -57,7 +57,7 @@ std::shared_ptr<engine::Material> Glow(const engine::Color& c) { return std::mak
 
 // Body shapes by kind: a low body with a cabin for cars, one tall box for vans
 // and buses, a cab and a cargo box (or tank) for trucks.
-void BuildBody(engine::GameObject& root, const VehicleSpec& s) {
+void BuildBody(engine::GameObject& root, const VehicleShape& s) {
     const float w = s.halfWidth * 2.f, len = s.frontLength * 2.f, r = s.wheelRadius;
     auto paint = Lit(s.color);
     auto glass = Lit({0.15f, 0.2f, 0.28f});
@@ -83,7 +83,7 @@ void BuildBody(engine::GameObject& root, const VehicleSpec& s) {
     }
 }
 
-void BuildWheels(engine::GameObject& root, TrafficMover& mover, const VehicleSpec& s) {
+void BuildWheels(engine::GameObject& root, TrafficMover& mover, const VehicleShape& s) {
     auto tyre = Lit({0.08f, 0.08f, 0.08f});
     auto mesh = engine::MeshBuilder::Cylinder(s.wheelRadius, 0.5f, 10);
     const float axle = s.frontLength * 0.7f;
@@ -101,7 +101,7 @@ void BuildWheels(engine::GameObject& root, TrafficMover& mover, const VehicleSpe
 }
 
 // The named light children the behaviour switches: brake, rear, front and turn signals.
-void BuildLights(engine::GameObject& root, const VehicleSpec& s) {
+void BuildLights(engine::GameObject& root, const VehicleShape& s) {
     const float x = s.halfWidth - 0.3f, back = -s.frontLength - 0.02f, front = s.frontLength + 0.02f;
     const float y = s.wheelRadius + 0.5f;
     auto lamp = engine::MeshBuilder::Box({0.45f, 0.25f, 0.08f});
@@ -126,14 +126,14 @@ void BuildLights(engine::GameObject& root, const VehicleSpec& s) {
     AddPart(root, "signal_right", lamp, {s.halfWidth + 0.02f, y, front - 0.3f}, amber);
 }
 
-void BuildShadows(engine::GameObject& root, const VehicleSpec& s) {
+void BuildShadows(engine::GameObject& root, const VehicleShape& s) {
     auto shade = std::make_shared<engine::Material>("Transparent", engine::Color{0.f, 0.f, 0.f, 0.45f});
     auto quad = engine::MeshBuilder::Plane(s.halfWidth * 2.2f, s.frontLength * 2.1f);
     AddPart(root, "shadow", quad, {0.4f, 0.02f, 0.3f}, shade);
     AddPart(root, "shadowHigh", quad, {0.f, 0.02f, 0.f}, shade);
 }
 
-void BuildVehicle(engine::GameObject& root, const VehicleSpec& s) {
+void BuildVehicle(engine::GameObject& root, const VehicleShape& s) {
     root.SetTag("TrafficVehicle");
     auto& mover = root.AddComponent<TrafficMover>();
     mover.halfWidth = s.halfWidth;
@@ -161,19 +161,19 @@ const std::vector<std::string>& RegisterTrafficTemplates() {
     }
     for (const nlohmann::json& entry : (*data)["vehicles"]) {
         if (!entry.is_object()) continue;
-        VehicleSpec spec;
+        VehicleShape shape;
         try {
-            spec = ReadSpec(entry);
+            shape = ReadShape(entry);
         } catch (const nlohmann::json::exception& e) {
             engine::Debug::LogWarning(std::string("Traffic/Vehicles: an entry with a wrong field is skipped: ") + e.what());
             continue;
         }
-        if (spec.hornType < 0 || spec.hornType > 2) {
-            engine::Debug::LogWarning("Traffic/Vehicles: '" + spec.name + "' has an unknown horn type; it honks as a car.");
-            spec.hornType = 0;
+        if (shape.hornType < 0 || shape.hornType > 2) {
+            engine::Debug::LogWarning("Traffic/Vehicles: '" + shape.name + "' has an unknown horn type; it honks as a car.");
+            shape.hornType = 0;
         }
-        std::string path = "Prefabs/Traffic/" + spec.name;
-        engine::Templates::Register(path, [spec](engine::GameObject& root) { BuildVehicle(root, spec); });
+        std::string path = "Prefabs/Traffic/" + shape.name;
+        engine::Templates::Register(path, [shape](engine::GameObject& root) { BuildVehicle(root, shape); });
         paths.push_back(path);
     }
     return paths;

@@ -58,8 +58,8 @@ ALuint NewSource() {
 std::unique_ptr<OpenALBackend> OpenALBackend::OpenDefault() {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    const ALCchar* spec = alcGetString(device, ALC_DEVICE_SPECIFIER);
-    return Adopt(device, nullptr, std::string("OpenAL: ") + (spec ? spec : "default device"), nullptr);
+    const ALCchar* deviceName = alcGetString(device, ALC_DEVICE_SPECIFIER);
+    return Adopt(device, nullptr, std::string("OpenAL: ") + (deviceName ? deviceName : "default device"), nullptr);
 }
 
 std::unique_ptr<OpenALBackend> OpenALBackend::OpenLoopback(int sampleRate) {
