@@ -4,16 +4,11 @@
 #include "engine/Component.h"
 #include "engine/SingleComponent.h"
 #include "ride/RideLinks.h"
+#include "traffic/MapLoopObject.h"
 
 namespace game {
 
 class MotorMover;
-
-// One road piece of the loop; `end` marks where the piece ends along z.
-class MapLoopObject : public engine::Component {
-public:
-    engine::Transform* end = nullptr;
-};
 
 // The endless road: two (or more) pieces leapfrog ahead of the rider, and the
 // road edges the bike is kept between.

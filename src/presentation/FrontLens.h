@@ -1,0 +1,9 @@
+#pragma once
+#include "presentation/CameraDistanceFlare.h"
+
+namespace game {
+
+// The garage's front lamp flare.
+class FrontLens : public CameraDistanceFlare<FrontLens> {};
+
+} // namespace game
