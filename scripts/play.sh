@@ -24,10 +24,10 @@ fi
 mkdir -p "$data_dir"
 shot="$data_dir/demo.png"
 log="$data_dir/demo-run.log"
-frames=900
+frames=1500
 
 echo "play: no display found (DISPLAY and WAYLAND_DISPLAY are unset)."
-echo "play: the autopilot rides an endless ride offscreen instead: $frames frames (15 s of game time) at 1280x720."
+echo "play: the autopilot rides an endless ride offscreen instead: $frames frames (25 s of game time) at 1280x720."
 start=$(date +%s.%N)
 status=0
 # The demo rides on a store of its own, so the player's progress is not touched.

@@ -65,6 +65,7 @@ int AppShell::Run() {
     }
     if (!windowClosed_) engine::Application::NotifyQuit();
     engine::Debug::Log(Format("closecall: ", frame_ + 1, " frames, ", engine::Time::frameCount(), " engine frames"));
+    if (options_.afterLastFrame) options_.afterLastFrame();
     Shutdown();
     return 0;
 }

@@ -23,6 +23,8 @@ struct AppOptions {
     // Set by subcommands: runs once the engine and the scenes exist, before the
     // first scene is built; a non-empty result is the scene to start in.
     std::function<std::string()> beforeFirstScene;
+    // Set by subcommands: runs after the last frame, while the scene still exists.
+    std::function<void()> afterLastFrame;
 };
 
 struct ParseResult {

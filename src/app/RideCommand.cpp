@@ -15,10 +15,13 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "engine/text/Format.h"
 #include "missions/Utility.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
+#include "motor/MotorMover.h"
+#include "ride/GameManager.h"
 #include "ride/GameStateManager.h"
 #include "ride/Globals.h"
 #include "ride/RideSimulator.h"
@@ -96,6 +99,17 @@ std::string SetUpRide(const RideChoice& choice) {
     return scene;
 }
 
+// What happened, for a player watching a run with no window (make play on a server).
+void ReportRide() {
+    const game::GameManager* gm = game::GameManager::Instance();
+    if (!gm) return;
+    const int touches = gm->motorMover ? gm->motorMover->vehicleTouches : 0;
+    engine::Debug::Log(engine::Debug::Format("closecall ride: score ", static_cast<int64_t>(gm->TotalScore()), ", ",
+                                             engine::text::FormatNumber(gm->distanceInMeters * 0.001f, "F2"), " km, ", gm->overtakeCount,
+                                             " close calls (best combo ", gm->maxCombo, "), ", touches,
+                                             " touches, ", gm->crashCount, " crashes"));
+}
+
 int RunRide(int argc, char** argv) {
     RideChoice choice;
     // The app's own options pass through; argv[0] stays the program's name for the parser.
@@ -144,6 +158,7 @@ int RunRide(int argc, char** argv) {
     if (!parsed.error.empty()) return Usage(parsed.error);
     if (parsed.options.demo || !parsed.options.scene.empty()) return Usage("the ride chooses its own scene");
     parsed.options.beforeFirstScene = [choice] { return SetUpRide(choice); };
+    parsed.options.afterLastFrame = ReportRide;
     app::AppShell shell(std::move(parsed.options));
     return shell.Run();
 }
