@@ -13,7 +13,6 @@ namespace game {
 class GameManager;
 class GamePlayManager;
 class InputController;
-class PlaceholderRoad;
 class TimeCountDown;
 
 // Builds a ride scene ("map1Day", "map2Day") step by step. Each step adds one
@@ -36,7 +35,6 @@ public:
     // What the steps have made so far.
     RideLinks links;
     engine::GameObject* environment = nullptr;   // lights, road, scenery
-    PlaceholderRoad* road = nullptr;
     InputController* inputController = nullptr;
     GamePlayManager* gamePlayManager = nullptr;
     TimeCountDown* timeCountDown = nullptr;
@@ -45,7 +43,6 @@ public:
 private:
     void BuildLighting();
     void BuildWorld();
-    void BuildRoad();
     void BuildControls();
     void BuildHud();
     void BuildPlayerDataSave();
