@@ -1,32 +1,12 @@
 #pragma once
-#include "engine/GameObject.h"
-#include "engine/tween/Tweening.h"
-#include "engine/ui/RectTransform.h"
-#include "uianim/TweenAnimation.h"
-#include "uianim/Vector3Animation.h"
+#include "uianim/RectFieldAnimation.h"
 
 namespace Tern::TweenAnimation {
 
 // Minimum anchor of the object's UI rectangle.
-class AnchorMinAnimation final : public Vector3Animation {
+class AnchorMinAnimation final : public RectFieldAnimation<&engine::ui::RectTransform::anchorMin> {
 protected:
     std::string_view KindName() const override { return "AnchorMin"; }
-    const engine::Object* Bind(TweenAnimation& owner) override {
-        rect_ = owner.GetComponent<engine::ui::RectTransform>();
-        return rect_;
-    }
-    engine::Vector3 Current() const override { return Get(rect_); }
-    void Apply(const engine::Vector3& value) override { Set(rect_, value); }
-    engine::tween::Tween TweenTo(const engine::Vector3& end, float duration) override {
-        auto* r = rect_;
-        return engine::tween::To([r] { return Get(r); }, [r](const engine::Vector3& v) { Set(r, v); }, end, duration);
-    }
-
-private:
-    // A rectangle value is two numbers: z reads 0 and is ignored.
-    static engine::Vector3 Get(const engine::ui::RectTransform* r) { return {r->anchorMin.x, r->anchorMin.y, 0.f}; }
-    static void Set(engine::ui::RectTransform* r, const engine::Vector3& v) { r->anchorMin = {v.x, v.y}; }
-    engine::ui::RectTransform* rect_ = nullptr;
 };
 
 } // namespace Tern::TweenAnimation
