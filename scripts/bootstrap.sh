@@ -11,6 +11,8 @@ PACKAGES=(
   libopenal-dev libopenal1
   nlohmann-json3-dev libsqlite3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev libcurl4-openssl-dev libcpp-httplib-dev
+  glslang-tools clang libclang-rt-14-dev
 )
 
 missing=()
