@@ -76,4 +76,26 @@ TEST(RideE2e, TrafficComesIntoViewAhead) {
     EXPECT_GT(shot.Count(0.3f, 0.4f, 0.95f, 0.65f, VehiclePaint), 800) << "no vehicle in view";
 }
 
+// Restarting from the pause panel rebuilds the ride; the autopilot must ride
+// the new one (it once kept the destroyed traffic and crashed the app).
+TEST(RideE2e, AutopilotRidesOnThroughTwoRestarts) {
+    const fs::path dir = WorkDir("ride_restarts");
+    // The pause button, then the panel's RESTART, twice; the last picture is of the third ride.
+    std::ofstream(dir / "script.txt") << "300 tap Escape\n"
+                                         "340 click 320 190\n"
+                                         "700 tap Escape\n"
+                                         "740 click 320 190\n"
+                                         "1199 screenshot " << (dir / "third.png").string() << "\n";
+    const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen",
+                               "ride --mode endless --scene map1Day --autopilot --seed 3 --size 640x360 --frames 1200"
+                               " --fixed-dt 0.0166667 --script " + (dir / "script.txt").string() +
+                               " --data-dir " + (dir / "data").string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Picture shot;
+    ASSERT_TRUE(shot.Load(dir / "third.png")) << r.output;
+    // Riding again: the HUD's speed digits are up, the pause panel is not.
+    EXPECT_GT(shot.Count(0.02f, 0.47f, 0.23f, 0.64f, Amber), 150) << "speed digits";
+    EXPECT_LT(shot.Count(0.42f, 0.18f, 0.58f, 0.3f, Amber), 50) << "the pause panel is still up";
+}
+
 } // namespace
