@@ -9,6 +9,7 @@
 #include "presentation/WeatherManager.h"
 #include "ride/GameManager.h"
 #include "scenes/BikeTemplates.h"
+#include "scenes/GloveTextures.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/RideWorld.h"
 #include "screens/GamePlayManager.h"
@@ -18,6 +19,7 @@ namespace game {
 
 void RideSceneBuilder::RegisterScenes() {
     BikeTemplates::RegisterAll();
+    GloveTextures::RegisterAll();
     for (const char* name : {"map1Day", "map2Day"})
         engine::SceneManager::RegisterScene(name, [scene = std::string(name)] { RideSceneBuilder(scene).Build(); });
 }

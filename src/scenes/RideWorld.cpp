@@ -41,6 +41,9 @@ MapLoop& RideWorld::BuildRoadAndTraffic(engine::Transform* environment, const Se
     engine::GameObject& traffic = engine::CreateGameObject("Traffic");
     auto& main = traffic.AddComponent<MainTrafficManager>();
     main.trafficPrefabsHighGfx = RegisterTrafficTemplates();
+    // The vehicles' body and wheel materials take the time-of-day tint.
+    if (weather)
+        for (const auto& material : TrafficMaterials()) weather->affectedMaterialsCars.push_back(material);
     main.trafficSegmentTypes = LoadRoadLayouts().segments;
     auto& manager = traffic.AddComponent<TrafficManager>();
     engine::GameObject& pool = engine::CreateGameObject("Vehicles", &traffic.transform());

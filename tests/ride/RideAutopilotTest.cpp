@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "ride/RideAutopilot.h"
 #include "ride/RideFixture.h"
@@ -16,7 +18,10 @@ protected:
     void Ride(float seconds) {
         const int frames = static_cast<int>(seconds / world.frameSeconds);
         for (int i = 0; i < frames; ++i, ++frame_) {
-            if (GameManager* now = GameManager::Instance()) pilot_.Drive(*now, frame_);
+            if (GameManager* now = GameManager::Instance()) {
+                pilot_.Drive(*now, frame_);
+                if (now->motorMover) topKmh_ = std::max(topKmh_, now->motorMover->GetSpeedKmh());
+            }
             world.Step();
         }
     }
@@ -29,11 +34,13 @@ protected:
         Ride(0.5f);
         pause->CallBack_Reset();
         for (int i = 0; i < 600 && before.get(); ++i) Ride(world.frameSeconds);
+        topKmh_ = 0.f;
         return before.get() ? nullptr : GameManager::Instance();
     }
 
     game::RideAutopilot pilot_;
     int64_t frame_ = 0;
+    float topKmh_ = 0.f;   // since the last restart
 };
 
 // The pool of traffic goes with its scene: the autopilot must look at the new
@@ -47,8 +54,9 @@ TEST_F(AutopilotRide, RidesOnThroughTwoRestartsFromThePausePanel) {
         ASSERT_NE(gm, nullptr) << "restart " << restart << " built no new ride";
         Ride(25.f);
         ASSERT_NE(gm->motorMover, nullptr);
+        // Riding for real: well under way, and past the close-call speed at times.
         EXPECT_GT(gm->distanceInMeters, 200.f) << "restart " << restart;
-        EXPECT_GT(gm->motorMover->GetSpeedKmh(), 60.f) << "restart " << restart;
+        EXPECT_GT(topKmh_, 100.f) << "restart " << restart;
     }
 }
 
