@@ -152,8 +152,9 @@ void BikeTemplates::Build(engine::GameObject& root, const BikeTemplateData& data
 
     engine::GameObject& headLight = Child(model, "HeadLight", {0.f, 0.95f, 0.9f});
     auto& spot = headLight.AddComponent<engine::Light>(engine::LightType::Spot);
-    // Where the bike's sides meet the road edge: the sparks of a scrape fly from there.
-    Child(model, "ScrapePos", {data.halfWidth, 0.72f, 1.1f});
+    // Where the bike's side meets the road edge first, by the front wheel: the
+    // sparks of a scrape fly back from there, past the rider's view.
+    Child(model, "ScrapePos", {data.halfWidth, 0.85f, 1.35f});
 
     // The rider's eye: the scene's main camera follows this anchor, looking a
     // little down the road so the cockpit is in view.

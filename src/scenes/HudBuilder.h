@@ -52,6 +52,7 @@ private:
     void BuildIndicators(engine::Transform& group);
     void BuildPauseButton(engine::Transform& group);
     void BuildControls(engine::Transform& canvas);
+    engine::GameObject& BuildHandlebar(engine::Transform& controls);
     void BuildCountDown(engine::Transform& canvas);
     void BuildPausePanel();
 

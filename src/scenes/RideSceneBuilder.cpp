@@ -9,6 +9,7 @@
 #include "presentation/WeatherManager.h"
 #include "ride/GameManager.h"
 #include "scenes/BikeTemplates.h"
+#include "scenes/GateTemplates.h"
 #include "scenes/GloveTextures.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/RideWorld.h"
@@ -20,6 +21,7 @@ namespace game {
 void RideSceneBuilder::RegisterScenes() {
     BikeTemplates::RegisterAll();
     GloveTextures::RegisterAll();
+    GateTemplates::RegisterAll();
     for (const char* name : {"map1Day", "map2Day"})
         engine::SceneManager::RegisterScene(name, [scene = std::string(name)] { RideSceneBuilder(scene).Build(); });
 }

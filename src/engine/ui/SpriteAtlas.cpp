@@ -116,6 +116,10 @@ std::vector<Entry> Shapes() {
         {"lock", [](Vector2 p) { return Solid(Lock(p)); }},
         {"cash", Cash},
         {"diamond", Diamond},
+        // The edge of a "rounded" pad, so a pad reads on any ground.
+        {"rounded_outline", [](Vector2 p) {
+             return Solid(RoundedBox(p, {0.98f, 0.98f}, 0.35f) && !RoundedBox(p, {0.88f, 0.88f}, 0.27f));
+         }},
     };
 }
 
