@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/World.h"
@@ -14,12 +16,14 @@
 // A real ride scene ("map1Day") on a fresh in-memory store, built but not yet stepped.
 class RideFixture : public ::testing::Test {
 protected:
-    void BuildRide(game::GameMode mode) {
+    // `choose` runs on the fresh store before the scene is built (a mission, a bike, a glove).
+    void BuildRide(game::GameMode mode, const std::function<void()>& choose = {}) {
         engine::PlayerPrefs::UseMemoryStore();
         game::UserDataSave::UnloadAllUserData();
         game::Globals::isInitialized = false;
         game::Globals::InitializeSettings();
         game::GameStateManager::gameMode = mode;
+        if (choose) choose();
         game::RideSceneBuilder::RegisterScenes();
         world.engine.scenes().LoadNow("map1Day");
         gm = game::GameManager::Instance();
