@@ -55,8 +55,8 @@ Layout LayoutFor(const std::string& style) {
     if (style == "scooter") {
         l.body = Body::BarCover;
         l.gripIn = 0.27f, l.gripOut = 0.41f, l.gripY = 1.075f, l.gripZ = 0.5f;
-        l.speedo = {0.f, 1.168f, 0.64f}, l.speedoR = 0.062f;
-        l.tach = {0.118f, 1.15f, 0.625f}, l.tachR = 0.036f;
+        l.speedo = {-0.01f, 1.175f, 0.66f}, l.speedoR = 0.058f;
+        l.tach = {0.1f, 1.158f, 0.645f}, l.tachR = 0.034f;
         l.mirror = {0.35f, 1.28f, 0.62f}, l.mirrorMount = {0.21f, 1.12f, 0.56f};
         l.mirrorSize = {0.085f, 0.075f};
         l.tank = false;
@@ -72,8 +72,8 @@ Layout LayoutFor(const std::string& style) {
     } else if (style == "tourer") {
         l.body = Body::Fairing;
         l.gripIn = 0.25f, l.gripOut = 0.38f, l.gripY = 1.09f, l.gripZ = 0.5f;
-        l.tach = {-0.074f, 1.182f, 0.745f}, l.tachR = 0.06f;
-        l.speedo = {0.074f, 1.182f, 0.745f}, l.speedoR = 0.06f;
+        l.tach = {-0.07f, 1.176f, 0.705f}, l.tachR = 0.058f;
+        l.speedo = {0.07f, 1.176f, 0.705f}, l.speedoR = 0.058f;
         l.dialsSteer = false;
         l.mirror = {0.45f, 1.22f, 0.82f}, l.mirrorMount = {0.35f, 1.18f, 0.85f};
         l.mirrorSize = {0.14f, 0.08f}, l.roundMirror = false, l.mirrorsSteer = false;
@@ -188,15 +188,16 @@ engine::Transform& Needle(engine::Transform& parent, const Matrix4& space, const
 // --- bodywork ---
 
 void BarCover(MeshWriter& w, const Layout& l, const Color& paint, const Color& trim) {
-    // A painted shell over the middle of the bar, its top sloping up to the dials.
-    w.Prism({{0.5f, 1.0f}, {0.7f, 0.97f}, {0.75f, 1.05f}, {0.69f, 1.1f}, {0.55f, 1.075f}}, 0.2f, paint, 0.3f);
-    w.Prism({{0.52f, 0.985f}, {0.7f, 0.96f}, {0.7f, 0.99f}, {0.52f, 1.005f}}, 0.215f, trim);
-    // It reaches out to the grips on both sides.
+    // A painted shell over the middle of the bar, its top sloping up to the dials,
+    // a dark lip along its lower edge.
+    w.Prism({{0.53f, 1.02f}, {0.7f, 1.0f}, {0.76f, 1.06f}, {0.71f, 1.1f}, {0.58f, 1.085f}}, 0.15f, paint, 0.3f);
+    w.Prism({{0.54f, 1.005f}, {0.7f, 0.985f}, {0.7f, 1.015f}, {0.54f, 1.03f}}, 0.16f, trim);
+    // The bar leaves it at both ends in a short painted sleeve.
     for (float side : {-1.f, 1.f})
-        w.Box({side * (0.2f + l.gripIn) * 0.5f, l.gripY - 0.01f, l.gripZ + 0.04f}, {l.gripIn - 0.19f, 0.05f, 0.09f},
-              paint);
-    // The headlamp in its nose.
-    w.Box({0.f, 1.04f, 0.745f}, {0.16f, 0.05f, 0.02f}, {0.9f, 0.92f, 0.95f, 1.f});
+        w.Box({side * 0.18f, l.gripY - 0.005f, l.gripZ + 0.05f}, {0.07f, 0.04f, 0.06f}, paint);
+    // A dark pod round the dials, and the headlamp in the nose.
+    w.Box({0.045f, 1.1f, 0.68f}, {0.25f, 0.018f, 0.1f}, trim.r > 0.5f ? Shade(trim, 0.25f) : trim);
+    w.Box({0.f, 1.045f, 0.75f}, {0.14f, 0.045f, 0.02f}, {0.9f, 0.92f, 0.95f, 1.f});
 }
 
 void HeadlightShell(MeshWriter& w, const Color& paint, const Color& trim) {
@@ -230,9 +231,7 @@ void Fairing(MeshWriter& w, MeshWriter& screen, const Layout& l, const Color& pa
     const float baseW = hw * 0.7f, topW = hw * 0.52f;
     screen.Face({{-baseW, baseY, baseZ}, {baseW, baseY, baseZ}, {topW, l.screenTop, topZ}, {-topW, l.screenTop, topZ}},
                 tint, {0.f, 0.3f, -1.f});
-    // Its rubber edge.
-    Beam(w, w.transform(), {-baseW, baseY, baseZ}, {-topW, l.screenTop, topZ}, 0.01f, 0.008f, trim);
-    Beam(w, w.transform(), {baseW, baseY, baseZ}, {topW, l.screenTop, topZ}, 0.01f, 0.008f, trim);
+    // Its rubber top edge.
     Beam(w, w.transform(), {-topW, l.screenTop, topZ}, {topW, l.screenTop, topZ}, 0.01f, 0.008f, trim);
 }
 
@@ -246,10 +245,10 @@ void Tank(MeshWriter& w, const Color& paint, const Color& trim) {
 
 // The top yoke and the fork caps under the bar.
 void Yoke(MeshWriter& w, const Layout& l, const Color& metal) {
-    w.Box({0.f, 0.995f, 0.63f}, {0.24f, 0.022f, 0.09f}, Shade(metal, 0.7f));
+    w.Box({0.f, 0.99f, 0.64f}, {0.2f, 0.018f, 0.08f}, Shade(metal, 0.45f));
     for (float side : {-1.f, 1.f}) {
-        w.Box({side * 0.095f, 1.012f, 0.645f}, {0.04f, 0.014f, 0.04f}, kChrome);
-        if (l.clipOns) w.Box({side * 0.095f, 0.99f, 0.645f}, {0.052f, 0.04f, 0.052f}, Shade(metal, 0.8f));
+        w.Box({side * 0.085f, 1.003f, 0.652f}, {0.036f, 0.012f, 0.036f}, kChrome);
+        if (l.clipOns) w.Box({side * 0.085f, 0.985f, 0.652f}, {0.046f, 0.034f, 0.046f}, Shade(metal, 0.5f));
     }
 }
 

@@ -69,6 +69,7 @@ std::shared_ptr<engine::Texture2D> CockpitTextures::DialFaces(const DialLook& lo
                                                               float redlineRpm) {
     auto texture = std::make_shared<engine::Texture2D>(kFace * 2, kFace, Color{0.f, 0.f, 0.f, 1.f});
     texture->wrapMode = engine::TextureWrapMode::Clamp;
+    texture->mipMaps = false;   // the dials are always at arm's length
     TexturePainter p(*texture);
     const float tach = kFace * 0.5f, speedo = kFace * 1.5f;
     Face(p, tach, look);
@@ -89,6 +90,7 @@ std::vector<std::shared_ptr<engine::Texture2D>> CockpitTextures::GearDigits(int 
     for (int gear = 0; gear < count; ++gear) {
         auto texture = std::make_shared<engine::Texture2D>(40, 32, background);
         texture->wrapMode = engine::TextureWrapMode::Clamp;
+        texture->mipMaps = false;
         TexturePainter p(*texture);
         // The unlit segments show faintly, as on a real display.
         p.Text("8", 20.f, 16.f, 3.4f, Color::Lerp(background, digit, 0.12f));

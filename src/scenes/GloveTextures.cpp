@@ -37,6 +37,8 @@ Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, 1.f}; 
 // fingertips at the top, the little finger's side on the right.
 std::shared_ptr<engine::Texture2D> Paint(const GloveLook& look) {
     auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, look.base);
+    // The hands are always close: no smaller copies to blend between.
+    texture->mipMaps = false;
     TexturePainter p(*texture);
     p.VerticalGradient(Shade(look.base, 0.78f), look.base);
     const Color seam = Shade(look.base, 0.55f);

@@ -345,13 +345,29 @@ void Truck(MeshWriter& w, VehicleModel& m, const VehicleShape& s, float hw) {
     m.axleZ = {L - 1.0f, -L + 1.4f, -L + 2.6f};
 }
 
+// A wheel as the road sees it: the tread and the outer sidewall with its hub;
+// the inner side is hidden in the body and is not drawn.
+void Wheel(MeshWriter& w, float x, float side, float r, float width) {
+    constexpr int kSides = 10;
+    const float inner = x - side * width * 0.5f, outer = x + side * width * 0.5f;
+    auto at = [&](int i, float px, float radius) {
+        const float a = 2.f * engine::Mathf::PI * static_cast<float>(i % kSides) / kSides;
+        return Vector3(px, std::cos(a) * radius, std::sin(a) * radius);
+    };
+    std::vector<Vector3> wall, hub;
+    for (int i = 0; i < kSides; ++i) {
+        const Vector3 mid = at(i, 0.f, 1.f) + at(i + 1, 0.f, 1.f);
+        w.Quad(at(i, inner, r), at(i + 1, inner, r), at(i + 1, outer, r), at(i, outer, r), kTyre, {0.f, mid.y, mid.z});
+        wall.push_back(at(i, outer, r));
+        hub.push_back(at(i, outer + side * 0.012f, r * 0.55f));
+    }
+    w.Face(wall, kTyre, {side, 0.f, 0.f});
+    w.Face(hub, kHub, {side, 0.f, 0.f});
+}
+
 std::shared_ptr<engine::Mesh> AxleMesh(float hw, float r, float tyreWidth) {
     MeshWriter w;
-    for (float side : {-1.f, 1.f}) {
-        const float x = side * (hw + 0.06f - tyreWidth * 0.5f);
-        w.CylinderX({x, 0.f, 0.f}, r, tyreWidth, 12, kTyre);
-        w.CylinderX({x + side * 0.012f, 0.f, 0.f}, r * 0.55f, tyreWidth, 8, kHub);
-    }
+    for (float side : {-1.f, 1.f}) Wheel(w, side * (hw + 0.06f - tyreWidth * 0.5f), side, r, tyreWidth);
     return w.Build("Axle");
 }
 

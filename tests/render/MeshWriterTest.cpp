@@ -54,7 +54,8 @@ TEST(MeshWriter, APanelIsCutIntoItsCellsWithTheirColours) {
     w.Panel({0.f, 0.f, 0.f}, {0.f, 0.f, 3.f}, {0.f, 1.f, 3.f}, {0.f, 1.f, 0.f}, {0.2f, 0.8f}, {0.1f, 0.9f}, {1.f, 0.f, 0.f},
             [&](int i, int j) { return i == 1 && j == 1 ? glass : paint; });
     auto mesh = w.Build("side");
-    ASSERT_EQ(mesh->triangleCount(), 18);
+    // The frame above and below the window is one quad a row: 1 + 3 + 1 quads.
+    ASSERT_EQ(mesh->triangleCount(), 10);
     int glassVertices = 0;
     for (const Color& c : mesh->colors()) glassVertices += c == glass;
     EXPECT_EQ(glassVertices, 4);

@@ -38,10 +38,15 @@ public:
         us.push_back(1.f);
         vs.push_back(1.f);
         auto at = [&](float u, float v) { return (a + (b - a) * u) + ((d + (c - d) * u) - (a + (b - a) * u)) * v; };
+        // Neighbouring cells of one colour in a row are one quad.
         for (size_t j = 0; j + 1 < vs.size(); ++j)
-            for (size_t i = 0; i + 1 < us.size(); ++i)
-                Quad(at(us[i], vs[j]), at(us[i + 1], vs[j]), at(us[i + 1], vs[j + 1]), at(us[i], vs[j + 1]),
-                     cellColor(static_cast<int>(i), static_cast<int>(j)), outward);
+            for (size_t i = 0; i + 1 < us.size();) {
+                const Color c = cellColor(static_cast<int>(i), static_cast<int>(j));
+                size_t end = i + 1;
+                while (end + 1 < us.size() && cellColor(static_cast<int>(end), static_cast<int>(j)) == c) ++end;
+                Quad(at(us[i], vs[j]), at(us[end], vs[j]), at(us[end], vs[j + 1]), at(us[i], vs[j + 1]), c, outward);
+                i = end;
+            }
     }
 
     void Box(const Vector3& centre, const Vector3& size, const Color& color);
