@@ -164,7 +164,7 @@ void RideWorld::RegisterEffectTemplates() {
         auto& drops = lens.AddComponent<engine::ParticleSystem>();
         drops.main.startLifetime = 2.f;
         drops.main.startSpeed = 0.f;
-        drops.main.startSize = 0.01f;
+        drops.main.startSize = 0.0075f;
         drops.main.maxParticles = 40;
         drops.main.gravityModifier = 0.004f;   // they creep down the glass
         drops.emission.rateOverTime = 8.f;

@@ -18,12 +18,16 @@ uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
-out vec4 vColor;
+uniform vec4 uColor;
+uniform vec4 uTint;
+out vec4 vColor;   // vertex colour x material colour x tint, lit when only the sun and sky light it
 out vec2 vUV;
 #if LIT
 uniform vec3 uAmbient;
 uniform vec3 uSunColor;
 uniform vec3 uSunDirection;
+#endif
+#if LIT && LIGHT_COUNT > 0
 out vec3 vLight;
 #endif
 #if LIT && LIGHT_COUNT > 0
@@ -37,15 +41,18 @@ out float vFog;            // linear: the fog factor; exp modes: the view depth
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec4 view = uView * world;
-    vColor = aColor;
+    vColor = aColor * uColor * uTint;
     vUV = aUV;
 #if LIT
     vec3 n = normalize(uNormalMatrix * aNormal);
-    vLight = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
-#endif
-#if LIT && LIGHT_COUNT > 0
+    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+#if LIGHT_COUNT > 0
+    vLight = light;
     vWorldPosition = world.xyz;
     vNormal = n;
+#else
+    vColor.rgb *= light;
+#endif
 #endif
 #if FOG_MODE == 1
     vFog = (uFogParams.y + view.z) / max(uFogParams.y - uFogParams.x, 1e-4);
@@ -59,15 +66,11 @@ void main() {
 const std::string_view kSurfaceFragment = R"GLSL(
 in vec4 vColor;
 in vec2 vUV;
-uniform vec4 uColor;
-uniform vec4 uTint;
 #if TEXTURED
 uniform sampler2D uMainTex;
 #endif
-#if LIT
-in vec3 vLight;
-#endif
 #if LIT && LIGHT_COUNT > 0
+in vec3 vLight;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 uniform vec3 uLightPosition[LIGHT_COUNT];
@@ -93,17 +96,15 @@ in float vFog;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    vec4 albedo = vColor * uColor * uTint;
+    vec4 albedo = vColor;
 #if TEXTURED
     albedo *= texture(uMainTex, vUV);
 #endif
     vec3 rgb = albedo.rgb;
-#if LIT
+#if LIT && LIGHT_COUNT > 0
     vec3 light = vLight;
-#if LIGHT_COUNT > 0
     vec3 n = normalize(vNormal);
     for (int i = 0; i < LIGHT_COUNT; ++i) light += LocalLight(i, n);
-#endif
     rgb *= light;
 #endif
 #if FOG_MODE == 1
