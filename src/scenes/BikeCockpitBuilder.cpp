@@ -38,12 +38,14 @@ enum class Body { BarCover, Headlight, Fairing };
 // Where a style puts things, in the bike's model space (x right, y up, z forward).
 struct Layout {
     Body body = Body::Headlight;
-    float gripIn = 0.25f, gripOut = 0.38f, gripY = 1.1f, gripZ = 0.5f;
+    // Narrow, forward grips keep the hands in sight between the dials and the
+    // on-screen pads (a real bar would put them under the rider's thumbs).
+    float gripIn = 0.16f, gripOut = 0.28f, gripY = 1.085f, gripZ = 0.6f;
     bool clipOns = false;
     Vector3 tach{-0.066f, 1.15f, 0.655f}, speedo{0.066f, 1.15f, 0.655f};
     float tachR = 0.056f, speedoR = 0.056f;
     bool dialsSteer = true;
-    Vector3 mirror{0.37f, 1.29f, 0.62f}, mirrorMount{0.24f, 1.11f, 0.53f};
+    Vector3 mirror{0.37f, 1.29f, 0.64f}, mirrorMount{0.18f, 1.1f, 0.62f};
     Vector2 mirrorSize{0.085f, 0.075f};
     bool roundMirror = true, mirrorsSteer = true;
     float screenTop = 1.31f, fairingHalfWidth = 0.3f;
@@ -54,15 +56,15 @@ Layout LayoutFor(const std::string& style) {
     Layout l;
     if (style == "scooter") {
         l.body = Body::BarCover;
-        l.gripIn = 0.27f, l.gripOut = 0.41f, l.gripY = 1.075f, l.gripZ = 0.5f;
+        l.gripIn = 0.18f, l.gripOut = 0.3f, l.gripY = 1.075f, l.gripZ = 0.6f;
         l.speedo = {-0.01f, 1.175f, 0.66f}, l.speedoR = 0.058f;
         l.tach = {0.1f, 1.158f, 0.645f}, l.tachR = 0.034f;
-        l.mirror = {0.35f, 1.28f, 0.62f}, l.mirrorMount = {0.21f, 1.12f, 0.56f};
+        l.mirror = {0.35f, 1.28f, 0.64f}, l.mirrorMount = {0.15f, 1.11f, 0.64f};
         l.mirrorSize = {0.085f, 0.075f};
         l.tank = false;
     } else if (style == "sport") {
         l.body = Body::Fairing;
-        l.gripIn = 0.19f, l.gripOut = 0.31f, l.gripY = 1.035f, l.gripZ = 0.56f, l.clipOns = true;
+        l.gripIn = 0.15f, l.gripOut = 0.265f, l.gripY = 1.045f, l.gripZ = 0.63f, l.clipOns = true;
         l.tach = {-0.045f, 1.172f, 0.715f}, l.tachR = 0.068f;
         l.speedo = {0.088f, 1.158f, 0.705f}, l.speedoR = 0.048f;
         l.dialsSteer = false;
@@ -71,7 +73,7 @@ Layout LayoutFor(const std::string& style) {
         l.screenTop = 1.31f, l.fairingHalfWidth = 0.29f;
     } else if (style == "tourer") {
         l.body = Body::Fairing;
-        l.gripIn = 0.25f, l.gripOut = 0.38f, l.gripY = 1.09f, l.gripZ = 0.5f;
+        l.gripIn = 0.17f, l.gripOut = 0.29f, l.gripY = 1.09f, l.gripZ = 0.6f;
         l.tach = {-0.07f, 1.176f, 0.705f}, l.tachR = 0.058f;
         l.speedo = {0.07f, 1.176f, 0.705f}, l.speedoR = 0.058f;
         l.dialsSteer = false;
@@ -194,7 +196,7 @@ void BarCover(MeshWriter& w, const Layout& l, const Color& paint, const Color& t
     w.Prism({{0.54f, 1.005f}, {0.7f, 0.985f}, {0.7f, 1.015f}, {0.54f, 1.03f}}, 0.16f, trim);
     // The bar leaves it at both ends in a short painted sleeve.
     for (float side : {-1.f, 1.f})
-        w.Box({side * 0.18f, l.gripY - 0.005f, l.gripZ + 0.05f}, {0.07f, 0.04f, 0.06f}, paint);
+        w.Box({side * 0.165f, l.gripY - 0.005f, l.gripZ + 0.01f}, {0.04f, 0.04f, 0.06f}, paint);
     // A dark pod round the dials, and the headlamp in the nose.
     w.Box({0.045f, 1.1f, 0.68f}, {0.25f, 0.018f, 0.1f}, trim.r > 0.5f ? Shade(trim, 0.25f) : trim);
     w.Box({0.f, 1.045f, 0.75f}, {0.14f, 0.045f, 0.02f}, {0.9f, 0.92f, 0.95f, 1.f});

@@ -13,11 +13,11 @@ using engine::Color;
 
 constexpr int kFace = 256;   // pixels per dial face
 
-// A spacing of labels that puts five to eight of them on a dial.
+// A spacing of labels that puts five to seven of them on a dial.
 float LabelStep(float fullScale) {
     for (float step : {10.f, 20.f, 40.f, 50.f, 60.f, 80.f, 100.f})
-        if (fullScale / step <= 8.f) return step;
-    return fullScale / 8.f;
+        if (fullScale / step <= 6.5f) return step;
+    return fullScale / 6.f;
 }
 
 engine::Vector2 OnDial(float cx, float cy, float radius, float degreesFromUp) {
@@ -50,8 +50,8 @@ void Scale(TexturePainter& p, float cx, float fullScale, float major, int minorP
         p.Line(a.x, a.y, b.x, b.y, isMajor ? 5.f : 2.5f, c);
         if (isMajor) {
             const std::string label = Label(v * labelScale);
-            const engine::Vector2 at = OnDial(cx, cy, outer - (label.size() > 2 ? 52.f : 46.f), angle);
-            p.Text(label, at.x, at.y, label.size() > 2 ? 3.f : 3.4f, look.marks);
+            const engine::Vector2 at = OnDial(cx, cy, outer - (label.size() > 2 ? 49.f : 46.f), angle);
+            p.Text(label, at.x, at.y, label.size() > 2 ? 2.7f : 3.4f, look.marks);
         }
     }
 }
