@@ -45,8 +45,10 @@ TEST(RideE2e, RidesOffscreenWithHudAndAPauseThatStopsTheClock) {
     // The road ahead from the rider's eye: grey asphalt below the horizon in the middle.
     EXPECT_GT(riding2.Count(0.35f, 0.55f, 0.65f, 0.65f, Grey), 2000) << "road";
 
-    // Riding, the world moves; paused, a second later of real time shows the very same frame.
-    EXPECT_GT(riding1.MeanDifference(riding2), 0.01f);
+    // Riding, the world ahead moves (the cockpit moves with the eye, so the road
+    // between the horizon and the dials is what is compared); paused, a second
+    // later of real time shows the very same frame.
+    EXPECT_GT(riding1.MeanDifference(riding2, 0.f, 0.4f, 1.f, 0.62f), 0.01f);
     EXPECT_LT(paused1.MeanDifference(paused2), 0.001f) << "the clock stands still while paused";
     // The pause panel is up and the HUD's speed readout is gone.
     EXPECT_LT(paused2.Count(0.02f, 0.47f, 0.23f, 0.64f, Amber), 20);
