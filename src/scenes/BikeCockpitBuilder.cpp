@@ -233,8 +233,6 @@ void Fairing(MeshWriter& w, MeshWriter& screen, const Layout& l, const Color& pa
     const float baseW = hw * 0.7f, topW = hw * 0.52f;
     screen.Face({{-baseW, baseY, baseZ}, {baseW, baseY, baseZ}, {topW, l.screenTop, topZ}, {-topW, l.screenTop, topZ}},
                 tint, {0.f, 0.3f, -1.f});
-    // Its rubber top edge.
-    Beam(w, w.transform(), {-topW, l.screenTop, topZ}, {topW, l.screenTop, topZ}, 0.01f, 0.008f, trim);
 }
 
 void Tank(MeshWriter& w, const Color& paint, const Color& trim) {

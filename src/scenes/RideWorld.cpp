@@ -204,17 +204,17 @@ void RideWorld::BuildEffects() {
     engine::GameObject& sparks = engine::CreateGameObject("ScrapeSparks", &effects.transform());
     auto& sparkSystem = sparks.AddComponent<engine::ParticleSystem>();
     sparkSystem.main.playOnAwake = false;
-    sparkSystem.main.startLifetime = 0.35f;
-    sparkSystem.main.startSpeed = 4.5f;
-    sparkSystem.main.startSize = 0.03f;
-    sparkSystem.main.startColor = {1.f, 0.8f, 0.3f, 1.f};
-    sparkSystem.main.gravityModifier = 0.6f;
+    sparkSystem.main.startLifetime = 0.5f;
+    sparkSystem.main.startSpeed = 5.f;
+    sparkSystem.main.startSize = 0.06f;
+    sparkSystem.main.startColor = {1.f, 0.85f, 0.35f, 1.f};
+    sparkSystem.main.gravityModifier = 0.8f;
     // They fly with the bike, streaming back past the rider from the side that scrapes.
     sparkSystem.main.simulationSpace = engine::ParticleSystemSimulationSpace::Local;
     sparkSystem.emission.rateOverTime = 120.f;
     sparkSystem.shape.angle = 25.f;
     sparkSystem.shape.radius = 0.04f;
-    sparkSystem.velocityStretch = 0.025f;
+    sparkSystem.velocityStretch = 0.08f;
     sparkSystem.material = std::make_shared<engine::Material>("Particles/Additive", engine::Color{1.f, 0.7f, 0.25f, 1.f});
     manager.scrapeEffect = &sparks;
 
