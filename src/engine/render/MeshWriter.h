@@ -41,10 +41,10 @@ public:
         // Neighbouring cells of one colour in a row are one quad.
         for (size_t j = 0; j + 1 < vs.size(); ++j)
             for (size_t i = 0; i + 1 < us.size();) {
-                const Color c = cellColor(static_cast<int>(i), static_cast<int>(j));
+                const Color colour = cellColor(static_cast<int>(i), static_cast<int>(j));
                 size_t end = i + 1;
-                while (end + 1 < us.size() && cellColor(static_cast<int>(end), static_cast<int>(j)) == c) ++end;
-                Quad(at(us[i], vs[j]), at(us[end], vs[j]), at(us[end], vs[j + 1]), at(us[i], vs[j + 1]), c, outward);
+                while (end + 1 < us.size() && cellColor(static_cast<int>(end), static_cast<int>(j)) == colour) ++end;
+                Quad(at(us[i], vs[j]), at(us[end], vs[j]), at(us[end], vs[j + 1]), at(us[i], vs[j + 1]), colour, outward);
                 i = end;
             }
     }
