@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ride/GameEnums.h"
@@ -12,9 +11,10 @@ class GameObject;
 namespace game {
 
 // The seams between the ride core (run controller, motorbike, controls) and the
-// subsystems around it: traffic, road, camera, weather, sounds, run screens,
-// adverts and analytics. The ride calls these for real; a subsystem plugs in by
-// implementing its interface and being set in the ride's RideLinks. A link left
+// subsystems around it: traffic, road, camera, weather, sounds and run screens
+// (adverts and analytics are the game's service fronts, common/ServiceFronts.h).
+// The ride calls these for real; a subsystem plugs in by implementing its
+// interface and being set in the ride's RideLinks. A link left
 // null means the subsystem is not in this build or this scene, and the ride
 // simply goes on without it.
 
@@ -128,22 +128,6 @@ public:
     virtual void Show(bool isFinish) = 0;
 };
 
-// The advert front: interstitial requests by placement name, nothing awaited.
-class IAdverts {
-public:
-    virtual ~IAdverts() = default;
-    virtual void ShowInterstitial(std::string_view placement) = 0;
-};
-
-// The analytics front.
-class IAnalytics {
-public:
-    virtual ~IAnalytics() = default;
-    virtual void LogEvent(std::string_view name) = 0;
-    virtual void LogEvent(std::string_view name, std::string_view param, std::string_view value) = 0;
-    virtual void LogEvent(std::string_view name, std::string_view param, int value) = 0;
-};
-
 // Where the ride finds its neighbours. Set by the ride scene builder before the
 // scene wakes; every pointer is non-owning and lives no longer than the scene.
 struct RideLinks {
@@ -156,8 +140,6 @@ struct RideLinks {
     IMissionDisplay* missionDisplay = nullptr;
     IContinueOffer* continuePopup = nullptr;
     IResultsScreen* gameFinish = nullptr;
-    IAdverts* adverts = nullptr;
-    IAnalytics* analytics = nullptr;
 };
 
 } // namespace game

@@ -381,8 +381,6 @@ void HudBuilder::BuildPausePanel() {
     gamePause = &root.AddComponent<GamePause>();
     gamePause->gamePlayManager = gamePlayManager;
     gamePause->timeCountDown = timeCountDown;
-    gamePause->adverts = links_.adverts;
-    gamePause->analytics = links_.analytics;
 
     GameObject& panel = Stretched("PausePanel", root.transform());
     gamePause->animation = &Fade(panel, 0.25f);

@@ -11,6 +11,7 @@
 #include "ride/RideFixture.h"
 #include "screens/GamePlayManager.h"
 #include "screens/TimeCountDown.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
@@ -291,17 +292,6 @@ TEST_F(RideFixture, EndlessAndFreeRideClocksRunOutWithoutEndingTheRun) {
     }
 }
 
-struct FakeAnalytics : game::IAnalytics {
-    std::vector<std::string> names;
-    std::vector<int> progressions;
-    void LogEvent(std::string_view name) override { names.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view, std::string_view) override { names.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view param, int value) override {
-        names.emplace_back(name);
-        if (param == "progression") progressions.push_back(value);
-    }
-};
-
 TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
     struct Case { game::MissionType type; float total, ridden; int progression; };
     const Case cases[] = {
@@ -311,19 +301,17 @@ TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
     };
     for (const Case& c : cases) {
         BuildRide(GameMode::Career);
-        FakeAnalytics analytics;
-        gm->links.analytics = &analytics;
+        testsupport::RecordingAnalytics analytics;
         game::MissionStats mission;
         mission.missionType = c.type;
         mission.totalDistanceInMeters = c.total;
         gm->currentMission = &mission;
         gm->distanceInMeters = c.ridden;
         gm->HandleFinish(false);
-        ASSERT_EQ(analytics.progressions.size(), 1u);
-        EXPECT_EQ(analytics.progressions[0], c.progression);
-        EXPECT_EQ(analytics.names.front(), "end_mode_career_Lose");
-        EXPECT_EQ(analytics.names.back(), "mission_end");
-        gm->links.analytics = nullptr;
+        ASSERT_EQ(analytics.Count("gamestep_7_first_play_lose"), 1);
+        EXPECT_EQ(analytics.Parameter("gamestep_7_first_play_lose", "progression"), std::to_string(c.progression));
+        EXPECT_EQ(analytics.Names().front(), "end_mode_career_Lose");
+        EXPECT_EQ(analytics.Names().back(), "mission_end");
     }
 }
 

@@ -25,7 +25,7 @@ TEST_F(HudFixture, PauseStopsTheClockAndAStackedPauseDoesNothing) {
     pause->Show();
     EXPECT_TRUE(pause->isShowPopup);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), kPaused);
-    EXPECT_EQ(Count(services.placements, "gameplay_open_pause"), 1);
+    EXPECT_EQ(Count(adverts.placements, "gameplay_open_pause"), 1);
     EXPECT_FALSE(hud->isGamePlayShown);
     const float clock = gm->timeLeft;
     world.StepSeconds(10.f);
@@ -38,7 +38,7 @@ TEST_F(HudFixture, ContinueTakesThreeRealSecondsOfCountdown) {
     pause->Show();
     world.StepSeconds(1.f);
     pause->CallBack_Continue();
-    EXPECT_EQ(Count(services.placements, "gameplay_pause_buttons"), 1);
+    EXPECT_EQ(Count(adverts.placements, "gameplay_pause_buttons"), 1);
     EXPECT_TRUE(hud->isGamePlayShown);
     EXPECT_EQ(hud->timeCountDown->countDownText, "3");
     world.StepSeconds(2.9f);
@@ -55,7 +55,7 @@ TEST_F(HudFixture, HomeReportsTheFirstRideQuitOnce) {
     world.StepSeconds(4.f);
     pause->Show();
     pause->CallBack_Home();
-    EXPECT_EQ(Count(services.events, "gamestep_5_first_play_setting_quit"), 1);
+    EXPECT_EQ(Count(analytics.Names(), "gamestep_5_first_play_setting_quit"), 1);
     EXPECT_TRUE(game::UserTracking::IsTracking("10_end_game_step"));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
     // No garage in this build: the delayed load is refused with a log line and the ride goes on.
@@ -65,20 +65,21 @@ TEST_F(HudFixture, HomeReportsTheFirstRideQuitOnce) {
     pause->isShowPopup = false;
     pause->Show();
     pause->CallBack_Home();
-    EXPECT_EQ(Count(services.events, "gamestep_5_first_play_setting_quit"), 1);
+    EXPECT_EQ(Count(analytics.Names(), "gamestep_5_first_play_setting_quit"), 1);
 }
 
 TEST_F(HudFixture, ResetReportsWithoutMarkingAndReloadsTheRide) {
     BuildRide(GameMode::Endless);
     world.StepSeconds(4.f);
-    game::GameManager* before = gm;
+    engine::Ref<game::GameManager> before(gm);
     pause->Show();
     pause->CallBack_Reset();
-    EXPECT_EQ(Count(services.events, "gamestep_5_first_play_setting_reset"), 1);
+    EXPECT_EQ(Count(analytics.Names(), "gamestep_5_first_play_setting_reset"), 1);
     EXPECT_FALSE(game::UserTracking::IsTracking("10_end_game_step"));
     world.StepSeconds(1.3f);
     ASSERT_NE(game::GameManager::Instance(), nullptr);
-    EXPECT_NE(game::GameManager::Instance(), before) << "a fresh run";
+    // A destroyed run controller's memory may be reused by the fresh one: ask the old one whether it lives.
+    EXPECT_EQ(before.get(), nullptr) << "a fresh run";
     EXPECT_TRUE(game::GameManager::Instance()->isOnFirstCountdown);
 }
 
@@ -100,8 +101,8 @@ TEST_F(HudFixture, SettingAndBackRunOnRealTimeWhilePaused) {
     EXPECT_EQ(screen.shown, 1);
     pause->BackToPause();
     EXPECT_EQ(screen.hidden, 1);
-    EXPECT_EQ(Count(services.placements, "gameplay_open_setting"), 1);
-    EXPECT_EQ(Count(services.placements, "gameplay_setting_back"), 1);
+    EXPECT_EQ(Count(adverts.placements, "gameplay_open_setting"), 1);
+    EXPECT_EQ(Count(adverts.placements, "gameplay_setting_back"), 1);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), kPaused);
 }
 

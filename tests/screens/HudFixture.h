@@ -14,22 +14,13 @@
 #include "ride/GameManager.h"
 #include "ride/GameStateManager.h"
 #include "ride/Globals.h"
-#include "ride/RideLinks.h"
 #include "scenes/RideSceneBuilder.h"
 #include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
 #include "screens/IGameSettingScreen.h"
+#include "support/RecordingServices.h"
 #include "engine/ui/Text.h"
 #include "uianim/TweenAnimationBase.h"
-
-// Records what the screens ask of the advert and analytics fronts.
-struct RecordingServices : game::IAdverts, game::IAnalytics {
-    std::vector<std::string> placements, events;
-    void ShowInterstitial(std::string_view placement) override { placements.emplace_back(placement); }
-    void LogEvent(std::string_view name) override { events.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view, std::string_view) override { events.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view, int) override { events.emplace_back(name); }
-};
 
 // The real ride scene ("map1Day") with its HUD on a fresh in-memory store.
 class HudFixture : public ::testing::Test {
@@ -56,8 +47,6 @@ protected:
         ASSERT_NE(hud, nullptr);
         pause = engine::FindObjectOfType<game::GamePause>(true);
         ASSERT_NE(pause, nullptr);
-        pause->adverts = &services;
-        pause->analytics = &services;
     }
     void SetKmh(float kmh) { motor->curSpeed = kmh * 0.4f; }
     std::string Digits() const {
@@ -67,7 +56,8 @@ protected:
     }
 
     engine::testing::World world;
-    RecordingServices services;
+    testsupport::RecordingAdverts adverts;
+    testsupport::RecordingAnalytics analytics;
     game::GameManager* gm = nullptr;
     game::MotorMover* motor = nullptr;
     game::GamePlayManager* hud = nullptr;
