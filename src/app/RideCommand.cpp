@@ -2,7 +2,6 @@
 // can be played (and pictured) without going through the menus.
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +10,7 @@
 #include "app/AppShell.h"
 #include "app/CommandLine.h"
 #include "app/Subcommands.h"
-#include "engine/DataFolder.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/text/Format.h"
 #include "missions/Utility.h"
@@ -25,7 +22,6 @@
 #include "ride/GameStateManager.h"
 #include "ride/Globals.h"
 #include "ride/RideSimulator.h"
-#include "scenes/RideSceneBuilder.h"
 
 namespace {
 
@@ -65,22 +61,9 @@ std::optional<game::Location> ParseLocation(std::string_view v) {
     return std::nullopt;
 }
 
-// The player's store in the data folder, as the game's start-up would open it.
-bool OpenStore() {
-    const std::filesystem::path file = engine::DataFolder::File(engine::DataFolder::kPrefsFileName);
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (!engine::PlayerPrefs::Open(file)) {
-        engine::Debug::LogWarning("closecall ride: the preference store cannot be opened; riding on a fresh one.");
-        engine::PlayerPrefs::UseMemoryStore();
-        return false;
-    }
-    return true;
-}
-
 // What the garage would have set before loading the ride.
+// The app shell has opened the player's store by now.
 std::string SetUpRide(const RideChoice& choice) {
-    OpenStore();
     game::UserDataSave::UnloadAllUserData();
     game::Globals::isInitialized = false;
     game::Globals::InitializeSettings();
@@ -88,7 +71,6 @@ std::string SetUpRide(const RideChoice& choice) {
     game::GameStateManager::gameState = game::GameState::Running;
     if (choice.mission) game::UserProfileData::SetCurrentMissionId(*choice.mission);
     if (!choice.bike.empty()) game::UserMotorData::ChangeUseMotorId(choice.bike);
-    game::RideSceneBuilder::RegisterScenes();
     std::string scene = choice.scene.empty() ? game::Utility::SelectScene() : choice.scene;
     // Chosen after the scene pick, which starts every ride at noon.
     if (choice.timeOfDay) game::GameStateManager::timeOfDay = *choice.timeOfDay;
