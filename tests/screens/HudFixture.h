@@ -31,14 +31,14 @@ protected:
         game::Globals::speedUnit = game::SpeedUnit::Kmh;
     }
 
-    void BuildRide(game::GameMode mode) {
+    void BuildRide(game::GameMode mode, const char* scene = "map1Day") {
         engine::PlayerPrefs::UseMemoryStore();
         game::UserDataSave::UnloadAllUserData();
         game::Globals::isInitialized = false;
         game::Globals::InitializeSettings();
         game::GameStateManager::gameMode = mode;
         game::RideSceneBuilder::RegisterScenes();
-        world.engine.scenes().LoadNow("map1Day");
+        world.engine.scenes().LoadNow(scene);
         gm = game::GameManager::Instance();
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(gm->motorMover, nullptr);
