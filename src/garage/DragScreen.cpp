@@ -2,13 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace game {
 
 void DragScreen::Awake() {
-    if (!image) image = GetComponent<engine::ui::Image>();
+    if (!image) image = GetComponent<engine::ui::Graphic>();
 }
 
 bool DragScreen::EnableRaycastTarget() const { return image && image->raycastTarget; }

@@ -5,7 +5,7 @@
 #include "engine/ui/UiEvent.h"
 
 namespace engine::ui {
-class Image;
+class Graphic;
 }
 
 namespace game {
@@ -23,7 +23,7 @@ public:
     engine::ui::UiEvent<engine::ui::PointerEventData&> Event_OnPointerDown;
     engine::ui::UiEvent<engine::ui::PointerEventData&> Event_OnPointerUp;
 
-    engine::ui::Image* image = nullptr;   // the area's own image when not set
+    engine::ui::Graphic* image = nullptr;   // the area's own graphic when not set
     bool touching = false;
     engine::Vector2 currentPointer{0.f};
 

@@ -27,6 +27,7 @@ using engine::Vector3;
 namespace mb = engine::MeshBuilder;
 
 constexpr const char* kLookFile = "Templates/GarageMotors";
+constexpr int kQueueBike = 1980;
 
 constexpr Color kTyre{0.06f, 0.06f, 0.065f, 1.f};
 constexpr Color kRim{0.62f, 0.63f, 0.66f, 1.f};
@@ -296,9 +297,13 @@ void GarageMotorTemplates::Build(engine::GameObject& root, const GarageMotorLook
     engine::GameObject& model = engine::CreateGameObject("Model", &root.transform());
     auto paint = std::make_shared<engine::Material>("Paint", Color::White());
     paint->name = "GarageBikePaint";
+    auto parts = std::make_shared<engine::Material>("Standard", Color::White());
+    auto lamps = std::make_shared<engine::Material>("Unlit", Color::White());
+    // The bike is drawn before the showroom around it: what it hides is then never shaded.
+    for (const auto& material : {paint, parts, lamps}) material->renderQueue = kQueueBike;
     b.body.Attach("Body", model.transform(), paint);
-    b.parts.Attach("Parts", model.transform(), std::make_shared<engine::Material>("Standard", Color::White()));
-    b.lamps.Attach("Lamps", model.transform(), std::make_shared<engine::Material>("Unlit", Color::White()));
+    b.parts.Attach("Parts", model.transform(), parts);
+    b.lamps.Attach("Lamps", model.transform(), lamps);
 
     auto& painter = root.AddComponent<MenuMotorPainter>();
     painter.materialsToBeColored.push_back(paint);

@@ -52,8 +52,8 @@ constexpr Vector3 kPivot{0.f, 0.78f, 0.f};   // where the camera orbits: the mid
 
 constexpr Color kFloorA{0.15f, 0.155f, 0.18f, 1.f};
 constexpr Color kFloorB{0.12f, 0.125f, 0.15f, 1.f};
-constexpr Color kWallA{0.2f, 0.21f, 0.26f, 1.f};
-constexpr Color kWallB{0.16f, 0.17f, 0.21f, 1.f};
+constexpr Color kWallA{0.17f, 0.18f, 0.23f, 1.f};
+constexpr Color kWallB{0.14f, 0.15f, 0.19f, 1.f};
 constexpr Color kStrip{0.72f, 0.84f, 1.f, 1.f};
 constexpr Color kAmberGlow{1.f, 0.62f, 0.16f, 1.f};
 constexpr Color kClear{0.05f, 0.055f, 0.07f, 1.f};
@@ -83,6 +83,19 @@ GameObject& Lamp(Transform& parent, const char* name, const Vector3& position, c
     light.range = range;
     light.spotAngle = angle;
     return go;
+}
+
+// Opaque surfaces near the camera draw first, so the ones they hide are mostly
+// skipped instead of shaded and painted over: the turntable, then the floor,
+// then the walls (the bikes draw before all of them, see GarageMotorTemplates).
+constexpr int kQueueTurntable = 1990;
+constexpr int kQueueFloor = 2000;
+constexpr int kQueueWalls = 2010;
+
+std::shared_ptr<engine::Material> Surface(const char* shader, int queue) {
+    auto material = std::make_shared<engine::Material>(shader, Color::White());
+    material->renderQueue = queue;
+    return material;
 }
 
 } // namespace
@@ -115,19 +128,25 @@ void GarageSceneBuilder::BuildLighting() {
 
 void GarageSceneBuilder::BuildShowroom() {
     GameObject& room = engine::CreateGameObject("Showroom");
+    // Only the turntable and what stands on it take the lamps' light: the floor,
+    // the walls and the ceiling carry their shading in their colours, which
+    // keeps a frame cheap on a software renderer (every lit pixel pays for every lamp).
     MeshKit lit("ShowroomLit");
+    MeshKit shaded("ShowroomShaded");
     MeshKit glow("ShowroomGlow");
 
-    // A tiled floor.
+    // A tiled floor, brighter under the key light in the middle of the room.
     constexpr int kTiles = 8;
     constexpr float kTile = 2.6f;
     for (int x = 0; x < kTiles; ++x)
         for (int z = 0; z < kTiles; ++z) {
             const Vector3 at{(static_cast<float>(x) - (kTiles - 1) * 0.5f) * kTile, -0.01f,
                              (static_cast<float>(z) - (kTiles - 1) * 0.5f) * kTile};
-            lit.Add(mb::Box({kTile - 0.04f, 0.02f, kTile - 0.04f}, (x + z) % 2 ? kFloorA : kFloorB), at);
+            const float pool = 1.25f - 0.45f * engine::Mathf::Clamp01(glm::length(at) / kRoomRadius);
+            const Color tile = (x + z) % 2 ? kFloorA : kFloorB;
+            shaded.Add(mb::Box({kTile - 0.04f, 0.02f, kTile - 0.04f}, {tile.r * pool, tile.g * pool, tile.b * pool, 1.f}), at);
         }
-    lit.Add(mb::Box({kTiles * kTile + 1.f, 0.02f, kTiles * kTile + 1.f}, {0.05f, 0.05f, 0.06f, 1.f}), {0.f, -0.03f, 0.f});
+    shaded.Add(mb::Box({kTiles * kTile + 1.f, 0.02f, kTiles * kTile + 1.f}, {0.05f, 0.05f, 0.06f, 1.f}), {0.f, -0.03f, 0.f});
 
     // A ring of wall panels with a light strip between each two and a glowing skirting.
     const float step = 360.f / kWallPanels;
@@ -136,14 +155,20 @@ void GarageSceneBuilder::BuildShowroom() {
         const float yaw = step * static_cast<float>(i);
         const float a = yaw * engine::Mathf::Deg2Rad;
         const Vector3 out{std::sin(a), 0.f, std::cos(a)};
-        lit.Add(mb::Box({panelWidth, kRoomHeight, 0.3f}, i % 2 ? kWallA : kWallB),
-                out * kRoomRadius + Vector3(0.f, kRoomHeight * 0.5f, 0.f), {0.f, yaw, 0.f});
+        // Each panel darkens towards the ceiling, away from the lamps.
+        const Color wall = i % 2 ? kWallA : kWallB;
+        const Color upper{wall.r * 0.62f, wall.g * 0.62f, wall.b * 0.66f, 1.f};
+        shaded.Add(mb::Box({panelWidth, kRoomHeight * 0.6f, 0.3f}, wall),
+                   out * kRoomRadius + Vector3(0.f, kRoomHeight * 0.3f, 0.f), {0.f, yaw, 0.f});
+        shaded.Add(mb::Box({panelWidth, kRoomHeight * 0.4f, 0.3f}, upper),
+                   out * kRoomRadius + Vector3(0.f, kRoomHeight * 0.8f, 0.f), {0.f, yaw, 0.f});
         // Posters on every third panel: a coloured banner with a pale stripe.
         if (i % 3 == 1) {
             const Color banner = i % 2 ? Color{0.75f, 0.2f, 0.12f, 1.f} : Color{0.14f, 0.36f, 0.72f, 1.f};
-            lit.Add(mb::Box({1.5f, 3.1f, 0.06f}, banner), out * (kRoomRadius - 0.2f) + Vector3(0.f, 3.4f, 0.f), {0.f, yaw, 0.f});
-            lit.Add(mb::Box({1.5f, 0.22f, 0.07f}, {0.92f, 0.9f, 0.85f, 1.f}),
-                    out * (kRoomRadius - 0.22f) + Vector3(0.f, 2.6f, 0.f), {0.f, yaw, 0.f});
+            shaded.Add(mb::Box({1.5f, 3.1f, 0.06f}, banner), out * (kRoomRadius - 0.2f) + Vector3(0.f, 3.4f, 0.f),
+                       {0.f, yaw, 0.f});
+            shaded.Add(mb::Box({1.5f, 0.22f, 0.07f}, {0.85f, 0.83f, 0.78f, 1.f}),
+                       out * (kRoomRadius - 0.22f) + Vector3(0.f, 2.6f, 0.f), {0.f, yaw, 0.f});
         }
         const float b = (yaw + step * 0.5f) * engine::Mathf::Deg2Rad;
         const Vector3 seam{std::sin(b), 0.f, std::cos(b)};
@@ -152,7 +177,7 @@ void GarageSceneBuilder::BuildShowroom() {
         glow.Add(mb::Box({panelWidth, 0.07f, 0.06f}, kAmberGlow), out * (kRoomRadius - 0.17f) + Vector3(0.f, 0.32f, 0.f),
                  {0.f, yaw, 0.f});
     }
-    lit.Add(mb::Cylinder(kRoomRadius + 0.5f, 0.2f, 36, {0.07f, 0.075f, 0.09f, 1.f}), {0.f, kRoomHeight, 0.f});
+    shaded.Add(mb::Cylinder(kRoomRadius + 0.5f, 0.2f, 36, {0.06f, 0.065f, 0.08f, 1.f}), {0.f, kRoomHeight, 0.f});
     for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * engine::Mathf::PI / 3.f;
         glow.Add(mb::Box({2.4f, 0.04f, 0.5f}, {0.9f, 0.93f, 1.f, 1.f}),
@@ -168,25 +193,26 @@ void GarageSceneBuilder::BuildShowroom() {
         lit.Add(mb::Box({1.6f, 0.03f, 0.02f}, {0.82f, 0.82f, 0.85f, 1.f}), {6.2f, 0.2f + 0.25f * d, -6.6f},
                 {0.f, 40.f, 0.f}, {1.f, 1.f, 36.f});
 
-    lit.Attach("Room", room.transform(), std::make_shared<engine::Material>("Standard", Color::White()));
-    glow.Attach("LightStrips", room.transform(), std::make_shared<engine::Material>("Unlit", Color::White()));
+    lit.Attach("Props", room.transform(), Surface("Standard", kQueueFloor));
+    shaded.Attach("Room", room.transform(), Surface("Unlit", kQueueWalls));
+    glow.Attach("LightStrips", room.transform(), Surface("Unlit", kQueueWalls));
     BuildTurntable(room.transform());
     BuildStudioLamps(room.transform());
 }
 
 void GarageSceneBuilder::BuildTurntable(Transform& room) {
+    // Top first: a software renderer then skips the hidden parts of the discs below.
     MeshKit lit("TurntableLit");
-    lit.Add(mb::Cylinder(2.9f, 0.05f, 40, {0.09f, 0.095f, 0.11f, 1.f}), {0.f, 0.025f, 0.f});
-    lit.Add(mb::Cylinder(2.35f, 0.12f, 40, {0.22f, 0.23f, 0.27f, 1.f}), {0.f, 0.08f, 0.f});
-    lit.Add(mb::Cylinder(2.2f, 0.03f, 40, {0.2f, 0.21f, 0.25f, 1.f}), {0.f, kTurntableTop - 0.015f, 0.f});
-    // Grooved rings on the top, so it reads as a turning plate.
-    for (float radius : {1.9f, 1.35f, 0.8f})
+    for (float radius : {0.8f, 1.35f, 1.9f})
         lit.Add(mb::Cylinder(radius, 0.03f, 40, radius > 1.5f ? Color{0.16f, 0.17f, 0.2f, 1.f} : Color{0.23f, 0.24f, 0.28f, 1.f}),
                 {0.f, kTurntableTop - 0.012f + 0.002f * (2.f - radius), 0.f});
+    lit.Add(mb::Cylinder(2.2f, 0.03f, 40, {0.2f, 0.21f, 0.25f, 1.f}), {0.f, kTurntableTop - 0.015f, 0.f});
+    lit.Add(mb::Cylinder(2.35f, 0.12f, 40, {0.22f, 0.23f, 0.27f, 1.f}), {0.f, 0.08f, 0.f});
+    lit.Add(mb::Cylinder(2.9f, 0.05f, 40, {0.09f, 0.095f, 0.11f, 1.f}), {0.f, 0.025f, 0.f});
     MeshKit glow("TurntableGlow");
     glow.Add(mb::Cylinder(2.38f, 0.025f, 40, kAmberGlow), {0.f, 0.06f, 0.f});
-    lit.Attach("Turntable", room, std::make_shared<engine::Material>("Standard", Color::White()));
-    glow.Attach("TurntableRing", room, std::make_shared<engine::Material>("Unlit", Color::White()));
+    lit.Attach("Turntable", room, Surface("Standard", kQueueTurntable));
+    glow.Attach("TurntableRing", room, Surface("Unlit", kQueueTurntable));
 
     GameObject& spin = engine::CreateGameObject("Bikes", &room);
     spin.transform().SetLocalPosition({0.f, kTurntableTop, 0.f});
@@ -198,7 +224,6 @@ void GarageSceneBuilder::BuildTurntable(Transform& room) {
 // and cool behind; the stand lamps flare when the camera comes near.
 void GarageSceneBuilder::BuildStudioLamps(Transform& room) {
     Lamp(room, "KeyLight", {0.f, 6.f, 0.6f}, kPivot, engine::LightType::Spot, {1.f, 0.95f, 0.86f, 1.f}, 1.5f, 13.f, 75.f);
-    Lamp(room, "WallFill", {0.f, 3.8f, -5.5f}, kPivot, engine::LightType::Point, {0.7f, 0.78f, 1.f, 1.f}, 0.7f, 11.f, 0.f);
     struct Stand { const char* name; Vector3 foot; Color color; float intensity; };
     const Stand stands[] = {
         // Just outside the home view on either side of the bike.
@@ -215,12 +240,14 @@ void GarageSceneBuilder::BuildStudioLamps(Transform& room) {
         }
         stands_.Bar(s.foot + Vector3(0.f, 0.6f, 0.f), head, 0.05f, {0.5f, 0.5f, 0.52f, 1.f});
         GameObject& lamp = Lamp(room, s.name, head, kPivot, engine::LightType::Spot, s.color, s.intensity, 9.f, 48.f);
+        // The rear lamp is a backdrop: its glow shows, its light would only cost.
+        if (s.name != stands[0].name) lamp.GetComponent<engine::Light>()->SetEnabled(false);
         MeshKit housing(std::string(s.name) + "Housing");
         housing.Add(mb::Box({0.5f, 0.4f, 0.3f}, {0.1f, 0.1f, 0.11f, 1.f}), {0.f, 0.f, -0.1f});
-        housing.Attach("Housing", lamp.transform(), std::make_shared<engine::Material>("Standard", Color::White()));
+        housing.Attach("Housing", lamp.transform(), Surface("Standard", kQueueTurntable));
         MeshKit lens(std::string(s.name) + "Lens");
         lens.Add(mb::Box({0.42f, 0.32f, 0.02f}, s.color), {0.f, 0.f, 0.06f});
-        lens.Attach("Lens", lamp.transform(), std::make_shared<engine::Material>("Unlit", Color::White()));
+        lens.Attach("Lens", lamp.transform(), Surface("Unlit", kQueueTurntable));
         auto& flare = lamp.AddComponent<engine::LensFlare>();
         flare.color = {s.color.r, s.color.g, s.color.b, 0.8f};
         flare.size = 0.22f;
@@ -233,7 +260,7 @@ void GarageSceneBuilder::BuildStudioLamps(Transform& room) {
             rearLamp_ = &lamp.transform();
         }
     }
-    stands_.Attach("Stands", room, std::make_shared<engine::Material>("Standard", Color::White()));
+    stands_.Attach("Stands", room, Surface("Standard", kQueueTurntable));
 }
 
 // The camera rides on a pivot in the middle of the bike: the pivot's angles

@@ -8,6 +8,7 @@
 #include "career/ChooseGameModeManager.h"
 #include "common/AspectLayout.h"
 #include "common/RoundedImage.h"
+#include "common/TouchArea.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -116,7 +117,7 @@ engine::ui::Text& TextCard(const std::string& name, Transform& screen, const std
 // A pill of the top bar: an icon, an amount and a "+" that opens the shop; the whole pill is the button.
 engine::ui::Text& CurrencyPill(const std::string& name, Transform& bar, const char* icon, float widePosX, float wideW,
                                float tallPosX, float tallW, std::function<void(MainGarageManager&)> open) {
-    engine::ui::Button& pill = UiKit::TextButton(name, bar, "", 40.f, {0.03f, 0.04f, 0.06f, 0.85f}, {1.f, 0.5f},
+    engine::ui::Button& pill = UiKit::TextButton(name, bar, "", 40.f, {0.1f, 0.12f, 0.17f, 0.92f}, {1.f, 0.5f},
                                                  {1.f, 0.5f}, {widePosX, 0.f}, {wideW, 86.f});
     UiKit::Layout(pill.gameObject(), {1.f, 0.5f}, {1.f, 0.5f}, {widePosX, 0.f}, {wideW, 86.f}, {1.f, 0.5f},
                   {1.f, 0.5f}, {tallPosX, 0.f}, {tallW, 80.f});
@@ -179,7 +180,7 @@ void BuildMotorCard(GameObject& root) {
     rt->SetOffsetMax({-4.f, -4.f});
     UiKit::Rounded(face, {0.08f, 0.1f, 0.15f, 0.95f}, 16.f).raycastTarget = false;
     // The card itself takes the press (its own image is clear).
-    UiKit::Fill(root, Color::Clear(), nullptr);
+    root.AddComponent<TouchArea>();
     root.AddComponent<engine::ui::Button>();
     UiKit::Label("Rank", root.transform(), "E", 44.f, UiKit::kAccent, TextAlignment::Left, {0.f, 1.f}, {0.f, 1.f},
                  {18.f, -10.f}, {120.f, 60.f});
@@ -211,7 +212,7 @@ void GarageScreensBuilder::Build() {
 
 void GarageScreensBuilder::BuildDragArea(Transform& canvas) {
     GameObject& area = UiKit::Stretched("DragArea", canvas);
-    auto& image = UiKit::Fill(area, Color::Clear(), nullptr);
+    auto& image = area.AddComponent<TouchArea>();
     dragScreen = &area.AddComponent<DragScreen>();
     dragScreen->image = &image;
 }
@@ -302,7 +303,7 @@ void GarageScreensBuilder::BuildBikes(Transform& canvas) {
     scroll.vertical = false;
     scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
     // The viewport takes drags between the cards.
-    UiKit::Fill(viewport, Color::Clear(), nullptr);
+    viewport.AddComponent<TouchArea>();
 
     auto& snap = list.AddComponent<SnapScroll>();
     snap.content = scroll.content;
@@ -413,7 +414,7 @@ void GarageScreensBuilder::BuildShop(Transform& canvas) {
     UiKit::Layout(viewport, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -110.f}, wideView, {0.5f, 0.5f}, {0.5f, 0.5f},
                   {0.f, -190.f}, tallView);
     viewport.AddComponent<engine::ui::RectMask2D>();
-    UiKit::Fill(viewport, Color::Clear(), nullptr);
+    viewport.AddComponent<TouchArea>();
     GameObject& content = UiKit::Node("Content", viewport.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f},
                                       {wideView.x * 3.1f, wideView.y});
     UiKit::Layout(content, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {wideView.x * 3.1f, wideView.y}, {0.f, 0.5f},
@@ -506,7 +507,7 @@ void GarageScreensBuilder::BuildTopBar(Transform& canvas) {
     GameObject& badge = UiKit::Node("Level", bar.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {156.f, 0.f}, {200.f, 96.f});
     UiKit::Layout(badge, {0.f, 0.5f}, {0.f, 0.5f}, {156.f, 0.f}, {200.f, 96.f}, {0.f, 0.5f}, {0.f, 0.5f},
                   {148.f, 0.f}, {170.f, 90.f});
-    UiKit::Rounded(badge, {0.03f, 0.04f, 0.06f, 0.85f}, -1.f).raycastTarget = false;
+    UiKit::Rounded(badge, {0.1f, 0.12f, 0.17f, 0.92f}, -1.f).raycastTarget = false;
     UiKit::Label("Caption", badge.transform(), "LV", 30.f, UiKit::kAccent, TextAlignment::Left, {0.f, 0.5f},
                  {0.f, 0.5f}, {18.f, 0.f}, {60.f, 60.f});
     levelText = &UiKit::Label("LevelText", badge.transform(), "1", 52.f, UiKit::kText, TextAlignment::Center,
