@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +19,7 @@
 #include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
 #include "screens/TextMove.h"
+#include "scenes/UiKit.h"
 #include "screens/TimeCountDown.h"
 #include "uianim/TweenAnimation.h"
 #include "uianim/TweenAnimationGroup.h"
@@ -45,54 +45,21 @@ const Color kTimeAccent{0.45f, 0.9f, 1.f, 1.f};
 const Color kControl{1.f, 1.f, 1.f, 0.16f};
 const Color kControlPressed{1.f, 1.f, 1.f, 0.38f};
 
-constexpr Vector2 kReference{1920.f, 1080.f};
 // The score and distance cells are 13.5 units wide (a digit at size 21), the clock's 22 (size 34).
 constexpr float kMonoScale = 2.8f;
 constexpr float kTimeScale = 1.75f;
 
-// A rectangle placed by one anchor point: `anchor` of the parent, `pivot` of itself.
-engine::ui::RectTransform& Place(GameObject& go, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-    auto* rt = go.GetComponent<engine::ui::RectTransform>();
-    if (!rt) rt = &go.AddComponent<engine::ui::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = pivot;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return *rt;
-}
-
-GameObject& Node(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
-                 Vector2 size) {
-    GameObject& go = engine::CreateGameObject(name, &parent);
-    Place(go, anchor, pivot, position, size);
-    return go;
-}
-
-GameObject& Stretched(const std::string& name, Transform& parent) {
-    GameObject& go = engine::CreateGameObject(name, &parent);
-    go.AddComponent<engine::ui::RectTransform>().Stretch();
-    return go;
-}
+// The menus' building blocks serve the HUD as well.
+constexpr auto Place = &UiKit::Place;
+constexpr auto Node = &UiKit::Node;
+constexpr auto Stretched = &UiKit::Stretched;
+constexpr auto Label = &UiKit::Label;
 
 engine::ui::Image& Fill(GameObject& go, const Color& color, const char* sprite = "rounded") {
     auto& image = go.AddComponent<engine::ui::Image>();
     image.color = color;
     if (sprite) image.SetSprite(sprite);
     return image;
-}
-
-engine::ui::Text& Label(const std::string& name, Transform& parent, std::string text, float fontSize,
-                        const Color& color, TextAlignment alignment, Vector2 anchor, Vector2 pivot, Vector2 position,
-                        Vector2 size) {
-    GameObject& go = Node(name, parent, anchor, pivot, position, size);
-    auto& label = go.AddComponent<engine::ui::Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.alignment = alignment;
-    label.enableWordWrapping = false;
-    label.raycastTarget = false;
-    return label;
 }
 
 // The HUD's motion runs on real time: it must also move while the game is paused.
@@ -173,15 +140,6 @@ void BindPad(GameObject& pad, std::function<void()> press, std::function<void()>
                                            [release = std::move(release)](engine::ui::PointerEventData&) { release(); });
 }
 
-engine::ui::Canvas& MakeCanvas(const std::string& name, int sortingOrder) {
-    GameObject& go = engine::CreateGameObject(name);
-    auto& canvas = go.AddComponent<engine::ui::Canvas>();
-    canvas.sortingOrder = sortingOrder;
-    canvas.referenceResolution = kReference;
-    canvas.matchWidthOrHeight = 0.5f;
-    return canvas;
-}
-
 // A floating text: it rises from its spot and fades out before it is removed.
 void BuildFloatingText(GameObject& root, const Color& color) {
     Place(root, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {360.f, 64.f});
@@ -223,13 +181,10 @@ void HudBuilder::Build() {
     });
 }
 
-void HudBuilder::BuildEventSystem() {
-    if (!engine::FindObjectOfType<engine::ui::EventSystem>(true))
-        engine::CreateGameObject("EventSystem").AddComponent<engine::ui::EventSystem>();
-}
+void HudBuilder::BuildEventSystem() { UiKit::EnsureEventSystem(); }
 
 void HudBuilder::BuildCanvas() {
-    engine::ui::Canvas& canvas = MakeCanvas("GamePlayCanvas", 0);
+    engine::ui::Canvas& canvas = UiKit::MakeCanvas("GamePlayCanvas", 0);
     GameObject& root = canvas.gameObject();
     gamePlayManager = &root.AddComponent<GamePlayManager>();
     gamePlayManager->inputController = inputController_;
@@ -376,7 +331,7 @@ void HudBuilder::BuildCountDown(Transform& canvas) {
 }
 
 void HudBuilder::BuildPausePanel() {
-    engine::ui::Canvas& canvas = MakeCanvas("GamePauseCanvas", 10);
+    engine::ui::Canvas& canvas = UiKit::MakeCanvas("GamePauseCanvas", 10);
     GameObject& root = canvas.gameObject();
     gamePause = &root.AddComponent<GamePause>();
     gamePause->gamePlayManager = gamePlayManager;
