@@ -115,11 +115,12 @@ int AppShell::Start() {
         input_->Open();
         input_->SetSurface(window_->windowWidth(), window_->windowHeight(), window_->pixelWidth(), window_->pixelHeight());
         engine::Screen::SetSize(window_->pixelWidth(), window_->pixelHeight());
-        // Presses need a window to click in.
-        if (script_) {
-            probe_ = std::make_unique<UiProbe>();
+    }
+    // The script's checks look at the engine; its presses also need the window to click in.
+    if (script_) {
+        probe_ = std::make_unique<UiProbe>();
+        if (window_)
             probe_->SetSurface(window_->windowWidth(), window_->windowHeight(), window_->pixelWidth(), window_->pixelHeight());
-        }
     }
     // AUDIO: created once the engine exists; headless runs get the silent backend.
     audio_ = platform::AudioBackend::Create(options_.headless);

@@ -226,7 +226,7 @@ std::vector<std::string> EventScript::Push(int frame, Uint32 windowId, ScriptPro
 // A player's click: the pointer moves there, the button goes down now and up on the next frame.
 void EventScript::Press(const Entry& e, Uint32 windowId, ScriptProbe* probe) {
     if (!probe) {
-        Fail(e, "press " + e.args[0] + ": there is no window to click in");
+        Fail(e, "press " + e.args[0] + ": nothing to press in");
         return;
     }
     std::string why;

@@ -49,6 +49,7 @@ std::string Join(std::vector<std::string> names) {
 } // namespace
 
 void UiProbe::SetSurface(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+    hasWindow_ = true;
     windowWidth_ = windowWidth;
     windowHeight_ = windowHeight;
     pixelWidth_ = std::max(1, pixelWidth);
@@ -91,6 +92,10 @@ std::string UiProbe::WhyNotPressable(engine::GameObject& object, engine::Vector2
 }
 
 std::optional<ScriptProbe::Point> UiProbe::FindPressable(const std::string& name, std::string& why) {
+    if (!hasWindow_) {
+        why = "the app has no window to click in (a headless run)";
+        return std::nullopt;
+    }
     const auto candidates = Find(name);
     std::string reasons;
     for (engine::GameObject* object : candidates) {

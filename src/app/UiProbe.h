@@ -16,7 +16,8 @@ namespace app {
 // one (the UI's own hit test decides, as it does for the player).
 class UiProbe : public ScriptProbe {
 public:
-    // The window in window pixels and its drawable in pixels (they differ on high-density screens).
+    // The window in window pixels and its drawable in pixels (they differ on
+    // high-density screens). With none set (a headless run) nothing can be pressed.
     void SetSurface(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
 
     std::string ActiveScene() override;
@@ -34,6 +35,7 @@ private:
     std::string ShownScreens();
 
     engine::ui::UiSystem ui_;
+    bool hasWindow_ = false;
     int windowWidth_ = 1280, windowHeight_ = 720, pixelWidth_ = 1280, pixelHeight_ = 720;
 };
 
