@@ -100,14 +100,23 @@ void StartupSceneBuilder::BuildBackdrop(Transform& canvas) {
                  {6000.f, 3.f});
 }
 
+// The title wraps onto two lines where the screen is too narrow for one.
 void StartupSceneBuilder::BuildLogo(Transform& canvas) {
-    GameObject& logo = UiKit::Node("Logo", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 200.f}, {1500.f, 420.f});
-    UiKit::Label("Title", logo.transform(), "CLOSE <color=#FFB81A>CALL</color>", 210.f, UiKit::kText,
-                 TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {1500.f, 240.f});
-    UiKit::Decor("Underline", logo.transform(), UiKit::kAccent, nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -95.f},
+    GameObject& logo = UiKit::Node("Logo", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 200.f}, {1500.f, 440.f});
+    UiKit::Layout(logo, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 200.f}, {1500.f, 440.f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                  {0.f, 320.f}, {920.f, 720.f});
+    engine::ui::Text& title = UiKit::Label("Title", logo.transform(), "CLOSE <color=#FFB81A>CALL</color>", 210.f,
+                                           UiKit::kText, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
+                                           {0.f, 0.f});
+    title.enableWordWrapping = true;
+    auto* rt = title.GetComponent<engine::ui::RectTransform>();
+    rt->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    rt->SetOffsetMin({0.f, 185.f});
+    rt->SetOffsetMax({0.f, 0.f});
+    UiKit::Decor("Underline", logo.transform(), UiKit::kAccent, nullptr, {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 150.f},
                  {760.f, 10.f});
     UiKit::Label("Tagline", logo.transform(), "RIDE THE GAP. BEAT THE TRAFFIC.", 46.f, UiKit::kMuted,
-                 TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -160.f}, {1500.f, 70.f});
+                 TextAlignment::Center, {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 80.f}, {1500.f, 70.f});
 }
 
 void StartupSceneBuilder::BuildLoadingBar(Transform& canvas) {
