@@ -36,8 +36,6 @@ class TopBar;
 // short hide and show, then shows the new screen.
 class MainGarageManager : public engine::Component {
 public:
-    static constexpr const char* kSceneName = "MainGarage";
-
     // --- set up in the scene ---
     CameraManager* cameraManager = nullptr;
     HomeGarageManager* homeGarageManager = nullptr;

@@ -21,7 +21,7 @@ void ShopManager::SetSelectPanelWithAnimation(int index) {
 
 void ShopManager::SetSelectPanelWithOutAnimation(int index) { SetSelectPanel(index, false); }
 
-void ShopManager::SetSelectPanel(int index, bool animation) {
+void ShopManager::SetSelectPanel(int index, bool animate) {
     selectedPanel_ = index;
     // The selected tab is inert.
     for (size_t i = 0; i < allButtonSelected.size(); ++i)
@@ -29,7 +29,7 @@ void ShopManager::SetSelectPanel(int index, bool animation) {
     tween_.Kill();
     if (!scrollRect) return;
     const float target = PanelPosition(index);
-    if (!animation) {
+    if (!animate) {
         scrollRect->SetHorizontalNormalizedPosition(target);
         return;
     }

@@ -37,7 +37,7 @@ protected:
     void OnDestroy() override { tween_.Kill(); }
 
 private:
-    void SetSelectPanel(int index, bool animation);
+    void SetSelectPanel(int index, bool animate);
 
     int selectedPanel_ = 0;
     engine::tween::Tween tween_;

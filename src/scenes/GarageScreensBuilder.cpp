@@ -253,11 +253,11 @@ void GarageScreensBuilder::BuildHome(Transform& canvas) {
                   {0.5f, 0.f}, {0.f, 390.f}, {880.f, 170.f});
     BindRoot(play, [](MainGarageManager& garage) { garage.CallBack_ChooseGameMode(false); });
 
-    engine::ui::Button& career = UiKit::TextButton("CareerButton", screen.transform(), "CAREER", 56.f, kCareer,
-                                                   {1.f, 0.f}, {1.f, 0.f}, {-60.f, 60.f}, {540.f, 120.f}, "star");
-    UiKit::Layout(career.gameObject(), {1.f, 0.f}, {1.f, 0.f}, {-60.f, 60.f}, {540.f, 120.f}, {0.5f, 0.f},
+    engine::ui::Button& careerButton = UiKit::TextButton("CareerButton", screen.transform(), "CAREER", 56.f, kCareer,
+                                                         {1.f, 0.f}, {1.f, 0.f}, {-60.f, 60.f}, {540.f, 120.f}, "star");
+    UiKit::Layout(careerButton.gameObject(), {1.f, 0.f}, {1.f, 0.f}, {-60.f, 60.f}, {540.f, 120.f}, {0.5f, 0.f},
                   {0.5f, 0.f}, {0.f, 240.f}, {880.f, 130.f});
-    BindRoot(career, [](MainGarageManager& garage) { garage.CallBack_CarrerMode(false); });
+    BindRoot(careerButton, [](MainGarageManager& garage) { garage.CallBack_CarrerMode(false); });
 
     struct Tile { const char* name; const char* caption; const char* icon; void (*action)(MainGarageManager&); };
     const Tile tiles[] = {
