@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "audio/AudioTestSupport.h"
 #include "engine/audio/AudioClip.h"
@@ -173,4 +175,83 @@ TEST(ClipBank, CachesByNameAndRefusesUnknownNames) {
     EXPECT_EQ(bank.Get("BusHorn9"), nullptr);
     EXPECT_TRUE(log.Contains("BusHorn9"));
     EXPECT_FALSE(ClipBank::Knows("bushorn1")) << "names are case-sensitive";
+}
+
+namespace {
+// FNV-1a over the sample count and the bit pattern of every sample: any change
+// to a recipe, a building block or the order they draw noise in shows up.
+uint64_t Fingerprint(const std::vector<float>& samples) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint32_t word) {
+        for (int b = 0; b < 4; ++b) {
+            h ^= (word >> (8 * b)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    };
+    mix(static_cast<uint32_t>(samples.size()));
+    for (float s : samples) {
+        uint32_t bits;
+        std::memcpy(&bits, &s, sizeof bits);
+        mix(bits);
+    }
+    return h;
+}
+} // namespace
+
+TEST(Synth, EverySoundKeepsItsExactSamples) {
+    // The sounds are part of the game: reorganising the synthesiser must not
+    // change what the player hears, to the last bit. A deliberate change to a
+    // sound updates its line here.
+    struct Pin {
+        const char* name;
+        uint64_t fingerprint;
+    };
+    static const Pin kPins[] = {
+        {"EngineLoop", 0x13dcabe311258e1dull},
+        {"CarCrash1", 0x2d97e3b93836de94ull},
+        {"CarCrash2", 0x4c3448081ee2cea5ull},
+        {"CarCrash3", 0x003993b77a1c7003ull},
+        {"CarCrash4", 0xfbaf2b310f079479ull},
+        {"CarImpact1", 0xe354b06acdef697bull},
+        {"CarImpact2", 0x43dbe87b76ed051eull},
+        {"CarImpact3", 0x231766cdd7eb99fcull},
+        {"TrafficPass1", 0x009485076d1e1380ull},
+        {"TrafficPass2", 0xeca0b72ab763e202ull},
+        {"TrafficPass3", 0xa780d75c7ca56c74ull},
+        {"CarHorn1", 0xcc446150b8d951a9ull},
+        {"CarHorn2", 0x27b1b3811146e159ull},
+        {"BusHorn1", 0xc4969cefe6795f17ull},
+        {"BusHorn2", 0xc56c4401d9ca4c70ull},
+        {"TruckHorn1", 0x5b6c74fa038b1eefull},
+        {"TruckHorn2", 0x41fde753d388ab6dull},
+        {"MotorHorn", 0x61c47141c1eee682ull},
+        {"MetalScrapeLoop", 0x0c48e811d5c751a5ull},
+        {"Rain", 0x2d688d5d764436cfull},
+        {"CoinLoop", 0x9d8a632e18e9ddeeull},
+        {"Explosion", 0xe0d9c9bd26977f7dull},
+        {"Hit", 0x12e02856bf4b4302ull},
+        {"WheelieEnd", 0x3b92f424a0239c85ull},
+        {"LevelUp", 0x31213b7e009ef6fbull},
+        {"FeatureUnlock", 0xeca6f9fa1838513bull},
+        {"MissionReward", 0x186f9e4cf92f3506ull},
+        {"Buy1", 0xe5902921765df54full},
+        {"Buy2", 0xa1edf4347882f0a2ull},
+        {"Buy3", 0x658b35a31ef619baull},
+        {"ClockTick", 0x452028a2552fe832ull},
+        {"ButtonClick", 0xe6cb015c86a562f1ull},
+        {"ButtonBack", 0x5b4c918099b93e3dull},
+        {"Popup", 0xa859320077939d29ull},
+        {"Finish", 0x8ea995f6bb8db32bull},
+        {"GameOver", 0xf4683c537de1ac64ull},
+        {"MenuMusic", 0xac5aadb6387cf54aull},
+    };
+    ClipBank bank;
+    std::vector<std::string> pinned;
+    for (const Pin& pin : kPins) {
+        pinned.emplace_back(pin.name);
+        auto clip = bank.Get(pin.name);
+        ASSERT_NE(clip, nullptr) << pin.name;
+        EXPECT_EQ(Fingerprint(SamplesOf(*clip)), pin.fingerprint) << pin.name << " sounds different";
+    }
+    EXPECT_EQ(pinned, ClipBank::Names()) << "every sound is pinned, in the order of the bank";
 }
