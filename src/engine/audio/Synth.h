@@ -12,9 +12,8 @@ class AudioClip;
 
 // Building blocks for sounds made from nothing: oscillators, noise, envelopes,
 // filters and mixing. Everything is deterministic (noise comes from a seeded
-// NoiseSource), works on mono samples at kSampleRate, and leaves the level to
-// the caller (Normalize sets it). The sounds themselves are recipes the game
-// registers with the ClipBank.
+// NoiseSource) and works on mono samples at kSampleRate. The sounds themselves
+// are recipes the game registers with the ClipBank.
 namespace engine::Synth {
 
 inline constexpr int kSampleRate = 22050;
