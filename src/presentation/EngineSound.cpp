@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/Synth.h"
 #include "motor/MotorMover.h"
+#include "presentation/GameClips.h"
 #include "ride/GameManager.h"
 
 namespace game {
@@ -15,7 +15,7 @@ float EngineSound::PitchFor(float rpm, float minRpm, float maxRpm, float current
     const float span = std::max(1.f, maxRpm - minRpm);
     const float t = std::clamp((rpm - minRpm) / span, 0.f, 1.f);
     const float hz = (idleHz + (redlineHz - idleHz) * t) * (1.f + loadPitchBoost * currentLoad);
-    return std::clamp(hz / engine::Synth::kEngineLoopBaseHz, 0.05f, 3.f);
+    return std::clamp(hz / GameClips::kEngineLoopBaseHz, 0.05f, 3.f);
 }
 
 float EngineSound::VolumeFor(float currentLoad) const {

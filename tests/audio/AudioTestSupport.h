@@ -18,6 +18,13 @@ inline std::shared_ptr<const engine::AudioClip> SilentClip(float seconds, std::s
                                      22050);
 }
 
+// Every sample of a clip, interleaved.
+inline std::vector<float> SamplesOf(const engine::AudioClip& clip) {
+    std::vector<float> out(static_cast<size_t>(clip.samples() * clip.channels()));
+    clip.GetData(out, 0);
+    return out;
+}
+
 // Collects warnings and errors for the length of a test.
 class LogCapture {
 public:

@@ -257,7 +257,11 @@ TEST_F(LoopbackTest, RenderedLevelFollowsVolumeMixerAndPause) {
 TEST_F(LoopbackTest, TheSameSceneRendersTheSameSamples) {
     auto render = [this] {
         auto& source = world.Spawn("Crash").AddComponent<AudioSource>();
-        source.clip = engine::Synth::MakeClip("crash", engine::Synth::Crash(3));
+        // A crash-like hit: a falling thump under a long noise burst.
+        namespace Synth = engine::Synth;
+        Synth::Buffer crash = Synth::Sum({Synth::Thump(90.f, 35.f, 0.8f, 0.15f, 1.f),
+                                          Synth::NoiseBurst(Synth::NoiseColor::White, 1.6f, 3, 0.35f, 0.7f)});
+        source.clip = Synth::MakeClip("crash", std::move(crash));
         source.Play();
         world.Step();
         backend->Update();

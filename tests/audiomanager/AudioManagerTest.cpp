@@ -9,13 +9,13 @@
 #include "engine/Templates.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/Synth.h"
 #include "engine/testing/World.h"
 #include "missions/Utility.h"
 #include "motor/MotorMover.h"
 #include "persistence/UserDataSave.h"
 #include "presentation/AudioManager.h"
 #include "presentation/EngineSound.h"
+#include "presentation/GameClips.h"
 #include "ride/GameManager.h"
 #include "ride/GameStateManager.h"
 #include "ride/Globals.h"
@@ -152,8 +152,8 @@ TEST_F(AudioManagerTest, EngineSoundPausesWithEverythingEvenWithBothFlagsOff) {
 TEST(EngineSound, PitchFollowsTheRevsAndLoudnessTheThrottle) {
     game::EngineSound sound;
     const float idle = sound.PitchFor(1000.f, 1000.f, 12000.f, 0.f);
-    EXPECT_NEAR(idle * engine::Synth::kEngineLoopBaseHz, sound.idleHz, 1e-3f);
-    EXPECT_NEAR(sound.PitchFor(12000.f, 1000.f, 12000.f, 0.f) * engine::Synth::kEngineLoopBaseHz, sound.redlineHz, 1e-2f);
+    EXPECT_NEAR(idle * game::GameClips::kEngineLoopBaseHz, sound.idleHz, 1e-3f);
+    EXPECT_NEAR(sound.PitchFor(12000.f, 1000.f, 12000.f, 0.f) * game::GameClips::kEngineLoopBaseHz, sound.redlineHz, 1e-2f);
     EXPECT_LT(idle, sound.PitchFor(6000.f, 1000.f, 12000.f, 0.f));
     EXPECT_LT(sound.PitchFor(6000.f, 1000.f, 12000.f, 0.f), sound.PitchFor(6000.f, 1000.f, 12000.f, 1.f));
     EXPECT_LE(sound.PitchFor(50000.f, 1000.f, 12000.f, 1.f), 3.f);

@@ -73,6 +73,8 @@ TEST(App, OffscreenDemoTakesScriptedInputAndDrawsRoadAndSky) {
                              "demo: paused", "demo: resumed", "demo: button clicked", "demo: quit"})
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
     EXPECT_LT(r.output.find("demo: paused"), r.output.find("demo: resumed"));
+    EXPECT_EQ(r.output.find("No sound named"), std::string::npos) << "the button's click is known\n" << r.output;
+    EXPECT_EQ(r.output.find("without a clip"), std::string::npos) << "the button plays its click\n" << r.output;
 
     Picture last, middle;
     ASSERT_TRUE(last.Load(shot)) << r.output;
