@@ -1,0 +1,45 @@
+#include "platform/services/HttpRemoteConfigSource.h"
+
+#include "engine/Log.h"
+#include "platform/services/CurlHttpClient.h"
+#include "platform/services/RemoteConfigReader.h"
+
+namespace platform::services {
+
+using engine::Debug::Format;
+
+HttpRemoteConfigSource::HttpRemoteConfigSource(game::IHttpClient& http, std::string url)
+    : http_(http), url_(std::move(url)) {}
+
+bool HttpRemoteConfigSource::Fetch(Callback done) {
+    if (url_.empty() || fetching_) return false;
+    fetching_ = true;
+    game::HttpRequest request;
+    request.url = url_;
+    request.timeout = kTimeout;
+    request.maxResponseBytes = kMaxBytes;
+    http_.Send(std::move(request), [this, life = std::weak_ptr<int>(life_), done = std::move(done)](game::HttpResponse response) {
+        if (!life.expired()) Complete(done, std::move(response));
+    });
+    return true;
+}
+
+void HttpRemoteConfigSource::Complete(const Callback& done, game::HttpResponse response) {
+    fetching_ = false;
+    game::RemoteConfigFetch result;
+    if (!response.ok) {
+        result.error = response.error;
+    } else if (auto document = ReadRemoteConfig(response.body)) {
+        for (const std::string& key : document->skippedKeys)
+            engine::Debug::LogWarning(Format("remote configuration: \"", key, "\" is not a text; skipped"));
+        result.ok = true;
+        result.texts = std::move(document->texts);
+    } else {
+        result.error = "the answer is not a JSON object";
+    }
+    if (!result.ok)
+        engine::Debug::LogWarning(Format("remote configuration: fetch from ", UrlForLog(url_), " failed: ", result.error));
+    if (done) done(std::move(result));
+}
+
+} // namespace platform::services
