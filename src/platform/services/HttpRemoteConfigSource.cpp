@@ -8,15 +8,16 @@ namespace platform::services {
 
 using engine::Debug::Format;
 
-HttpRemoteConfigSource::HttpRemoteConfigSource(game::IHttpClient& http, std::string url)
-    : http_(http), url_(std::move(url)) {}
+HttpRemoteConfigSource::HttpRemoteConfigSource(game::IHttpClient& http, std::string url,
+                                               std::chrono::milliseconds timeout)
+    : http_(http), url_(std::move(url)), timeout_(timeout) {}
 
 bool HttpRemoteConfigSource::Fetch(Callback done) {
     if (url_.empty() || fetching_) return false;
     fetching_ = true;
     game::HttpRequest request;
     request.url = url_;
-    request.timeout = kTimeout;
+    request.timeout = timeout_;
     request.maxResponseBytes = kMaxBytes;
     http_.Send(std::move(request), [this, life = std::weak_ptr<int>(life_), done = std::move(done)](game::HttpResponse response) {
         if (!life.expired()) Complete(done, std::move(response));

@@ -18,7 +18,7 @@ public:
     static constexpr size_t kMaxBytes = size_t{1} << 20;
 
     // An empty address: no fetch is ever made.
-    HttpRemoteConfigSource(game::IHttpClient& http, std::string url);
+    HttpRemoteConfigSource(game::IHttpClient& http, std::string url, std::chrono::milliseconds timeout = kTimeout);
 
     bool Fetch(Callback done) override;
     bool fetching() const { return fetching_; }
@@ -28,6 +28,7 @@ private:
 
     game::IHttpClient& http_;
     std::string url_;
+    std::chrono::milliseconds timeout_;
     bool fetching_ = false;
     std::shared_ptr<int> life_ = std::make_shared<int>();   // answers after destruction are dropped
 };
