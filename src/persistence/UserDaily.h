@@ -16,7 +16,8 @@ struct UserDaily {
 
         static constexpr auto Fields() {
             return record::StoredFields(record::Field("claimDays", &Data::claimDays),
-                                        record::Field("lastLogin", &Data::lastLogin), record::Field("day", &Data::day));
+                                        record::Field("lastLogin", &Data::lastLogin),
+                                        record::Field("day", &Data::day));
         }
     };
 

@@ -3,8 +3,7 @@
 // keeps its default instead of losing the whole record.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
+#include "common/RecordJson.h"
 #include "garage/DailyLoginStats.h"
 #include "garage/GraphicData.h"
 #include "garage/MotorStats.h"

@@ -1,8 +1,7 @@
 // The JSON shape of the mission and game-mode records under resources/.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
+#include "common/RecordJson.h"
 #include "missions/GameModeStats.h"
 #include "missions/MissionStats.h"
 
