@@ -4,7 +4,7 @@
 //
 // A record with a field list (common/RecordFields.h) converts to and from
 // nlohmann::json and nlohmann::ordered_json as it is: `json.get<UserDaily::Data>()`,
-// `nlohmann::ordered_json j = record`. ordered_json writes the fields in list order
+// `nlohmann::ordered_json j = record`, also inside lists and maps. ordered_json writes the fields in list order
 // (the player's saves); nlohmann::json in name order (the catalogue's tools).
 //
 // How values are stored: enumerations as their numbers, booleans as JSON booleans,
@@ -92,6 +92,7 @@ void WriteFields(J& json, const R& record) {
 }
 
 // A value that is not an object has none of the keys: every field keeps its value.
+// A record may finish its own reading with OnFieldsRead() (a bike record keeps its kind).
 template <Json J, Record R>
 void ReadFields(const J& json, R& record) {
     ForEachField(FieldsOf<R>::Get(), [&](const auto& field) {
@@ -107,6 +108,7 @@ void ReadFields(const J& json, R& record) {
             ValueFromJson(*it, field.name, record.*field.member);
         }
     });
+    if constexpr (requires { record.OnFieldsRead(); }) record.OnFieldsRead();
 }
 
 // `json` as T, or nothing when it does not fit. `context` (a file or key name),
@@ -146,18 +148,16 @@ std::string ToText(const T& record, int indent = -1) {
 
 } // namespace game::record
 
-namespace game {
-
-// Found by nlohmann's lookup for every record of the game's namespace, and for
-// records in its lists and maps.
-template <record::Json J, record::Record R>
-void to_json(J& json, const R& value) {
-    record::WriteFields(json, value);
-}
-
-template <record::Json J, record::Record R>
-void from_json(const J& json, R& value) {
-    record::ReadFields(json, value);
-}
-
-} // namespace game
+// Every record converts by its field list, whatever namespace it lives in, and so
+// do records inside lists and maps.
+template <game::record::Record R>
+struct nlohmann::adl_serializer<R, void> {
+    template <game::record::Json J>
+    static void to_json(J& json, const R& value) {
+        game::record::WriteFields(json, value);
+    }
+    template <game::record::Json J>
+    static void from_json(const J& json, R& value) {
+        game::record::ReadFields(json, value);
+    }
+};

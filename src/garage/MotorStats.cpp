@@ -1,7 +1,5 @@
 #include "garage/MotorStats.h"
 
-#include "common/RecordJson.h"
-
 namespace game {
 
 namespace {
@@ -59,11 +57,6 @@ float MotorStats::GetPowerValue(MotorEngine::MotorEngineType type, int level) co
     const MotorEngine* engine = FindEngine(type);
     if (!engine) return 0.f;
     return engine->BaseValue + static_cast<float>(level * perUpgradeIncrement);
-}
-
-void from_json(const nlohmann::json& j, MotorStats& value) {
-    record::ReadFields(j, value);
-    value.Type = ItemStats::EType::Motor;
 }
 
 } // namespace game

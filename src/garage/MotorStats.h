@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "garage/ItemStats.h"
 #include "garage/MotorEngine.h"
 
@@ -49,6 +47,9 @@ public:
                               record::Field("MotorEngines", &MotorStats::MotorEngines));
     }
 
+    // A bike record is a bike whatever its Type says.
+    void OnFieldsRead() { Type = EType::Motor; }
+
     float GetBaseValue(MotorEngine::MotorEngineType type) const;
     int GetUpgradeMaxLevel(MotorEngine::MotorEngineType type) const;
     // Price of the next level when the stat is at `curUpdate`: each level adds half the base price.
@@ -61,8 +62,5 @@ public:
 private:
     const MotorEngine* FindEngine(MotorEngine::MotorEngineType type) const;
 };
-
-// Reads the listed fields; a bike record is a bike whatever its Type says.
-void from_json(const nlohmann::json& j, MotorStats& value);
 
 } // namespace game
