@@ -3,9 +3,10 @@
 // it pulls in the full nlohmann header, which is slow to compile.
 //
 // A record with a field list (common/RecordFields.h) converts to and from
-// nlohmann::json and nlohmann::ordered_json as it is: `json.get<UserDaily::Data>()`,
-// `nlohmann::ordered_json j = record`, also inside lists and maps. ordered_json writes the fields in list order
-// (the player's saves); nlohmann::json in name order (the catalogue's tools).
+// nlohmann::json and nlohmann::ordered_json as it is, also inside lists and maps:
+// `json.get<UserDaily::Data>()`, `nlohmann::ordered_json j = record`. ordered_json
+// writes the fields in list order (the player's saves), nlohmann::json in name
+// order (the catalogue).
 //
 // How values are stored: enumerations as their numbers, booleans as JSON booleans,
 // maps with whole-number keys as objects named by the decimal key, nested records

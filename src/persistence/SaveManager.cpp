@@ -55,7 +55,10 @@ T LoadValue(const char* key, T defaultValue) {
     else if constexpr (std::is_same_v<T, int>) return SaveHelper::LoadInt(key, defaultValue);
     else if constexpr (std::is_same_v<T, float>) return SaveHelper::LoadFloat(key, defaultValue);
     else if constexpr (std::is_enum_v<T>) return static_cast<T>(SaveHelper::LoadInt(key, static_cast<int>(defaultValue)));
-    else return TimeWrapper::FromStoredText(SaveHelper::LoadString(key, "")).value_or(defaultValue);
+    else {
+        static_assert(std::is_same_v<T, Time>, "the older store keeps bools, ints, floats, enumerations and times");
+        return TimeWrapper::FromStoredText(SaveHelper::LoadString(key, "")).value_or(defaultValue);
+    }
 }
 
 template <class T>
@@ -64,7 +67,10 @@ void SaveValue(const char* key, T value) {
     else if constexpr (std::is_same_v<T, int>) SaveHelper::SaveInt(key, value);
     else if constexpr (std::is_same_v<T, float>) SaveHelper::SaveFloat(key, value);
     else if constexpr (std::is_enum_v<T>) SaveHelper::SaveInt(key, static_cast<int>(value));
-    else SaveHelper::SaveString(key, TimeWrapper::ToStoredText(value));
+    else {
+        static_assert(std::is_same_v<T, Time>, "the older store keeps bools, ints, floats, enumerations and times");
+        SaveHelper::SaveString(key, TimeWrapper::ToStoredText(value));
+    }
 }
 
 template <class Group>
