@@ -13,16 +13,6 @@ namespace {
 using namespace game;
 using Engine = MotorEngine::MotorEngineType;
 
-template <class T>
-std::string Written(const T& record) {
-    return nlohmann::json(record).dump();
-}
-
-template <class T>
-T Read(const char* text) {
-    return nlohmann::json::parse(text).get<T>();
-}
-
 MotorStats FilledBike() {
     MotorStats bike;
     bike.Icon = "Sprites/Motor/Motor 4";
@@ -56,25 +46,25 @@ const char* const kFilledBike =
     R"("soundEventName":"engine_motor_4","star":4})";
 
 TEST(CatalogueFormat, FreshRecords) {
-    EXPECT_EQ(Written(MotorStats{}),
+    EXPECT_EQ(record::ToText(MotorStats{}),
               R"({"AllBuyProperties":[],"Color":{"a":1.0,"b":1.0,"g":1.0,"r":1.0},"GarageMotorPrefab":"","Icon":"",)"
               R"("InGameMotorPrefab":"","MotorEngines":[],"Skin":"","Type":0,"baseUpgradePrice":500,"lifeCount":1,)"
               R"("motorDefaultColor":{"a":1.0,"b":1.0,"g":1.0,"r":1.0},"newName":"","perUpgradeIncrement":5,)"
               R"("rank":0,"requiredLevel":0,"soundEventName":"","star":0})");
-    EXPECT_EQ(Written(ItemStats{}),
+    EXPECT_EQ(record::ToText(ItemStats{}),
               R"({"AllBuyProperties":[],"Color":{"a":1.0,"b":1.0,"g":1.0,"r":1.0},"Icon":"","Skin":"","Type":0})");
-    EXPECT_EQ(Written(DailyLoginStats{}), R"({"Icon":"","RewardType":0,"carId":"","carSkin":"","gold":0})");
-    EXPECT_EQ(Written(GraphicData{}), R"({"FarClipPlane":1000.0,"LightShadows":0,"QualityLevel":1})");
+    EXPECT_EQ(record::ToText(DailyLoginStats{}), R"({"Icon":"","RewardType":0,"carId":"","carSkin":"","gold":0})");
+    EXPECT_EQ(record::ToText(GraphicData{}), R"({"FarClipPlane":1000.0,"LightShadows":0,"QualityLevel":1})");
 }
 
 TEST(CatalogueFormat, FilledRecords) {
-    EXPECT_EQ(Written(FilledBike()), kFilledBike);
+    EXPECT_EQ(record::ToText(FilledBike()), kFilledBike);
     ItemStats glove;
     glove.Type = ItemStats::EType::Glove;
     glove.Icon = "Sprites/Glove/Glove 2";
     glove.Skin = "Gloves/Red";
     glove.AllBuyProperties = {{BuyMethod::CASH, 1200}};
-    EXPECT_EQ(Written(glove), R"({"AllBuyProperties":[{"BuyMethod":0,"Cost":1200}],)"
+    EXPECT_EQ(record::ToText(glove), R"({"AllBuyProperties":[{"BuyMethod":0,"Cost":1200}],)"
                               R"("Color":{"a":1.0,"b":1.0,"g":1.0,"r":1.0},"Icon":"Sprites/Glove/Glove 2",)"
                               R"("Skin":"Gloves/Red","Type":1})");
     DailyLoginStats day;
@@ -83,28 +73,28 @@ TEST(CatalogueFormat, FilledRecords) {
     day.carId = "Motor 2";
     day.carSkin = "Skin 1";
     day.gold = 250;
-    EXPECT_EQ(Written(day),
+    EXPECT_EQ(record::ToText(day),
               R"({"Icon":"Sprites/Daily/Bike","RewardType":1,"carId":"Motor 2","carSkin":"Skin 1","gold":250})");
     GraphicData preset;
     preset.QualityLevel = 3;
     preset.FarClipPlane = 650.5f;
     preset.LightShadows = engine::LightShadows::Soft;
-    EXPECT_EQ(Written(preset), R"({"FarClipPlane":650.5,"LightShadows":2,"QualityLevel":3})");
+    EXPECT_EQ(record::ToText(preset), R"({"FarClipPlane":650.5,"LightShadows":2,"QualityLevel":3})");
 }
 
 TEST(CatalogueFormat, WrittenRecordsReadBackToTheSameText) {
-    EXPECT_EQ(Written(Read<MotorStats>(kFilledBike)), kFilledBike);
+    EXPECT_EQ(record::ToText(record::FromText<MotorStats>(kFilledBike).value()), kFilledBike);
     const char* preset = R"({"FarClipPlane":650.5,"LightShadows":2,"QualityLevel":3})";
-    EXPECT_EQ(Written(Read<GraphicData>(preset)), preset);
+    EXPECT_EQ(record::ToText(record::FromText<GraphicData>(preset).value()), preset);
     const char* day = R"({"Icon":"Sprites/Daily/Bike","RewardType":3,"carId":"Motor 2","carSkin":"Skin 1","gold":25})";
-    EXPECT_EQ(Written(Read<DailyLoginStats>(day)), day);
+    EXPECT_EQ(record::ToText(record::FromText<DailyLoginStats>(day).value()), day);
 }
 
 TEST(CatalogueFormat, AFieldOfTheWrongTypeKeepsItsDefault) {
-    MotorStats bike = Read<MotorStats>(
+    MotorStats bike = record::FromText<MotorStats>(
         R"({"Type":2,"star":"five","rank":2.5,"newName":null,"lifeCount":true,"Color":[0,0,0],)"
         R"("motorDefaultColor":{"r":"red","g":0.5},"MotorEngines":7,)"
-        R"("AllBuyProperties":[3,{"Cost":9,"BuyMethod":"CASH"}],"baseUpgradePrice":750.9,"Unknown":1})");
+        R"("AllBuyProperties":[3,{"Cost":9,"BuyMethod":"CASH"}],"baseUpgradePrice":750.9,"Unknown":1})").value();
     EXPECT_EQ(bike.Type, ItemStats::EType::Motor) << "a bike record is a bike whatever the file says";
     EXPECT_EQ(bike.star, 0);
     EXPECT_EQ(bike.rank, MotoRank::E) << "an enumeration must be a whole number";
@@ -119,11 +109,12 @@ TEST(CatalogueFormat, AFieldOfTheWrongTypeKeepsItsDefault) {
     EXPECT_EQ(bike.AllBuyProperties[1].BuyMethod, BuyMethod::CASH);
     EXPECT_EQ(bike.baseUpgradePrice, 750);
 
-    ItemStats skin = Read<ItemStats>(R"({"Type":2,"Icon":4,"AllBuyProperties":{"Cost":1}})");
+    ItemStats skin = record::FromText<ItemStats>(R"({"Type":2,"Icon":4,"AllBuyProperties":{"Cost":1}})").value();
     EXPECT_EQ(skin.Type, ItemStats::EType::Skin);
     EXPECT_EQ(skin.Icon, "");
     EXPECT_TRUE(skin.AllBuyProperties.empty());
-    EXPECT_EQ(Written(Read<GraphicData>(R"([1,2])")), Written(GraphicData{})) << "not an object: every default";
+    EXPECT_EQ(record::ToText(record::FromText<GraphicData>(R"([1,2])").value()), record::ToText(GraphicData{}))
+        << "not an object: every default";
 }
 
 } // namespace

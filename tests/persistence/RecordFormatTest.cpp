@@ -103,35 +103,26 @@ const char* const kFilledSetting =
     R"({"GrapgicType":3,"ControlType":2,"SoundVolume":0.30000001192092896,"MusicVolume":1.0})";
 const char* const kFilledTracking = R"({"trackings":["gamestep_firstopen","10_end_game_step"]})";
 
+struct StoredText { const char* key; const char* text; };
+const StoredText kFilledTexts[] = {
+    {"UserMotorData", kFilledMotors}, {"UserProfileData", kFilledProfile}, {"UserDaily", kFilledDaily},
+    {"UserShopData", kFilledShop},    {"UserSetting", kFilledSetting},     {"UserTracking", kFilledTracking},
+};
+
 TEST_F(StoredFormat, FilledRecords) {
     FillEveryRecord();
     UserDataSave::SaveAllUserData();
-    EXPECT_EQ(Stored("UserMotorData"), kFilledMotors);
-    EXPECT_EQ(Stored("UserProfileData"), kFilledProfile);
-    EXPECT_EQ(Stored("UserDaily"), kFilledDaily);
-    EXPECT_EQ(Stored("UserShopData"), kFilledShop);
-    EXPECT_EQ(Stored("UserSetting"), kFilledSetting);
-    EXPECT_EQ(Stored("UserTracking"), kFilledTracking);
+    for (const StoredText& stored : kFilledTexts) EXPECT_EQ(Stored(stored.key), stored.text);
 }
 
 TEST_F(StoredFormat, StoredTextsReadBackToTheSameText) {
-    struct Case { const char* key; const char* text; };
-    for (auto c : {Case{"UserMotorData", kFilledMotors}, Case{"UserProfileData", kFilledProfile},
-                   Case{"UserDaily", kFilledDaily}, Case{"UserShopData", kFilledShop},
-                   Case{"UserSetting", kFilledSetting}, Case{"UserTracking", kFilledTracking}}) {
-        engine::PlayerPrefs::SetString(c.key, c.text);
-    }
+    for (const StoredText& stored : kFilledTexts) engine::PlayerPrefs::SetString(stored.key, stored.text);
     UserDataSave::UnloadAllUserData();
     EXPECT_EQ(UserProfileData::GetHighScoreCarrerMode(10), 900);
     EXPECT_EQ(UserSetting::GetGraphic(), UserSetting::EGrapgicType::Ultra);
     EXPECT_TRUE(UserMotorData::IsItemUnlock("Motor 3", "Glove 2", ItemStats::EType::Glove));
     UserDataSave::SaveAllUserData();
-    EXPECT_EQ(Stored("UserMotorData"), kFilledMotors);
-    EXPECT_EQ(Stored("UserProfileData"), kFilledProfile);
-    EXPECT_EQ(Stored("UserDaily"), kFilledDaily);
-    EXPECT_EQ(Stored("UserShopData"), kFilledShop);
-    EXPECT_EQ(Stored("UserSetting"), kFilledSetting);
-    EXPECT_EQ(Stored("UserTracking"), kFilledTracking);
+    for (const StoredText& stored : kFilledTexts) EXPECT_EQ(Stored(stored.key), stored.text);
 }
 
 // Which damaged texts a record still accepts. A field of the wrong type, at any

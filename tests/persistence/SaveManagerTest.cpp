@@ -210,15 +210,8 @@ TEST_F(OlderStore, EveryLoaderReadsItsOwnKeysWithTheirTypes) {
     // A graphics setting no preset knows leaves the loaded weather flag alone.
     engine::PlayerPrefs::SetInt("GameGraphicSetting", 9);
 
-    SaveManager::LoadSettings();
-    SaveManager::LoadControllerStates();
-    SaveManager::LoadPlayerStats();
-    SaveManager::LoadPlayerActions();
-    SaveManager::LoadSelectedMotorIndex();
-    SaveManager::LoadSelections();
-    SaveManager::LoadLockInfo();
-    SaveManager::LoadAdStats();
-    SaveManager::LoadTutorials();
+    Globals::isInitialized = false;   // every group, as at start-up
+    Globals::InitializeSettings();
 
     EXPECT_TRUE(Globals::driveOnLeft);
     EXPECT_FALSE(Globals::showWeatherEffects);
