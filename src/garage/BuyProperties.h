@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include <nlohmann/json_fwd.hpp>
+#include "common/RecordFields.h"
 
 namespace game {
 
@@ -13,9 +13,11 @@ enum class BuyMethod : std::int32_t { CASH = 0, DIAMOND = 1, REWARD_ADS = 3 };
 struct BuyProperties {
     game::BuyMethod BuyMethod = game::BuyMethod::CASH;
     int Cost = 0;
-};
 
-void to_json(nlohmann::json& j, const BuyProperties& value);
-void from_json(const nlohmann::json& j, BuyProperties& value);
+    static constexpr auto Fields() {
+        return record::AuthoredFields(record::Field("BuyMethod", &BuyProperties::BuyMethod),
+                                      record::Field("Cost", &BuyProperties::Cost));
+    }
+};
 
 } // namespace game

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "common/RecordFields.h"
 
 namespace game {
 
@@ -17,6 +17,14 @@ public:
     std::string carSkin;
     int gold = 0;          // Gold for a Gold reward, diamonds for a Diamond reward
 
+    static constexpr auto Fields() {
+        return record::AuthoredFields(record::Field("RewardType", &DailyLoginStats::RewardType),
+                                      record::Field("Icon", &DailyLoginStats::Icon),
+                                      record::Field("carId", &DailyLoginStats::carId),
+                                      record::Field("carSkin", &DailyLoginStats::carSkin),
+                                      record::Field("gold", &DailyLoginStats::gold));
+    }
+
     // The day number: the record's name without "Daily Login Day ".
     int Day() const { return day_; }
     void SetName(const std::string& name);
@@ -26,8 +34,5 @@ private:
     std::string name_;
     int day_ = 0;
 };
-
-void to_json(nlohmann::json& j, const DailyLoginStats& value);
-void from_json(const nlohmann::json& j, DailyLoginStats& value);
 
 } // namespace game

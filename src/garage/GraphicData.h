@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "common/RecordFields.h"
 #include "engine/render/Light.h"
 
 namespace game {
@@ -14,6 +13,12 @@ public:
     float FarClipPlane = 1000.f;
     engine::LightShadows LightShadows = engine::LightShadows::None;
 
+    static constexpr auto Fields() {
+        return record::AuthoredFields(record::Field("QualityLevel", &GraphicData::QualityLevel),
+                                      record::Field("FarClipPlane", &GraphicData::FarClipPlane),
+                                      record::Field("LightShadows", &GraphicData::LightShadows));
+    }
+
     // The preset's own name ("Medium").
     const std::string& GetID() const { return id_; }
     void SetId(std::string id) { id_ = std::move(id); }
@@ -21,8 +26,5 @@ public:
 private:
     std::string id_;
 };
-
-void to_json(nlohmann::json& j, const GraphicData& value);
-void from_json(const nlohmann::json& j, GraphicData& value);
 
 } // namespace game

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "garage/RecordJson.h"
-
 namespace game {
 
 int IndexOfId(const std::string& id) {
@@ -31,24 +29,6 @@ std::string ItemTypeName(ItemStats::EType type) {
     case ItemStats::EType::Color: return "Color";
     }
     return {};
-}
-
-void to_json(nlohmann::json& j, const ItemStats& value) {
-    j = nlohmann::json{
-        {"Type", static_cast<std::int32_t>(value.Type)},
-        {"Icon", value.Icon},
-        {"Skin", value.Skin},
-        {"Color", record::ColorToJson(value.Color)},
-        {"AllBuyProperties", value.AllBuyProperties},
-    };
-}
-
-void from_json(const nlohmann::json& j, ItemStats& value) {
-    record::ReadEnum(j, "Type", value.Type);
-    record::Read(j, "Icon", value.Icon);
-    record::Read(j, "Skin", value.Skin);
-    record::ReadColor(j, "Color", value.Color);
-    record::Read(j, "AllBuyProperties", value.AllBuyProperties);
 }
 
 } // namespace game

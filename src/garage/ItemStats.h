@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "common/RecordFields.h"
 #include "engine/Math.h"
 #include "garage/BuyProperties.h"
 
@@ -26,6 +25,14 @@ public:
     engine::Color Color = engine::Color::White();
     std::vector<BuyProperties> AllBuyProperties;
 
+    static constexpr auto Fields() {
+        return record::AuthoredFields(record::Field("Type", &ItemStats::Type),
+                                      record::Field("Icon", &ItemStats::Icon),
+                                      record::Field("Skin", &ItemStats::Skin),
+                                      record::Field("Color", &ItemStats::Color),
+                                      record::Field("AllBuyProperties", &ItemStats::AllBuyProperties));
+    }
+
     const std::string& GetId() const { return id_; }
     // The whole number after the last space of the identifier ("Motor 12" -> 12).
     int GetIndex() const;
@@ -44,8 +51,5 @@ private:
 std::string ItemTypeName(ItemStats::EType type);
 // The index of an identifier of the form "<kind> <number>"; 0 when there is none.
 int IndexOfId(const std::string& id);
-
-void to_json(nlohmann::json& j, const ItemStats& value);
-void from_json(const nlohmann::json& j, ItemStats& value);
 
 } // namespace game

@@ -1,7 +1,5 @@
 #include "garage/MotorEngine.h"
 
-#include "garage/RecordJson.h"
-
 namespace game {
 
 const char* MotorEngineTypeName(MotorEngine::MotorEngineType type) {
@@ -12,20 +10,6 @@ const char* MotorEngineTypeName(MotorEngine::MotorEngineType type) {
     case MotorEngine::MotorEngineType::BRAKING: return "BRAKING";
     }
     return "";
-}
-
-void to_json(nlohmann::json& j, const MotorEngine& value) {
-    j = nlohmann::json{
-        {"EngineType", static_cast<std::int32_t>(value.EngineType)},
-        {"BaseValue", value.BaseValue},
-        {"UpgradeIncrementMax", value.UpgradeIncrementMax},
-    };
-}
-
-void from_json(const nlohmann::json& j, MotorEngine& value) {
-    record::ReadEnum(j, "EngineType", value.EngineType);
-    record::Read(j, "BaseValue", value.BaseValue);
-    record::Read(j, "UpgradeIncrementMax", value.UpgradeIncrementMax);
 }
 
 } // namespace game

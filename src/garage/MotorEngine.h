@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include <nlohmann/json_fwd.hpp>
+#include "common/RecordFields.h"
 
 namespace game {
 
@@ -14,12 +14,15 @@ struct MotorEngine {
     MotorEngineType EngineType = MotorEngineType::TOP_SPEED;
     float BaseValue = 0.f;
     int UpgradeIncrementMax = 0;
+
+    static constexpr auto Fields() {
+        return record::AuthoredFields(record::Field("EngineType", &MotorEngine::EngineType),
+                                      record::Field("BaseValue", &MotorEngine::BaseValue),
+                                      record::Field("UpgradeIncrementMax", &MotorEngine::UpgradeIncrementMax));
+    }
 };
 
 // "TOP_SPEED", "ACCELERATION", "HANDLING", "BRAKING"; empty when unknown.
 const char* MotorEngineTypeName(MotorEngine::MotorEngineType type);
-
-void to_json(nlohmann::json& j, const MotorEngine& value);
-void from_json(const nlohmann::json& j, MotorEngine& value);
 
 } // namespace game

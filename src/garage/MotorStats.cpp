@@ -1,7 +1,5 @@
 #include "garage/MotorStats.h"
 
-#include "garage/RecordJson.h"
-
 namespace game {
 
 namespace {
@@ -59,39 +57,6 @@ float MotorStats::GetPowerValue(MotorEngine::MotorEngineType type, int level) co
     const MotorEngine* engine = FindEngine(type);
     if (!engine) return 0.f;
     return engine->BaseValue + static_cast<float>(level * perUpgradeIncrement);
-}
-
-void to_json(nlohmann::json& j, const MotorStats& value) {
-    to_json(j, static_cast<const ItemStats&>(value));
-    j["rank"] = static_cast<std::int32_t>(value.rank);
-    j["newName"] = value.newName;
-    j["star"] = value.star;
-    j["requiredLevel"] = value.requiredLevel;
-    j["motorDefaultColor"] = record::ColorToJson(value.motorDefaultColor);
-    j["lifeCount"] = value.lifeCount;
-    j["GarageMotorPrefab"] = value.GarageMotorPrefab;
-    j["InGameMotorPrefab"] = value.InGameMotorPrefab;
-    j["soundEventName"] = value.soundEventName;
-    j["baseUpgradePrice"] = value.baseUpgradePrice;
-    j["perUpgradeIncrement"] = value.perUpgradeIncrement;
-    j["MotorEngines"] = value.MotorEngines;
-}
-
-void from_json(const nlohmann::json& j, MotorStats& value) {
-    from_json(j, static_cast<ItemStats&>(value));
-    value.Type = ItemStats::EType::Motor;   // a bike record is a bike whatever the file says
-    record::ReadEnum(j, "rank", value.rank);
-    record::Read(j, "newName", value.newName);
-    record::Read(j, "star", value.star);
-    record::Read(j, "requiredLevel", value.requiredLevel);
-    record::ReadColor(j, "motorDefaultColor", value.motorDefaultColor);
-    record::Read(j, "lifeCount", value.lifeCount);
-    record::Read(j, "GarageMotorPrefab", value.GarageMotorPrefab);
-    record::Read(j, "InGameMotorPrefab", value.InGameMotorPrefab);
-    record::Read(j, "soundEventName", value.soundEventName);
-    record::Read(j, "baseUpgradePrice", value.baseUpgradePrice);
-    record::Read(j, "perUpgradeIncrement", value.perUpgradeIncrement);
-    record::Read(j, "MotorEngines", value.MotorEngines);
 }
 
 } // namespace game

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "garage/ItemStats.h"
 #include "garage/MotorEngine.h"
 
@@ -33,6 +31,25 @@ public:
     int perUpgradeIncrement = 5;
     std::vector<MotorEngine> MotorEngines;
 
+    static constexpr auto Fields() {
+        return record::Extend(ItemStats::Fields(),
+                              record::Field("rank", &MotorStats::rank),
+                              record::Field("newName", &MotorStats::newName),
+                              record::Field("star", &MotorStats::star),
+                              record::Field("requiredLevel", &MotorStats::requiredLevel),
+                              record::Field("motorDefaultColor", &MotorStats::motorDefaultColor),
+                              record::Field("lifeCount", &MotorStats::lifeCount),
+                              record::Field("GarageMotorPrefab", &MotorStats::GarageMotorPrefab),
+                              record::Field("InGameMotorPrefab", &MotorStats::InGameMotorPrefab),
+                              record::Field("soundEventName", &MotorStats::soundEventName),
+                              record::Field("baseUpgradePrice", &MotorStats::baseUpgradePrice),
+                              record::Field("perUpgradeIncrement", &MotorStats::perUpgradeIncrement),
+                              record::Field("MotorEngines", &MotorStats::MotorEngines));
+    }
+
+    // A bike record is a bike whatever its Type says.
+    void OnFieldsRead() { Type = EType::Motor; }
+
     float GetBaseValue(MotorEngine::MotorEngineType type) const;
     int GetUpgradeMaxLevel(MotorEngine::MotorEngineType type) const;
     // Price of the next level when the stat is at `curUpdate`: each level adds half the base price.
@@ -45,8 +62,5 @@ public:
 private:
     const MotorEngine* FindEngine(MotorEngine::MotorEngineType type) const;
 };
-
-void to_json(nlohmann::json& j, const MotorStats& value);
-void from_json(const nlohmann::json& j, MotorStats& value);
 
 } // namespace game

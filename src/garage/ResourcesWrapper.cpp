@@ -1,6 +1,6 @@
 #include "garage/ResourcesWrapper.h"
 
-#include "engine/JsonRecord.h"
+#include "common/RecordJson.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -39,7 +39,7 @@ T* ResourcesWrapper::GetRecord(const std::string& folder, const std::string& id)
     std::shared_ptr<T> record;
     std::string path = folder + "/" + id;
     if (const nlohmann::json* json = engine::Resources::LoadJson(path)) {
-        if (auto value = engine::Json::FromJson<T>(*json, path)) {
+        if (auto value = record::FromJson<T>(*json, path)) {
             record = std::make_shared<T>(std::move(*value));
             Name(*record, id);
         }

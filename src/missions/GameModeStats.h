@@ -1,6 +1,5 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
-
+#include "common/RecordFields.h"
 #include "ride/GameEnums.h"
 
 namespace game {
@@ -10,9 +9,11 @@ namespace game {
 struct GameModeStats {
     game::GameMode GameMode = game::GameMode::Career;
     int RequireLevel = 1;
-};
 
-void to_json(nlohmann::json& j, const GameModeStats& value);
-void from_json(const nlohmann::json& j, GameModeStats& value);
+    static constexpr auto Fields() {
+        return record::AuthoredFields(record::Field("GameMode", &GameModeStats::GameMode),
+                                      record::Field("RequireLevel", &GameModeStats::RequireLevel));
+    }
+};
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "garage/ItemStats.h"
-#include "garage/RecordJson.h"
 
 namespace game {
 
@@ -82,43 +81,6 @@ void MissionStats::CalculateMisssionDifficulty(int motoPower, bool looked) {
     case Grade::Normal: missionState = looked ? MissionState::LockedNormal : MissionState::ReadyNormal; break;
     case Grade::Hard: missionState = looked ? MissionState::LockedHard : MissionState::ReadyHard; break;
     }
-}
-
-void to_json(nlohmann::json& j, const MissionStats& v) {
-    j = nlohmann::json::object();
-    j["missionType"] = static_cast<std::int32_t>(v.missionType);
-    j["missionState"] = static_cast<std::int32_t>(v.missionState);
-    j["description"] = v.description;
-    j["totalDistanceInMeters"] = v.totalDistanceInMeters;
-    j["totalDistanceInKm"] = v.totalDistanceInKm;
-    j["cpCount"] = v.cpCount;
-    j["cpTimeIncrement"] = v.cpTimeIncrement;
-    j["duration"] = v.duration;
-    j["targetCount"] = v.targetCount;
-    j["goldReward"] = v.goldReward;
-    j["cashReward"] = v.cashReward;
-    j["timeForGold"] = v.timeForGold;
-    j["location"] = static_cast<std::int32_t>(v.location);
-    j["difficultyMode"] = static_cast<std::int32_t>(v.difficultyMode);
-    j["missionDifficulty"] = v.missionDifficulty;
-}
-
-void from_json(const nlohmann::json& j, MissionStats& v) {
-    record::ReadEnum(j, "missionType", v.missionType);
-    record::ReadEnum(j, "missionState", v.missionState);
-    record::Read(j, "description", v.description);
-    record::Read(j, "totalDistanceInMeters", v.totalDistanceInMeters);
-    record::Read(j, "totalDistanceInKm", v.totalDistanceInKm);
-    record::Read(j, "cpCount", v.cpCount);
-    record::Read(j, "cpTimeIncrement", v.cpTimeIncrement);
-    record::Read(j, "duration", v.duration);
-    record::Read(j, "targetCount", v.targetCount);
-    record::Read(j, "goldReward", v.goldReward);
-    record::Read(j, "cashReward", v.cashReward);
-    record::Read(j, "timeForGold", v.timeForGold);
-    record::ReadEnum(j, "location", v.location);
-    record::ReadEnum(j, "difficultyMode", v.difficultyMode);
-    record::Read(j, "missionDifficulty", v.missionDifficulty);
 }
 
 } // namespace game

@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "common/RecordFields.h"
 #include "ride/GameEnums.h"
 
 namespace game {
@@ -26,6 +25,24 @@ public:
     Location location = Location::Highway;
     DifficultyMode difficultyMode = DifficultyMode::OneWay;
     float missionDifficulty = 0.f;
+
+    static constexpr auto Fields() {
+        return record::AuthoredFields(record::Field("missionType", &MissionStats::missionType),
+                                      record::Field("missionState", &MissionStats::missionState),
+                                      record::Field("description", &MissionStats::description),
+                                      record::Field("totalDistanceInMeters", &MissionStats::totalDistanceInMeters),
+                                      record::Field("totalDistanceInKm", &MissionStats::totalDistanceInKm),
+                                      record::Field("cpCount", &MissionStats::cpCount),
+                                      record::Field("cpTimeIncrement", &MissionStats::cpTimeIncrement),
+                                      record::Field("duration", &MissionStats::duration),
+                                      record::Field("targetCount", &MissionStats::targetCount),
+                                      record::Field("goldReward", &MissionStats::goldReward),
+                                      record::Field("cashReward", &MissionStats::cashReward),
+                                      record::Field("timeForGold", &MissionStats::timeForGold),
+                                      record::Field("location", &MissionStats::location),
+                                      record::Field("difficultyMode", &MissionStats::difficultyMode),
+                                      record::Field("missionDifficulty", &MissionStats::missionDifficulty));
+    }
 
     // The mission number: the record's name without "Mission ".
     int GetId() const { return id_; }
@@ -52,8 +69,5 @@ private:
 
 // The record's name for a mission number ("Mission 7").
 std::string MissionName(int missionId);
-
-void to_json(nlohmann::json& j, const MissionStats& value);
-void from_json(const nlohmann::json& j, MissionStats& value);
 
 } // namespace game

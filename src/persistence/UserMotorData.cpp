@@ -5,48 +5,6 @@
 
 namespace game {
 
-using playerdata::Field;
-using playerdata::Json;
-
-void to_json(Json& j, const UserMotorData::ItemData& v) {
-    j = Json::object();
-    j["isUnlock"] = v.isUnlock;
-    j["unlockValue"] = v.unlockValue;
-}
-
-void from_json(const Json& j, UserMotorData::ItemData& v) {
-    Field(j, "isUnlock", v.isUnlock);
-    Field(j, "unlockValue", v.unlockValue);
-}
-
-void to_json(Json& j, const UserMotorData::MotorData& v) {
-    j = Json::object();
-    j["isUnlock"] = v.isUnlock;
-    j["unlockValue"] = v.unlockValue;
-    j["useItemDatas"] = v.useItemDatas;
-    j["items"] = v.items;
-    j["upgrades"] = v.upgrades;
-}
-
-void from_json(const Json& j, UserMotorData::MotorData& v) {
-    Field(j, "isUnlock", v.isUnlock);
-    Field(j, "unlockValue", v.unlockValue);
-    Field(j, "useItemDatas", v.useItemDatas);
-    Field(j, "items", v.items);
-    Field(j, "upgrades", v.upgrades);
-}
-
-void to_json(Json& j, const UserMotorData::Data& v) {
-    j = Json::object();
-    j["useMotorId"] = v.useMotorId;
-    j["motorDatas"] = v.motorDatas;
-}
-
-void from_json(const Json& j, UserMotorData::Data& v) {
-    Field(j, "useMotorId", v.useMotorId);
-    Field(j, "motorDatas", v.motorDatas);
-}
-
 namespace {
 constexpr const char* kKey = "UserMotorData";
 
@@ -56,10 +14,7 @@ bool IsDefaultItem(const std::string& id, ItemStats::EType type) {
 }
 } // namespace
 
-UserMotorData::Data& UserMotorData::GetData() {
-    if (!data_) data_ = playerdata::LoadRecord<Data>(kKey);
-    return *data_;
-}
+UserMotorData::Data& UserMotorData::GetData() { return playerdata::Loaded(data_, kKey); }
 
 void UserMotorData::Save() { playerdata::SaveRecord(kKey, GetData()); }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/RecordFields.h"
 #include "garage/ItemStats.h"
 #include "garage/MotorEngine.h"
 
@@ -14,6 +15,11 @@ struct UserMotorData {
     struct ItemData {
         bool isUnlock = false;
         int unlockValue = 0;
+
+        static constexpr auto Fields() {
+            return record::StoredFields(record::Field("isUnlock", &ItemData::isUnlock),
+                                        record::Field("unlockValue", &ItemData::unlockValue));
+        }
     };
     struct MotorData {
         bool isUnlock = false;
@@ -21,10 +27,23 @@ struct UserMotorData {
         std::map<std::string, std::string> useItemDatas;   // kind name -> item in use
         std::map<std::string, ItemData> items;             // item identifier -> item (per bike)
         std::map<std::string, int> upgrades;               // stat name -> level
+
+        static constexpr auto Fields() {
+            return record::StoredFields(record::Field("isUnlock", &MotorData::isUnlock),
+                                        record::Field("unlockValue", &MotorData::unlockValue),
+                                        record::Field("useItemDatas", &MotorData::useItemDatas),
+                                        record::Field("items", &MotorData::items),
+                                        record::Field("upgrades", &MotorData::upgrades));
+        }
     };
     struct Data {
         std::string useMotorId;   // empty (or null when stored) means "Motor 0"
         std::map<std::string, MotorData> motorDatas;
+
+        static constexpr auto Fields() {
+            return record::StoredFields(record::Field("useMotorId", &Data::useMotorId),
+                                        record::Field("motorDatas", &Data::motorDatas));
+        }
     };
 
     static Data& GetData();

@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "common/RecordFields.h"
+
 namespace game {
 
 // One-shot steps of the first-play funnel already reported (plain key "UserTracking").
 struct UserTracking {
     struct Data {
         std::vector<std::string> trackings;
+
+        static constexpr auto Fields() { return record::StoredFields(record::Field("trackings", &Data::trackings)); }
     };
 
     static Data& GetData();

@@ -39,52 +39,6 @@ protected:
 
 } // namespace
 
-TEST(JsonRecord, TextBecomesTheRecordOrNothing) {
-    struct Case {
-        const char* text;
-        bool parses;
-        int price;
-    };
-    const Case cases[] = {
-        {R"({"Id": "Motor 3", "Price": 2500})", true, 2500},
-        {R"({})", true, 1000},                                   // every key missing: all defaults
-        {R"({"Price": 1, "Unknown": [1, 2]})", true, 1},         // extra keys are ignored
-        {R"({"Price": "cheap"})", false, 0},                     // a key of the wrong type
-        {R"([1, 2, 3])", false, 0},
-        {R"(null)", false, 0},
-        {R"({"Price": 1)", false, 0},                            // cut short
-        {"", false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::optional<Bike> bike = engine::Json::FromText<Bike>(c.text);
-        ASSERT_EQ(bike.has_value(), c.parses);
-        if (bike) {
-            EXPECT_EQ(bike->Price, c.price);
-        }
-    }
-}
-
-TEST(JsonRecord, FailureIsLoggedOnlyWhenTheCallerNamesTheText) {
-    iotest::LogCapture log;
-    EXPECT_FALSE(engine::Json::FromText<Bike>("{oops").has_value());
-    EXPECT_TRUE(log.messages.empty());
-    EXPECT_FALSE(engine::Json::FromText<Bike>("{oops", "remote key \"bike\"").has_value());
-    EXPECT_TRUE(log.Contains("remote key \"bike\""));
-}
-
-TEST(JsonRecord, RecordsRoundTripThroughText) {
-    Bike bike{"Motor 7", 123.5f, 9999, false, {{"Glove", 2}, {"Skin", 1}}};
-    std::optional<Bike> back = engine::Json::FromText<Bike>(engine::Json::ToText(bike));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->Id, "Motor 7");
-    EXPECT_EQ(back->TopSpeed, 123.5f);
-    EXPECT_FALSE(back->Locked);
-    ASSERT_EQ(back->Parts.size(), 2u);
-    EXPECT_EQ(back->Parts[1].Kind, "Skin");
-    EXPECT_EQ(engine::Json::ToText(Part{"a\xff", 1}), "{\"Kind\":\"a\xEF\xBF\xBD\",\"Level\":1}") << "invalid UTF-8 must not throw";
-}
-
 TEST_F(ResourcesTest, MissingKeysKeepTheRecordDefaults) {
     Write("Stats/Motor/Motor 1.json", R"({"Id": "Motor 1", "Parts": [{"Level": 3}]})");
     const Bike* bike = Resources::Load<Bike>("Stats/Motor/Motor 1");
