@@ -15,7 +15,7 @@
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 #include "ride/RideAutopilot.h"
 #include "scenes/DemoScene.h"
 #include "scenes/RideSceneBuilder.h"

@@ -22,8 +22,8 @@
 #include "persistence/UserProfileData.h"
 #include "motor/MotorMover.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 #include "ride/RideSimulator.h"
 #include "scenes/RideSceneBuilder.h"
 

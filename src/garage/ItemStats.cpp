@@ -23,16 +23,6 @@ const BuyProperties* ItemStats::FirstBuyProperties() const {
     return AllBuyProperties.empty() ? nullptr : &AllBuyProperties.front();
 }
 
-std::string ItemTypeName(ItemStats::EType type) {
-    switch (type) {
-    case ItemStats::EType::Motor: return "Motor";
-    case ItemStats::EType::Glove: return "Glove";
-    case ItemStats::EType::Skin: return "Skin";
-    case ItemStats::EType::Color: return "Color";
-    }
-    return {};
-}
-
 void to_json(nlohmann::json& j, const ItemStats& value) {
     j = nlohmann::json{
         {"Type", static_cast<std::int32_t>(value.Type)},

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "common/CatalogueKinds.h"
 #include "engine/Math.h"
 #include "garage/BuyProperties.h"
 
@@ -16,7 +17,7 @@ namespace game {
 class ItemStats {
 public:
     // Kind names double as catalogue folder names and as player-data keys.
-    enum class EType : std::int32_t { Motor = 0, Glove = 1, Skin = 2, Color = 3 };
+    using EType = ItemType;
 
     virtual ~ItemStats() = default;
 
@@ -40,8 +41,6 @@ private:
     std::string id_;
 };
 
-// The kind's name as used for folders and keys ("Glove"); empty when unknown.
-std::string ItemTypeName(ItemStats::EType type);
 // The index of an identifier of the form "<kind> <number>"; 0 when there is none.
 int IndexOfId(const std::string& id);
 

@@ -4,16 +4,6 @@
 
 namespace game {
 
-const char* MotorEngineTypeName(MotorEngine::MotorEngineType type) {
-    switch (type) {
-    case MotorEngine::MotorEngineType::TOP_SPEED: return "TOP_SPEED";
-    case MotorEngine::MotorEngineType::ACCELERATION: return "ACCELERATION";
-    case MotorEngine::MotorEngineType::HANDLING: return "HANDLING";
-    case MotorEngine::MotorEngineType::BRAKING: return "BRAKING";
-    }
-    return "";
-}
-
 void to_json(nlohmann::json& j, const MotorEngine& value) {
     j = nlohmann::json{
         {"EngineType", static_cast<std::int32_t>(value.EngineType)},

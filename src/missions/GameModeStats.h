@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace game {
 

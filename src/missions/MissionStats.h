@@ -3,7 +3,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace game {
 

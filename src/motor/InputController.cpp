@@ -6,9 +6,9 @@
 #include "engine/Math.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
-#include "motor/ControllerStates.h"
+#include "common/ControllerStates.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "motor/MotoControlButton.h"
 
 #include "engine/GameObject.h"
-#include "motor/ControllerStates.h"
+#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
 #include "persistence/UserSetting.h"

@@ -14,9 +14,9 @@
 #include "motor/InputController.h"
 #include "motor/MotorPerformance.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "ride/PlayerStats.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
+#include "common/PlayerStats.h"
 
 namespace game {
 

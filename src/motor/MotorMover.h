@@ -5,8 +5,8 @@
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Math.h"
-#include "ride/GameEnums.h"
-#include "ride/RideLinks.h"
+#include "common/GameEnums.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class Light;

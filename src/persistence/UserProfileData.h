@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace game {
 

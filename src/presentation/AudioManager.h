@@ -7,8 +7,8 @@
 #include "engine/SingleComponent.h"
 #include "missions/AudioControl.h"
 #include "presentation/BikeSoundPair.h"
-#include "ride/GameEnums.h"
-#include "ride/RideLinks.h"
+#include "common/GameEnums.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class AudioMixer;

@@ -20,10 +20,10 @@
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
 #include "persistence/UserTracking.h"
-#include "ride/GameConst.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "ride/PlayerStats.h"
+#include "common/GameConst.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
+#include "common/PlayerStats.h"
 #include "screens/GamePlayManager.h"
 #include "screens/TimeCountDown.h"
 
@@ -32,6 +32,8 @@ namespace game {
 namespace {
 constexpr const char* kEndGameStep = "10_end_game_step";
 constexpr int kRideFrameRate = 60;
+// The lives of a bike whose record is missing: the record's own default.
+constexpr int kFallbackLifeCount = 1;
 
 bool IsMode(GameMode mode) { return GameStateManager::gameMode == mode; }
 bool Running() { return GameStateManager::gameState == GameState::Running; }
@@ -61,7 +63,7 @@ void GameManager::Awake() {
     RequestInterstitial("choosemode_select_mode_play");
     ResetRunValues();
     SpawnMotor();
-    GameStateManager::Reset();
+    GameStateManager::Reset(UsedBikeLifeCount());
     LoadMission();
     LayCheckPoints();
     ChooseTrafficSegment();
@@ -128,6 +130,14 @@ void GameManager::SpawnMotor() {
     motorMover->links = links;
     motorMover->motorStats = motorStats;
     motorMover->input = inputController;
+}
+
+int GameManager::UsedBikeLifeCount() {
+    std::string motorId = UserMotorData::GetUseMotorId();
+    if (const MotorStats* motor = ResourcesWrapper::GetMotorStats(motorId)) return motor->lifeCount;
+    engine::Debug::LogWarning(engine::Debug::Format("GameStateManager: no catalogue record for the bike \"", motorId,
+                                                    "\"; the run gets ", kFallbackLifeCount, " life"));
+    return kFallbackLifeCount;
 }
 
 void GameManager::LoadMission() {

@@ -5,8 +5,8 @@
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
-#include "ride/GameEnums.h"
-#include "ride/RideLinks.h"
+#include "common/GameEnums.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class Transform;
@@ -66,6 +66,10 @@ public:
     bool runOverWithFinish = false;
 
     float TotalScore() const { return score; }
+
+    // The lives of the bike the player rides, from its catalogue record; a bike
+    // with no record gets one life (and a warning).
+    static int UsedBikeLifeCount();
 
     // --- called by the other subsystems ---
     void CloseCall(bool isLeft);

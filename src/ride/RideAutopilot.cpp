@@ -5,11 +5,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "motor/ControllerStates.h"
+#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Input.h"
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace engine {
 class Engine;

@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "motor/MotorMover.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 #include "traffic/TrafficManager.h"
 #include "traffic/TrafficMover.h"
 

@@ -15,7 +15,7 @@
 #include "presentation/RideCamera.h"
 #include "presentation/SceneObjectHolder.h"
 #include "presentation/WeatherManager.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 #include "scenes/RoadBuilder.h"
 #include "scenes/TrafficTemplates.h"
 #include "traffic/MainTrafficManager.h"

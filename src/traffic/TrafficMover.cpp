@@ -9,8 +9,8 @@
 #include "presentation/AudioManager.h"
 #include "presentation/WeatherManager.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 #include "traffic/TrafficManager.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "ride/GameEnums.h"
-#include "ride/RideLinks.h"
+#include "common/GameEnums.h"
+#include "common/RideLinks.h"
 
 namespace game {
 

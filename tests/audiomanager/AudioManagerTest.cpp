@@ -17,8 +17,8 @@
 #include "presentation/AudioManager.h"
 #include "presentation/EngineSound.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 #include "scenes/RideSceneBuilder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/Resources.h"
 #include "garage/ResourcesWrapper.h"
-#include "ride/GameConst.h"
+#include "common/GameConst.h"
 
 namespace {
 

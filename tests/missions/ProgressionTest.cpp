@@ -8,7 +8,7 @@
 #include "missions/AudioControl.h"
 #include "missions/TextUtils.h"
 #include "missions/Utility.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/testing/World.h"
-#include "motor/ControllerStates.h"
+#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/UIHandlebar.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace {
 

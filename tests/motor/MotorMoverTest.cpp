@@ -5,7 +5,7 @@
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
 #include "motor/MotorPerformance.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace {
 

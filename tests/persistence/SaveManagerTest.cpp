@@ -5,15 +5,15 @@
 #include "engine/Application.h"
 #include "engine/Localization.h"
 #include "engine/PlayerPrefs.h"
-#include "motor/ControllerStates.h"
-#include "motor/MotorProperties.h"
+#include "common/ControllerStates.h"
+#include "persistence/MotorProperties.h"
 #include "persistence/SaveConstants.h"
 #include "persistence/SaveHelper.h"
 #include "persistence/SaveManager.h"
 #include "persistence/TimeWrapper.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "ride/PlayerStats.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
+#include "common/PlayerStats.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "motor/MotorMover.h"
 #include "presentation/CameraMover.h"
 #include "presentation/CameraShaker.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 using game::GameStateManager;
 

@@ -9,7 +9,7 @@
 #include "motor/MotorMover.h"
 #include "persistence/UserSetting.h"
 #include "presentation/EffectManager.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 #include "scenes/RideWorld.h"
 
 using game::GameStateManager;

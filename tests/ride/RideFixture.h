@@ -7,8 +7,8 @@
 #include "motor/MotorMover.h"
 #include "persistence/UserDataSave.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 #include "scenes/RideSceneBuilder.h"
 
 // A real ride scene ("map1Day") on a fresh in-memory store, built but not yet stepped.

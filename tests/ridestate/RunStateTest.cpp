@@ -10,10 +10,11 @@
 #include "persistence/SaveHelper.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
-#include "ride/ConstValue.h"
-#include "ride/GameConst.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "ride/GameManager.h"
+#include "common/ConstValue.h"
+#include "common/GameConst.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(RunReset, LivesComeFromTheBikeInUse) {
     GameStateManager::isInCrossroad = true;
     GameStateManager::isLensFlareActive = true;
     UserMotorData::ChangeUseMotorId("Motor 7");
-    GameStateManager::Reset();
+    GameStateManager::Reset(GameManager::UsedBikeLifeCount());
     EXPECT_EQ(GameStateManager::gameState, GameState::Running);
     EXPECT_EQ(GameStateManager::motorState, MotorState::Going);
     EXPECT_EQ(GameStateManager::lifeCount, ResourcesWrapper::GetMotorStats("Motor 7")->lifeCount);
@@ -74,7 +75,7 @@ TEST_F(RunReset, LivesComeFromTheBikeInUse) {
     EXPECT_FALSE(GameStateManager::isInCrossroad);
     EXPECT_FALSE(GameStateManager::isLensFlareActive);
     UserMotorData::ChangeUseMotorId("");
-    GameStateManager::Reset();
+    GameStateManager::Reset(GameManager::UsedBikeLifeCount());
     EXPECT_EQ(GameStateManager::lifeCount, ResourcesWrapper::GetMotorStats("Motor 0")->lifeCount);
 }
 
@@ -84,7 +85,7 @@ TEST_F(RunReset, AnUnknownBikeGetsOneLifeAndAWarning) {
         warnings += type == engine::LogType::Warning;
     });
     UserMotorData::ChangeUseMotorId("Motor 404");
-    GameStateManager::Reset();
+    GameStateManager::Reset(GameManager::UsedBikeLifeCount());
     engine::Debug::SetSink(previous);
     EXPECT_EQ(GameStateManager::lifeCount, 1);
     EXPECT_GE(warnings, 1);

@@ -1,4 +1,4 @@
-#include "ride/ConstValue.h"
+#include "common/ConstValue.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "garage/ItemStats.h"
+#include "common/CatalogueKinds.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ struct GameConst {
 
     // The default identifier of a kind; nothing for a kind outside the four,
     // so callers then count only explicitly owned items as owned.
-    static std::optional<std::string> GetDefaultItem(ItemStats::EType type);
+    static std::optional<std::string> GetDefaultItem(ItemType type);
 };
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace engine {
 class GameObject;

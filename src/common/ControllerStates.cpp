@@ -1,4 +1,4 @@
-#include "motor/ControllerStates.h"
+#include "common/ControllerStates.h"
 
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace game {
 
@@ -28,9 +28,10 @@ struct GameStateManager {
     static inline int usedLifeCount = 0;
     static inline bool isInCrossroad = false;
 
-    // Called at the start of every run: the run is live again and the lives
-    // come from the catalogue record of the bike the player rides.
-    static void Reset();
+    // Called at the start of every run: the run is live again with the lives
+    // of the catalogue record of the bike the player rides (the run controller
+    // looks them up: GameManager::UsedBikeLifeCount).
+    static void Reset(int bikeLifeCount);
 };
 
 } // namespace game

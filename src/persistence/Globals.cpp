@@ -1,4 +1,4 @@
-#include "ride/Globals.h"
+#include "persistence/Globals.h"
 
 #include "engine/Application.h"
 #include "engine/QualitySettings.h"
