@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "garage/MotorStats.h"
+#include "catalogue/MotorStats.h"
 #include "motor/InputController.h"
 #include "motor/MotorPerformance.h"
 #include "ride/GameManager.h"

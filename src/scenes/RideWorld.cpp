@@ -8,7 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "persistence/UserProfileData.h"
 #include "presentation/CameraShaker.h"
 #include "presentation/EffectManager.h"

@@ -5,7 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
-#include "missions/MissionStats.h"
+#include "catalogue/MissionStats.h"
 #include "missions/Utility.h"
 #include "persistence/UserTracking.h"
 #include "ride/GameManager.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/Resources.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "common/GameConst.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/PlayerPrefs.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "engine/DataFolder.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "garage/ResourcesWrapper.h"
-#include "missions/MissionStats.h"
+#include "catalogue/ResourcesWrapper.h"
+#include "catalogue/MissionStats.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "garage/ItemStats.h"
-#include "garage/MotorEngine.h"
+#include "catalogue/ItemStats.h"
+#include "catalogue/MotorEngine.h"
 #include "engine/PlayerPrefs.h"
 #include "persistence/PlayerDataPref.h"
 #include "persistence/ProgressAnalytics.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Time.h"
-#include "missions/MissionStats.h"
+#include "catalogue/MissionStats.h"
 #include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "missions/Utility.h"

@@ -5,7 +5,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/QualitySettings.h"
 #include "engine/Screen.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "persistence/SaveConstants.h"
 #include "persistence/SaveHelper.h"
 #include "persistence/UserDataSave.h"

@@ -1,4 +1,4 @@
-#include "missions/GameModeStats.h"
+#include "catalogue/GameModeStats.h"
 
 #include "garage/RecordJson.h"
 

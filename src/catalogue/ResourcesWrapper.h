@@ -6,12 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "garage/DailyLoginStats.h"
-#include "garage/GraphicData.h"
-#include "garage/ItemStats.h"
-#include "garage/MotorStats.h"
-#include "missions/GameModeStats.h"
-#include "missions/MissionStats.h"
+#include "catalogue/DailyLoginStats.h"
+#include "catalogue/GraphicData.h"
+#include "catalogue/ItemStats.h"
+#include "catalogue/MotorStats.h"
+#include "catalogue/GameModeStats.h"
+#include "catalogue/MissionStats.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "garage/MotorEngine.h"
+#include "catalogue/MotorEngine.h"
 
 #include "garage/RecordJson.h"
 

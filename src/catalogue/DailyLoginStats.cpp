@@ -1,6 +1,6 @@
-#include "garage/DailyLoginStats.h"
+#include "catalogue/DailyLoginStats.h"
 
-#include "garage/ItemStats.h"
+#include "catalogue/ItemStats.h"
 #include "garage/RecordJson.h"
 
 namespace game {

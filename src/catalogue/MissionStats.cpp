@@ -1,8 +1,8 @@
-#include "missions/MissionStats.h"
+#include "catalogue/MissionStats.h"
 
 #include <algorithm>
 
-#include "garage/ItemStats.h"
+#include "catalogue/ItemStats.h"
 #include "garage/RecordJson.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "garage/MotorStats.h"
+#include "catalogue/MotorStats.h"
 
 #include "garage/RecordJson.h"
 

@@ -1,4 +1,4 @@
-#include "garage/BuyProperties.h"
+#include "catalogue/BuyProperties.h"
 
 #include "garage/RecordJson.h"
 

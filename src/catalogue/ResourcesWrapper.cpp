@@ -1,4 +1,4 @@
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/ResourcesWrapper.h"
 
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "garage/ItemStats.h"
-#include "garage/MotorEngine.h"
+#include "catalogue/ItemStats.h"
+#include "catalogue/MotorEngine.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "common/CatalogueKinds.h"
 #include "engine/Math.h"
-#include "garage/BuyProperties.h"
+#include "catalogue/BuyProperties.h"
 
 namespace game {
 

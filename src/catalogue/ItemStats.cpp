@@ -1,4 +1,4 @@
-#include "garage/ItemStats.h"
+#include "catalogue/ItemStats.h"
 
 #include <charconv>
 

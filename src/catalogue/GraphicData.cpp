@@ -1,4 +1,4 @@
-#include "garage/GraphicData.h"
+#include "catalogue/GraphicData.h"
 
 #include "garage/RecordJson.h"
 
