@@ -16,7 +16,7 @@
 #include "engine/PlayerPrefs.h"
 #include "ride/GameManager.h"
 #include "common/GameStateManager.h"
-#include "ride/RideAutopilot.h"
+#include "sim/RideAutopilot.h"
 #include "scenes/DemoScene.h"
 #include "scenes/RideSceneBuilder.h"
 

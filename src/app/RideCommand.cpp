@@ -24,7 +24,7 @@
 #include "ride/GameManager.h"
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
-#include "ride/RideSimulator.h"
+#include "sim/RideSimulator.h"
 #include "scenes/RideSceneBuilder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/Subcommands.h"
-#include "ride/RideSimulator.h"
+#include "sim/RideSimulator.h"
 
 namespace {
 

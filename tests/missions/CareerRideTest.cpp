@@ -10,7 +10,7 @@
 #include "engine/DataFolder.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
-#include "ride/RideSimulator.h"
+#include "sim/RideSimulator.h"
 
 namespace {
 

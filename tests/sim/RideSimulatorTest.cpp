@@ -5,7 +5,7 @@
 #include "engine/PlayerPrefs.h"
 #include "motor/MotorMover.h"
 #include "ride/GameManager.h"
-#include "ride/RideSimulator.h"
+#include "sim/RideSimulator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ride/RideAutopilot.h"
+#include "sim/RideAutopilot.h"
 
 #include <algorithm>
 #include <cmath>

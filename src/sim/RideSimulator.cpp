@@ -1,4 +1,4 @@
-#include "ride/RideSimulator.h"
+#include "sim/RideSimulator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +23,8 @@
 #include "ride/GameManager.h"
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
-#include "ride/RideAutopilot.h"
-#include "ride/RideTracer.h"
+#include "sim/RideAutopilot.h"
+#include "sim/RideTracer.h"
 #include "traffic/TrafficManager.h"
 #include "scenes/RideSceneBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "ride/RideTracer.h"
+#include "sim/RideTracer.h"
 
 #include <algorithm>
 #include <cmath>
