@@ -85,11 +85,24 @@ public:
     virtual void PlayBrake() = 0;
 };
 
+// The run controller as the bike, its controls and the traffic report to it.
+class IRunController {
+public:
+    virtual ~IRunController() = default;
+    // The opening countdown is still running: the controls move nothing yet.
+    virtual bool IsOnFirstCountdown() const = 0;
+    // A vehicle was passed close by, on the rider's left or right.
+    virtual void CloseCall(bool isLeft) = 0;
+    // The bike crashed.
+    virtual void HandleMotorCrashCheckGameMode() = 0;
+};
+
 // Sounds the ride starts and stops.
 class IRideAudio {
 public:
     virtual ~IRideAudio() = default;
-    virtual void CreateEngineSound(const std::string& eventName) = 0;
+    // The engine sound of `bike` (the object of the bike that asks), which it follows.
+    virtual void CreateEngineSound(const std::string& eventName, engine::GameObject& bike) = 0;
     virtual void PlayImpact() = 0;
     virtual void SetScrapeLoop(bool playing) = 0;
     virtual void PlayCrash() = 0;
@@ -147,6 +160,7 @@ public:
 // Where the ride finds its neighbours. Set by the ride scene builder before the
 // scene wakes; every pointer is non-owning and lives no longer than the scene.
 struct RideLinks {
+    IRunController* run = nullptr;
     ITrafficSystem* traffic = nullptr;
     IRoadEdges* road = nullptr;
     IRideCamera* camera = nullptr;

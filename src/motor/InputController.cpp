@@ -7,8 +7,8 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "common/ControllerStates.h"
-#include "ride/GameManager.h"
 #include "common/GameStateManager.h"
+#include "common/RideLinks.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void InputController::ReadInput(float dt) {
         raw = ReadTouchAndTilt(finished, dt);
 
     // Nothing moves the bike on its own before the opening countdown has run out.
-    if (GameManager* gm = GameManager::Instance(); gm && gm->isOnFirstCountdown) {
+    if (run && run->IsOnFirstCountdown()) {
         brakePressed = false;
         gasPressed = false;
     }

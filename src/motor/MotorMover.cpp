@@ -13,7 +13,6 @@
 #include "catalogue/MotorStats.h"
 #include "motor/InputController.h"
 #include "motor/MotorPerformance.h"
-#include "ride/GameManager.h"
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
 #include "common/PlayerStats.h"
@@ -56,7 +55,7 @@ void MotorMover::Start() {
     indicators.digitalIndicatorColor = GameStateManager::timeOfDay == TimeOfDay::Noon
                                            ? indicators.digitalIndicatorColorDay
                                            : indicators.digitalIndicatorColorNight;
-    if (links.audio) links.audio->CreateEngineSound(eventName);
+    if (links.audio) links.audio->CreateEngineSound(eventName, gameObject());
     SetupLights();
 }
 
@@ -544,7 +543,7 @@ void MotorMover::HitTrafficSlowly(ITrafficVehicle& vehicle, float speedDecreaseK
 void MotorMover::Crash() {
     if (Finished()) return;
     isCrashed = true;
-    if (GameManager* gm = GameManager::Instance()) gm->HandleMotorCrashCheckGameMode();
+    if (links.run) links.run->HandleMotorCrashCheckGameMode();
     if (links.camera) links.camera->PushForCrash();
     if (links.audio) links.audio->PlayCrash();
     if (InputController* in = Input()) in->ReleasedAllButton();

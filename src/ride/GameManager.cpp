@@ -24,8 +24,6 @@
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
 #include "common/PlayerStats.h"
-#include "screens/GamePlayManager.h"
-#include "screens/TimeCountDown.h"
 
 namespace game {
 

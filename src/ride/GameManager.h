@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "common/GameEnums.h"
 #include "common/RideLinks.h"
+#include "ride/RunHud.h"
 
 namespace engine {
 class Transform;
@@ -14,8 +15,6 @@ class Transform;
 
 namespace game {
 
-class GamePlayManager;
-class TimeCountDown;
 class InputController;
 class MotorMover;
 class MotorStats;
@@ -26,14 +25,14 @@ class MissionStats;
 // the score, the combo and the timers and checks the mode's end conditions; it
 // takes close calls from the traffic and crashes from the motorbike, runs the
 // reset, game-over and continue sequences, and hands over to the results.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public IRunController {
 public:
     // The ride's controller; null outside a ride.
     static GameManager* Instance() { return instance_.get(); }
 
     // --- scene references (set by the scene builder before the scene wakes) ---
-    GamePlayManager* gamePlayManager = nullptr;
-    TimeCountDown* timeCountDown = nullptr;
+    IRunHud* gamePlayManager = nullptr;
+    IRunCountdown* timeCountDown = nullptr;
     InputController* inputController = nullptr;
     RideLinks links;
     std::string checkPointPrefab = "Prefabs/InGame/CheckPoint";
@@ -71,9 +70,10 @@ public:
     // with no record gets one life (and a warning).
     static int UsedBikeLifeCount();
 
-    // --- called by the other subsystems ---
-    void CloseCall(bool isLeft);
-    void HandleMotorCrashCheckGameMode();
+    // --- called by the other subsystems (the bike, its controls and the traffic through IRunController) ---
+    bool IsOnFirstCountdown() const override { return isOnFirstCountdown; }
+    void CloseCall(bool isLeft) override;
+    void HandleMotorCrashCheckGameMode() override;
     void ContinueGame();
     void HandleFinish(bool isFinish);
 

@@ -29,7 +29,7 @@ public:
     void Build();
 
     // Registers "map1Day" and "map2Day" with the current engine, and the bike
-    // templates they spawn.
+    // and sound templates they spawn.
     static void RegisterScenes();
 
     // What the steps have made so far.

@@ -81,6 +81,7 @@ std::string GamePlayManager::TimeText(float timeLeft) {
 
 void GamePlayManager::Initialized(MotorMover& motor) {
     motorMover = &motor;
+    if (motoControlButton && !motoControlButton->motorMover) motoControlButton->motorMover = &motor;
     if (missionManager) missionManager->Initialized();
     if (gameSettingManager) gameSettingManager->Initialized();
     SetupContentByMode();

@@ -19,6 +19,7 @@
 #include "ride/GameManager.h"
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
+#include "scenes/AudioManagerTemplate.h"
 #include "scenes/RideSceneBuilder.h"
 
 namespace {
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         engine::PlayerPrefs::UseMemoryStore();
         game::UserDataSave::UnloadAllUserData();
+        game::AudioManagerTemplate::RegisterAll();   // as the scene builders do
     }
     AudioManager& Make() { return AudioManager::Instance(); }
     engine::testing::World world;

@@ -32,7 +32,9 @@ TEST_F(RideFixture, RunStartsWithTheBikeInItsLaneAndTheOpeningCountdown) {
     EXPECT_NEAR(motor->GetSpeedKmh(), 20.f, 1e-3f);   // rolling, throttle held off
     world.StepSeconds(0.2f);
     EXPECT_FALSE(gm->isOnFirstCountdown);
-    EXPECT_EQ(gm->timeCountDown->countDownText, "GO!");
+    auto* countDown = dynamic_cast<game::TimeCountDown*>(gm->timeCountDown);
+    ASSERT_NE(countDown, nullptr);
+    EXPECT_EQ(countDown->countDownText, "GO!");
 }
 
 TEST_F(RideFixture, RunStartAsksFor60FramesPerSecond) {

@@ -52,7 +52,7 @@ protected:
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(gm->motorMover, nullptr);
         motor = gm->motorMover;
-        hud = gm->gamePlayManager;
+        hud = dynamic_cast<game::GamePlayManager*>(gm->gamePlayManager);
         ASSERT_NE(hud, nullptr);
         pause = engine::FindObjectOfType<game::GamePause>(true);
         ASSERT_NE(pause, nullptr);
