@@ -3,6 +3,10 @@
 
 namespace game {
 
+// Speeds are in an internal unit: km/h = internal × 2.5 (not 3.6).
+inline constexpr float kMsToKmhFactor = 2.5f;
+inline constexpr float kOneOverMsToKmhFactor = 1.f / kMsToKmhFactor;
+
 // The static state of the current (or next) run. One copy per process; scene
 // changes keep it, so the last chosen mode and the last career mission's road
 // and location carry over into the next ride.
@@ -16,9 +20,8 @@ struct GameStateManager {
     static inline bool isSnowing = false;
     static inline bool trafficWarmedUp = false;
     static inline int trafficDensityForRelaxMode = 30;
-    // Speeds are in an internal unit: km/h = internal × 2.5 (not 3.6).
-    static inline float msToKmhFactor = 2.5f;
-    static inline float oneOverMsToKmhFactor = 0.4f;
+    static inline float msToKmhFactor = kMsToKmhFactor;
+    static inline float oneOverMsToKmhFactor = kOneOverMsToKmhFactor;
     static inline float minOvertakeSpeed = 100.f;   // km/h; close calls count only above it
     static inline int selectedMotorIndex = 0;
     static inline float braking = 100.f;

@@ -23,8 +23,8 @@ using engine::Mathf::Clamp;
 using engine::Mathf::Lerp;
 
 namespace {
-constexpr float kToInternal = 0.4f;        // km/h -> internal unit
-constexpr float kToKmh = 2.5f;             // internal unit -> km/h
+constexpr float kToInternal = kOneOverMsToKmhFactor;   // km/h -> internal unit
+constexpr float kToKmh = kMsToKmhFactor;                // internal unit -> km/h
 constexpr float kRpmToRad = 0.1047197f;    // rev/min -> rad/s
 constexpr float kGearChangePause = 0.05f;
 constexpr float kVehicleHitTime = 0.5f;
@@ -213,7 +213,7 @@ void MotorMover::UpdateSpeed(float dt) {
         // it may hold the bike back but never take it below its base speed.
         curSpeed = std::max(curSpeed, std::min(before, baseSpeed));
     }
-    if (curSpeed > baseSpeed && !changingGear) curSpeed = std::max(baseSpeed, curSpeed - 0.4f * 3.f * dt);
+    if (curSpeed > baseSpeed && !changingGear) curSpeed = std::max(baseSpeed, curSpeed - kToInternal * 3.f * dt);
 }
 
 void MotorMover::UpdateGearbox() {

@@ -28,7 +28,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kEndGameStep = "10_end_game_step";
 constexpr int kRideFrameRate = 60;
 // The lives of a bike whose record is missing: the record's own default.
 constexpr int kFallbackLifeCount = 1;
@@ -339,7 +338,7 @@ engine::Co GameManager::IEGameOver(float delay) {
     }
     ReleaseAllButtons();
     if (links.continuePopup) links.continuePopup->Show();
-    if (!UserTracking::IsTracking(kEndGameStep) && links.analytics)
+    if (!UserTracking::IsTracking(UserTracking::kEndGameStep) && links.analytics)
         links.analytics->LogEvent("gamestep_6_first_play_out_of_time", "progression", Progression());
 }
 
@@ -390,7 +389,7 @@ void GameManager::HandleFinish(bool isFinish) {
     if (IsMode(GameMode::Career)) {
         const std::string missionId = std::to_string(UserProfileData::GetCurrentMissionId());
         LogEvent("end_mission_" + missionId + "_" + outcome);
-        if (!isFinish && !UserTracking::IsTracking(kEndGameStep)) {
+        if (!isFinish && !UserTracking::IsTracking(UserTracking::kEndGameStep)) {
             if (links.analytics) links.analytics->LogEvent("gamestep_7_first_play_lose", "progression", Progression());
             if (!UserTracking::IsTracking("gamestep_7_first_play_lose"))
                 UserTracking::Tracking("gamestep_7_first_play_lose");

@@ -65,6 +65,8 @@ public:
     bool runOverWithFinish = false;
 
     float TotalScore() const { return score; }
+    // The "progression" of the first-play events (the pause panel's too).
+    int Progression() const;
 
     // The lives of the bike the player rides, from its catalogue record; a bike
     // with no record gets one life (and a warning).
@@ -115,7 +117,6 @@ private:
     void ResumeGame();
     void RequestInterstitial(const char* placement);
     void LogEvent(const std::string& name);
-    int Progression() const;
     float SpeedKmh() const;
     bool IsOpposing() const;
     bool IsWheeling() const;

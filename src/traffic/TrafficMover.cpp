@@ -15,7 +15,7 @@
 namespace game {
 
 namespace {
-constexpr float kKmh = 0.4f;  // km/h to the internal speed unit
+constexpr float kKmh = kOneOverMsToKmhFactor;  // km/h to the internal speed unit
 
 engine::GameObject* FindChild(engine::Transform& root, const char* name) {
     if (root.gameObject().name() == name) return &root.gameObject();
