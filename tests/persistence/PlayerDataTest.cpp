@@ -22,6 +22,7 @@
 #include "persistence/UserSetting.h"
 #include "persistence/UserShopData.h"
 #include "persistence/UserTracking.h"
+#include "support/GameState.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ using Engine = MotorEngine::MotorEngineType;
 class PlayerData : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::UseMemoryStore();
-        UserDataSave::UnloadAllUserData();
+        testsupport::ResetGameState();
         UserInventory::CurrencyChangedHandler.Clear();
         TimeWrapper::SetNowForTests(DayAt(10));
     }

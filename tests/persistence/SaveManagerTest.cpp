@@ -14,6 +14,7 @@
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
 #include "common/PlayerStats.h"
+#include "support/GameState.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using namespace game;
 class OlderStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::UseMemoryStore();
+        testsupport::ResetGameState();
         engine::Application::SetSystemLanguage(std::nullopt);
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include "ride/GameController.h"
 #include "common/PlayerStats.h"
 #include "ride/RideFixture.h"
+#include "support/Fakes.h"
 #include "screens/GamePlayManager.h"
 #include "screens/TimeCountDown.h"
 
@@ -293,17 +294,6 @@ TEST_F(RideFixture, EndlessAndFreeRideClocksRunOutWithoutEndingTheRun) {
     }
 }
 
-struct FakeAnalytics : game::IAnalytics {
-    std::vector<std::string> names;
-    std::vector<int> progressions;
-    void LogEvent(std::string_view name) override { names.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view, std::string_view) override { names.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view param, int value) override {
-        names.emplace_back(name);
-        if (param == "progression") progressions.push_back(value);
-    }
-};
-
 TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
     struct Case { game::MissionType type; float total, ridden; int progression; };
     const Case cases[] = {
@@ -313,7 +303,7 @@ TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
     };
     for (const Case& c : cases) {
         BuildRide(GameMode::Career);
-        FakeAnalytics analytics;
+        testsupport::RecordingServices analytics;
         gm->links.analytics = &analytics;
         game::MissionStats mission;
         mission.missionType = c.type;
@@ -323,8 +313,8 @@ TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
         gm->HandleFinish(false);
         ASSERT_EQ(analytics.progressions.size(), 1u);
         EXPECT_EQ(analytics.progressions[0], c.progression);
-        EXPECT_EQ(analytics.names.front(), "end_mode_career_Lose");
-        EXPECT_EQ(analytics.names.back(), "mission_end");
+        EXPECT_EQ(analytics.events.front(), "end_mode_career_Lose");
+        EXPECT_EQ(analytics.events.back(), "mission_end");
         gm->links.analytics = nullptr;
     }
 }

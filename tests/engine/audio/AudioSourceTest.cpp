@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "audio/AudioTestSupport.h"
+#include "support/AudioTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "audio/AudioTestSupport.h"
+#include "support/AudioTestSupport.h"
 #include "engine/audio/AudioMixer.h"
 
 using engine::AudioMixer;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/AudioTestSupport.h"
+#include "support/AudioTestSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipBank.h"
 #include "engine/audio/Synth.h"

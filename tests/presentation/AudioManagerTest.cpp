@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/testing/World.h"
+#include "support/GameState.h"
 #include "missions/Utility.h"
 #include "motor/MotorMover.h"
 #include "persistence/UserDataSave.h"
@@ -30,8 +31,7 @@ using State = engine::AudioSource::State;
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::UseMemoryStore();
-        game::UserDataSave::UnloadAllUserData();
+        testsupport::ResetGameState();
         game::AudioManagerTemplate::RegisterAll();   // as the scene builders do
     }
     AudioManager& Make() { return AudioManager::Instance(); }

@@ -1,14 +1,12 @@
 // The OpenAL backend against a real OpenAL Soft device: the default one (the
 // test runner sets ALSOFT_DRIVERS=null, so no sound card is needed) or else the
 // loopback device, which renders on request and is used to check levels.
-#ifdef CLOSECALL_AUDIO_BACKEND
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "audio/AudioTestSupport.h"
+#include "support/AudioTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
@@ -273,5 +271,3 @@ TEST_F(LoopbackTest, TheSameSceneRendersTheSameSamples) {
     auto first = render();
     EXPECT_EQ(first, render());
 }
-
-#endif  // CLOSECALL_AUDIO_BACKEND
