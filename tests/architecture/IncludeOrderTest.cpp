@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include <unistd.h>
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -205,8 +205,8 @@ TEST(FolderOrder, EveryKnownExceptionIsStillNeeded) {
 
 // A small tree with one include against the order, one within it and one of a library.
 TEST(FolderOrder, AWrongIncludeIsReportedWithItsFileLineAndRule) {
-    const fs::path root = fs::temp_directory_path() / ("closecall-include-order-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    testsupport::ScratchDir scratch("closecall-include-order");
+    const fs::path& root = scratch.path();
     fs::create_directories(root / "src" / "motor");
     fs::create_directories(root / "src" / "ride");
     std::ofstream(root / "src" / "ride" / "GameManager.h") << "#pragma once\n";
@@ -214,7 +214,6 @@ TEST(FolderOrder, AWrongIncludeIsReportedWithItsFileLineAndRule) {
         << "#include \"motor/MotorMover.h\"\n\n#include <nlohmann/json.hpp>\n#include \"common/RideLinks.h\"\n"
         << "#include \"ride/GameManager.h\"\n";
     const std::vector<std::string> bad = Violations(ReadIncludes(root, ProjectOrder()), ProjectOrder(), {}, nullptr);
-    fs::remove_all(root);
     ASSERT_EQ(bad.size(), 1u) << Joined(bad);
     EXPECT_EQ(bad[0].rfind("src/motor/MotorMover.cpp:5: includes ride/GameManager.h: motor may include only engine, "
                            "uianim, common, persistence, catalogue, missions; ride is not below motor",

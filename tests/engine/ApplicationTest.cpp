@@ -81,7 +81,7 @@ TEST(Application, SystemLanguageFollowsThePosixPrecedence) {
 }
 
 TEST(Application, WindowCloseSendsPauseThenQuitAndSavesTheStore) {
-    iotest::ScratchDir dir;
+    testsupport::ScratchDir dir;
     std::vector<std::string> log;
     {
         engine::testing::World world;
@@ -120,7 +120,7 @@ TEST(Application, FactsAndRequests) {
 }
 
 TEST(QualitySettings, LevelsAreClampedToTheList) {
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(engine::QualitySettings::names(), (std::vector<std::string>{"Low", "Medium", "High", "Ultra"}));
     engine::QualitySettings::SetQualityLevel(2);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
@@ -144,7 +144,7 @@ TEST(Screen, ReportsWhatTheBackendSet) {
 }
 
 TEST(DataFolder, OverrideThenEnvironmentThenXdgThenHome) {
-    iotest::ScratchDir dir;
+    testsupport::ScratchDir dir;
     ScopedEnv env;
     env.Set("CLOSECALL_DATA_DIR", nullptr);
     env.Set("HOME", (dir / "home").c_str());

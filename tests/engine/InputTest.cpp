@@ -132,14 +132,14 @@ TEST(Input, SetTouchesReplacesTheFramesTouches) {
     world.Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(Input::GetTouch(5).fingerId, 0);
     EXPECT_FALSE(log.messages.empty());
 }
 
 TEST(Input, NamedAxesReadAsSetAndUnknownNamesWarnOnce) {
     engine::testing::World world;
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_EQ(Input::GetAxis("HorizontalDpad_Android"), 0.f);   // set up, nothing pressed
     Input::SetAxis("HorizontalDpad_Android", -1.f);
     EXPECT_EQ(Input::GetAxis("HorizontalDpad_Android"), -1.f);

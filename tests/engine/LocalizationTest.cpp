@@ -20,8 +20,8 @@ protected:
         Localization::SetLanguage("English");
         engine::Resources::SetRoot({});
     }
-    iotest::ScratchDir root;
-    iotest::LogCapture log;
+    testsupport::ScratchDir root;
+    testsupport::LogCapture log;
 };
 
 } // namespace

@@ -242,7 +242,7 @@ ChildRun RunOnce(const std::filesystem::path& file, const Death& death) {
 
 TEST(PlayerPrefsKill, KilledMidSaveAlwaysReopensWithAWholeOldOrNewState) {
     PlayerPrefs::UseMemoryStore();   // the parent holds no connection while children write
-    iotest::ScratchDir dir;
+    testsupport::ScratchDir dir;
     const std::filesystem::path file = dir / "prefs.db";
     std::mt19937 random(20240611);
 
@@ -279,7 +279,7 @@ TEST(PlayerPrefsKill, KilledMidSaveAlwaysReopensWithAWholeOldOrNewState) {
     EXPECT_GT(checkpointWrites, 0) << "the loop should also cover checkpoints";
     EXPECT_GT(confirmed, 200) << "the children should have made progress";
 
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(file));
     std::optional<int> final = StoredGeneration();
     ASSERT_TRUE(final.has_value());

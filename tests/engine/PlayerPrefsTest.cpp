@@ -44,7 +44,7 @@ class PlayerPrefsFile : public ::testing::Test {
 protected:
     void SetUp() override { PlayerPrefs::UseMemoryStore(); }
     void TearDown() override { PlayerPrefs::UseMemoryStore(); }
-    iotest::ScratchDir dir;
+    testsupport::ScratchDir dir;
     std::filesystem::path file = dir / "prefs.db";
 };
 
@@ -107,7 +107,7 @@ TEST_F(PlayerPrefsFile, SavedValuesSurviveTheProcessAndUnsavedOnesDoNot) {
         return true;
     });
 
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(file));
     EXPECT_EQ(PlayerPrefs::GetInt("min"), INT_MIN);
     EXPECT_EQ(PlayerPrefs::GetInt("max"), INT_MAX);
@@ -205,12 +205,12 @@ const BadStore kBadStores[] = {
 TEST_F(PlayerPrefsFile, UnreadableStoreIsSetAsideAndTheGameStartsFresh) {
     for (const BadStore& bad : kBadStores) {
         SCOPED_TRACE(bad.name);
-        iotest::ScratchDir caseDir;
+        testsupport::ScratchDir caseDir;
         std::filesystem::path store = caseDir / "prefs.db";
         bad.make(store);
         const std::string oldBytes = iotest::ReadFile(store);
 
-        iotest::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_TRUE(PlayerPrefs::Open(store));
         EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
         EXPECT_FALSE(PlayerPrefs::HasKey("broken"));
@@ -234,7 +234,7 @@ TEST_F(PlayerPrefsFile, UnreadableStoreIsSetAsideAndTheGameStartsFresh) {
 TEST_F(PlayerPrefsFile, SecondCorruptionInOneSecondGetsItsOwnAsideName) {
     for (int i = 0; i < 2; ++i) {
         iotest::WriteFile(file, "not a database " + std::to_string(i));
-        iotest::LogCapture log;
+        testsupport::LogCapture log;
         PlayerPrefs::Open(file);
         PlayerPrefs::Close();
     }
@@ -244,7 +244,7 @@ TEST_F(PlayerPrefsFile, SecondCorruptionInOneSecondGetsItsOwnAsideName) {
 
 TEST_F(PlayerPrefsFile, StoreThatCannotBeOpenedIsLeftAloneAndSavesReportFailure) {
     std::filesystem::create_directories(file);   // a folder where the file should be
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(PlayerPrefs::Open(file));
     EXPECT_TRUE(log.Contains("cannot open store"));
     EXPECT_TRUE(iotest::FilesContaining(dir.path(), "corrupt").empty());
@@ -263,7 +263,7 @@ TEST_F(PlayerPrefsFile, LogLeftWithoutItsDatabaseIsNotReplayedIntoANewStore) {
     ASSERT_TRUE(std::filesystem::exists(wal));
     std::filesystem::remove(file);   // the player deleted the store by hand
 
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(file));
     EXPECT_FALSE(PlayerPrefs::HasKey("old coins"));
     EXPECT_TRUE(log.Contains("has no database"));

@@ -33,8 +33,8 @@ protected:
     void TearDown() override { Resources::SetRoot({}); }
     void Write(const std::string& path, const std::string& text) { iotest::WriteFile(root / path, text); }
 
-    iotest::ScratchDir root;
-    iotest::LogCapture log;
+    testsupport::ScratchDir root;
+    testsupport::LogCapture log;
 };
 
 } // namespace
@@ -66,7 +66,7 @@ TEST(JsonRecord, TextBecomesTheRecordOrNothing) {
 }
 
 TEST(JsonRecord, FailureIsLoggedOnlyWhenTheCallerNamesTheText) {
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(engine::Json::FromText<Bike>("{oops").has_value());
     EXPECT_TRUE(log.messages.empty());
     EXPECT_FALSE(engine::Json::FromText<Bike>("{oops", "remote key \"bike\"").has_value());

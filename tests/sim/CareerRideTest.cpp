@@ -11,6 +11,7 @@
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
 #include "sim/RideSimulator.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -44,17 +45,16 @@ bool Wins(const CareerRide& ride) {
     options.seed = ride.seed;
     options.autopilot = true;
     options.seconds = 400.f;
+    testsupport::ScratchDir scratch("closecall-career-ride");
     std::filesystem::path dir;
     if (ride.upgrades > 0) {
-        dir = std::filesystem::temp_directory_path() / ("career-ride-" + std::to_string(ride.seed));
-        std::filesystem::remove_all(dir);
+        dir = scratch / "store";
         WriteUpgradedStore(dir, ride.bike, ride.upgrades);
         options.dataDir = dir;
     }
     RideSimulator sim(std::move(options));
     std::string error;
     auto summary = sim.Run(error);
-    if (!dir.empty()) std::filesystem::remove_all(dir);
     EXPECT_TRUE(summary.has_value()) << error;
     return summary && summary->isFinish;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "support/LogCapture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/testing/World.h"
@@ -17,26 +17,6 @@ inline std::shared_ptr<const engine::AudioClip> SilentClip(float seconds, std::s
     return engine::AudioClip::Create(std::move(name), std::vector<float>(static_cast<size_t>(seconds * 22050.f)), 1,
                                      22050);
 }
-
-// Collects warnings and errors for the length of a test.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Debug::SetSink([this](engine::LogType type, std::string_view message) {
-            if (type != engine::LogType::Log) lines.emplace_back(message);
-        });
-    }
-    ~LogCapture() { engine::Debug::SetSink(previous_); }
-    bool Contains(std::string_view part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    engine::Debug::Sink previous_;
-};
 
 // A fresh engine with the listener's global switches back at their defaults.
 class AudioWorld : public ::testing::Test {

@@ -36,7 +36,7 @@ TEST(AudioMixer, GroupsMultiplyUpToTheMasterAndStayApart) {
 }
 
 TEST(AudioMixer, UnknownNamesAndNaNAreRefusedWithAWarning) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     auto mixer = AudioMixer::CreateDefault();
     mixer->SetFloat("MusicVolume", -10.f);
     EXPECT_FALSE(mixer->SetFloat("SfxVolume", -3.f));
@@ -48,7 +48,7 @@ TEST(AudioMixer, UnknownNamesAndNaNAreRefusedWithAWarning) {
     ASSERT_TRUE(mixer->GetFloat("MusicVolume", db));
     EXPECT_EQ(db, -10.f);
     EXPECT_EQ(mixer->FindGroup("Voices"), nullptr);
-    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.messages.size(), 3u);
 }
 
 TEST(AudioMixer, AGroupKeepsItsMixerAlive) {

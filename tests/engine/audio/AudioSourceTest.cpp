@@ -175,14 +175,14 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsASourceBuiltInOnePiece) {
 }
 
 TEST_F(AudioSourceTest, PlayingADisabledSourceWarnsAndDoesNothing) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     auto& source = MakeSource(1.f);
     source.playOnAwake = false;
     source.gameObject().SetActive(false);
     source.Play();
     source.PlayOneShot(SilentClip(0.1f));
     EXPECT_FALSE(source.isPlaying());
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.messages.size(), 2u);
     EXPECT_TRUE(log.Contains("disabled"));
 }
 

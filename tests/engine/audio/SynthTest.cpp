@@ -147,7 +147,7 @@ TEST(Synth, FiltersShapeTheSpectrum) {
 }
 
 TEST(Synth, ClipsFromSamplesKeepTheirShape) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     auto stereo = engine::AudioClip::Create("s", std::vector<float>{0.f, 1.f, -1.f, 0.5f, 2.f}, 2, 44100);
     EXPECT_EQ(stereo->samples(), 2) << "the partial frame is dropped";
     EXPECT_TRUE(log.Contains("partial frame"));
@@ -165,7 +165,7 @@ TEST(Synth, ClipsFromSamplesKeepTheirShape) {
 }
 
 TEST(ClipBank, CachesByNameAndRefusesUnknownNames) {
-    audiotest::LogCapture log;
+    testsupport::LogCapture log;
     ClipBank bank;
     auto first = bank.Get("BusHorn1");
     EXPECT_EQ(bank.Get("BusHorn1"), first);
