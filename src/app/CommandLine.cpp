@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "app/Subcommands.h"
-#include "ride/RideSimulator.h"
+#include "sim/RideSimulator.h"
 
 namespace app {
 

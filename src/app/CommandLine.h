@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/OptionTable.h"
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace app {
 

@@ -18,8 +18,8 @@
 #include "persistence/UserProfileData.h"
 #include "motor/MotorMover.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 #include "scenes/RideSceneBuilder.h"
 
 namespace {

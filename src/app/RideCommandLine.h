@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/OptionTable.h"
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/OptionTable.h"
-#include "ride/RideSimulator.h"
+#include "sim/RideSimulator.h"
 
 namespace app {
 

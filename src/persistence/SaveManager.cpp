@@ -7,16 +7,16 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "motor/ControllerStates.h"
-#include "motor/MotorProperties.h"
+#include "common/ControllerStates.h"
+#include "persistence/MotorProperties.h"
 #include "persistence/PlayerRecordStore.h"
 #include "persistence/SaveConstants.h"
 #include "persistence/SaveHelper.h"
 #include "persistence/TimeWrapper.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "ride/LockInfo.h"
-#include "ride/PlayerStats.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
+#include "common/LockInfo.h"
+#include "common/PlayerStats.h"
 
 namespace game {
 

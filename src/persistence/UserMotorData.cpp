@@ -1,14 +1,14 @@
 #include "persistence/UserMotorData.h"
 
 #include "persistence/PlayerRecordStore.h"
-#include "ride/GameConst.h"
+#include "common/GameConst.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kKey = "UserMotorData";
 
-bool IsDefaultItem(const std::string& id, ItemStats::EType type) {
+bool IsDefaultItem(const std::string& id, ItemType type) {
     std::optional<std::string> defaultId = GameConst::GetDefaultItem(type);
     return defaultId && *defaultId == id;
 }
@@ -31,7 +31,7 @@ UserMotorData::MotorData& UserMotorData::GetMotorData(const std::string& motorId
     return GetData().motorDatas[motorId];
 }
 
-bool UserMotorData::IsMotorUnlock(const std::string& motorId, ItemStats::EType type) {
+bool UserMotorData::IsMotorUnlock(const std::string& motorId, ItemType type) {
     return IsDefaultItem(motorId, type) || GetMotorData(motorId).isUnlock;
 }
 
@@ -43,7 +43,7 @@ void UserMotorData::AddMotorUnlockValue(const std::string& motorId, int addValue
     GetMotorData(motorId).unlockValue += addValue;
 }
 
-std::string UserMotorData::GetCustomizeUseItemId(const std::string& motorId, ItemStats::EType type) {
+std::string UserMotorData::GetCustomizeUseItemId(const std::string& motorId, ItemType type) {
     auto& inUse = GetMotorData(motorId).useItemDatas;
     std::string kind = ItemTypeName(type);
     auto it = inUse.find(kind);
@@ -53,7 +53,7 @@ std::string UserMotorData::GetCustomizeUseItemId(const std::string& motorId, Ite
     return defaultId;
 }
 
-void UserMotorData::ChangeUseItem(const std::string& motorId, const std::string& itemId, ItemStats::EType type) {
+void UserMotorData::ChangeUseItem(const std::string& motorId, const std::string& itemId, ItemType type) {
     GetMotorData(motorId).useItemDatas[ItemTypeName(type)] = itemId;
 }
 
@@ -61,7 +61,7 @@ UserMotorData::ItemData& UserMotorData::GetItemData(const std::string& motorId, 
     return GetMotorData(motorId).items[itemId];
 }
 
-bool UserMotorData::IsItemUnlock(const std::string& motorId, const std::string& itemId, ItemStats::EType type) {
+bool UserMotorData::IsItemUnlock(const std::string& motorId, const std::string& itemId, ItemType type) {
     return IsDefaultItem(itemId, type) || GetItemData(motorId, itemId).isUnlock;
 }
 
@@ -77,11 +77,11 @@ void UserMotorData::AddItemUnlockValue(const std::string& motorId, const std::st
     GetItemData(motorId, itemId).unlockValue += addValue;
 }
 
-int UserMotorData::GetMotorUpgradeLevel(MotorEngine::MotorEngineType motorEngine, const std::string& motorId) {
+int UserMotorData::GetMotorUpgradeLevel(MotorEngineType motorEngine, const std::string& motorId) {
     return GetMotorData(motorId).upgrades[MotorEngineTypeName(motorEngine)];
 }
 
-void UserMotorData::UpgradeMotorEngine(MotorEngine::MotorEngineType motorEngine, const std::string& motorId) {
+void UserMotorData::UpgradeMotorEngine(MotorEngineType motorEngine, const std::string& motorId) {
     GetMotorData(motorId).upgrades[MotorEngineTypeName(motorEngine)] += 1;
 }
 

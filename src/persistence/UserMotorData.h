@@ -3,9 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "common/CatalogueKinds.h"
 #include "common/RecordFields.h"
-#include "garage/ItemStats.h"
-#include "garage/MotorEngine.h"
 
 namespace game {
 
@@ -54,21 +53,21 @@ struct UserMotorData {
     static std::string GetUseMotorId();
     static void ChangeUseMotorId(const std::string& motorId);
     static MotorData& GetMotorData(const std::string& motorId);
-    static bool IsMotorUnlock(const std::string& motorId, ItemStats::EType type = ItemStats::EType::Motor);
+    static bool IsMotorUnlock(const std::string& motorId, ItemType type = ItemType::Motor);
     static void UnlockMotor(const std::string& motorId);
     static int GetMotorUnlockValue(const std::string& motorId);
     static void AddMotorUnlockValue(const std::string& motorId, int addValue);
 
-    static std::string GetCustomizeUseItemId(const std::string& motorId, ItemStats::EType type);
-    static void ChangeUseItem(const std::string& motorId, const std::string& itemId, ItemStats::EType type);
+    static std::string GetCustomizeUseItemId(const std::string& motorId, ItemType type);
+    static void ChangeUseItem(const std::string& motorId, const std::string& itemId, ItemType type);
     static ItemData& GetItemData(const std::string& motorId, const std::string& itemId);
-    static bool IsItemUnlock(const std::string& motorId, const std::string& itemId, ItemStats::EType type);
+    static bool IsItemUnlock(const std::string& motorId, const std::string& itemId, ItemType type);
     static void UnlockItem(const std::string& motorId, const std::string& itemId);
     static int GetItemUnlockValue(const std::string& motorId, const std::string& itemId);
     static void AddItemUnlockValue(const std::string& motorId, const std::string& itemId, int addValue);
 
-    static int GetMotorUpgradeLevel(MotorEngine::MotorEngineType motorEngine, const std::string& motorId);
-    static void UpgradeMotorEngine(MotorEngine::MotorEngineType motorEngine, const std::string& motorId);
+    static int GetMotorUpgradeLevel(MotorEngineType motorEngine, const std::string& motorId);
+    static void UpgradeMotorEngine(MotorEngineType motorEngine, const std::string& motorId);
 
 private:
     static inline std::optional<Data> data_;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/GameEnums.h"
 #include "common/RecordFields.h"
-#include "ride/GameEnums.h"
 
 namespace game {
 

@@ -9,6 +9,10 @@ namespace game {
 
 // One-shot steps of the first-play funnel already reported (plain key "UserTracking").
 struct UserTracking {
+    // Marks the end of the player's first game: once present, the first-play
+    // prompts and events stop.
+    static constexpr const char* kEndGameStep = "10_end_game_step";
+
     struct Data {
         std::vector<std::string> trackings;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/RecordJson.h"
-#include "io/IoSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(RecordText, TextBecomesTheRecordOrNothing) {
 }
 
 TEST(RecordText, FailureIsLoggedOnlyWhenTheCallerNamesTheText) {
-    iotest::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(record::FromText<Lap>("{oops").has_value());
     EXPECT_FALSE(record::FromText<Lap>(R"({"Score": []})").has_value());
     EXPECT_TRUE(log.messages.empty());

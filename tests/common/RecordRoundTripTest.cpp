@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "common/RecordJson.h"
-#include "garage/DailyLoginStats.h"
-#include "garage/GraphicData.h"
-#include "garage/MotorStats.h"
-#include "missions/GameModeStats.h"
-#include "missions/MissionStats.h"
+#include "catalogue/DailyLoginStats.h"
+#include "catalogue/GraphicData.h"
+#include "catalogue/MotorStats.h"
+#include "catalogue/GameModeStats.h"
+#include "catalogue/MissionStats.h"
 #include "persistence/MotoData.h"
 #include "persistence/UserDaily.h"
 #include "persistence/UserMotorData.h"

@@ -120,7 +120,7 @@ TEST_F(StoredFormat, StoredTextsReadBackToTheSameText) {
     UserDataSave::UnloadAllUserData();
     EXPECT_EQ(UserProfileData::GetHighScoreCarrerMode(10), 900);
     EXPECT_EQ(UserSetting::GetGraphic(), UserSetting::EGrapgicType::Ultra);
-    EXPECT_TRUE(UserMotorData::IsItemUnlock("Motor 3", "Glove 2", ItemStats::EType::Glove));
+    EXPECT_TRUE(UserMotorData::IsItemUnlock("Motor 3", "Glove 2", ItemType::Glove));
     UserDataSave::SaveAllUserData();
     for (const StoredText& stored : kFilledTexts) EXPECT_EQ(Stored(stored.key), stored.text);
 }

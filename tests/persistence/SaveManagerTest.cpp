@@ -5,16 +5,17 @@
 #include "engine/Application.h"
 #include "engine/Localization.h"
 #include "engine/PlayerPrefs.h"
-#include "motor/ControllerStates.h"
-#include "motor/MotorProperties.h"
+#include "common/ControllerStates.h"
+#include "persistence/MotorProperties.h"
 #include "persistence/SaveConstants.h"
 #include "persistence/SaveHelper.h"
 #include "persistence/SaveManager.h"
 #include "persistence/TimeWrapper.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "ride/LockInfo.h"
-#include "ride/PlayerStats.h"
+#include "common/GameStateManager.h"
+#include "common/LockInfo.h"
+#include "common/PlayerStats.h"
+#include "persistence/Globals.h"
+#include "support/GameState.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using namespace game;
 class OlderStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::UseMemoryStore();
+        testsupport::ResetGameState();
         engine::Application::SetSystemLanguage(std::nullopt);
     }
     void TearDown() override {
