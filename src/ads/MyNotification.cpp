@@ -1,6 +1,6 @@
 #include "ads/MyNotification.h"
 
-#include "ads/INotificationService.h"
+#include "engine/services/INotificationService.h"
 #include "ads/ServiceTransports.h"
 
 namespace Ombra_Library::NET::Noti {

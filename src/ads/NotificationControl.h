@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/LocalTime.h"
+#include "engine/LocalTime.h"
 #include "ads/ReminderPlan.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
@@ -28,7 +28,7 @@ public:
     // in the language current when the plan is made ("Reminder_Morning_1", ...).
     std::vector<std::string> txt8h, txt12h, txt20h;
     // The device's local time (tests pin the day).
-    std::function<std::chrono::local_seconds()> clock = game::LocalTime::Now;
+    std::function<std::chrono::local_seconds()> clock = engine::LocalTime::Now;
 
     // Every text of the slot in the current language, in key order.
     static std::vector<std::string> LocalizedTexts(game::ReminderSlot slot);

@@ -2,6 +2,8 @@
 
 namespace game {
 
+using namespace engine::services;
+
 namespace {
 struct Transports {
     IHttpClient* http = nullptr;

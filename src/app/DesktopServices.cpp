@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ads/LocalTime.h"
+#include "engine/LocalTime.h"
 #include "ads/NotificationControl.h"
 #include "ads/ServiceTransports.h"
 #include "engine/DataFolder.h"
@@ -55,7 +55,7 @@ void DesktopServices::Start() {
     attribution_ = std::make_unique<services::LocalAttribution>(config_.attributionNetwork);
     notifications_ = std::make_unique<services::DesktopNotifications>(
         folder / services::DesktopNotifications::kPlanFileName,
-        services::MakeNotificationDisplay(Ombra_Library::NET::Noti::NotificationControl::kTitle), game::LocalTime::Now);
+        services::MakeNotificationDisplay(Ombra_Library::NET::Noti::NotificationControl::kTitle), engine::LocalTime::Now);
 
     game::ServiceTransports::SetHttp(http_.get());
     game::ServiceTransports::SetAnalytics(analytics_.get());

@@ -1,8 +1,8 @@
 // `closecall events [--data-dir DIR]`: the logged analytics events as a table.
 #include <cstdio>
 #include <filesystem>
-#include <string>
 
+#include "app/EventsCommandLine.h"
 #include "app/Subcommands.h"
 #include "engine/DataFolder.h"
 #include "platform/services/AnalyticsEventTable.h"
@@ -10,29 +10,11 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: closecall events [--data-dir DIR]\n"
-    "  Prints every analytics event logged in the data folder (analytics.jsonl and its\n"
-    "  rotated files): name, how many times, and the last time (local).\n";
-
-int Usage(const std::string& message) {
-    std::fprintf(stderr, "closecall events: %s\n%s", message.c_str(), kUsage);
-    return 2;
-}
-
 int RunEvents(int argc, char** argv) {
-    std::filesystem::path folder;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (arg != "--data-dir") return Usage("unknown option '" + arg + "'");
-        if (i + 1 >= argc || !*argv[i + 1]) return Usage("--data-dir needs a folder");
-        folder = argv[++i];
-    }
-    if (folder.empty()) folder = engine::DataFolder::Path();
+    app::EventsCommandLine parsed = app::ParseEventsCommandLine({argv + 1, argv + argc});
+    if (!parsed.outcome.run) return parsed.outcome.Stop();
+    const std::filesystem::path folder =
+        parsed.dataDir.empty() ? engine::DataFolder::Path() : std::filesystem::path(parsed.dataDir);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         std::fprintf(stderr, "closecall events: no data folder '%s'\n", folder.c_str());

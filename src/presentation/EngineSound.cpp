@@ -7,7 +7,6 @@
 #include "engine/audio/AudioSource.h"
 #include "motor/MotorMover.h"
 #include "presentation/GameClips.h"
-#include "ride/GameManager.h"
 
 namespace game {
 
@@ -41,9 +40,6 @@ void EngineSound::Follow(float dt) {
     source->volume = VolumeFor(load);
 }
 
-MotorMover* EngineSound::FindMotor() const {
-    if (GameManager* gm = GameManager::Instance(); gm && gm->motorMover) return gm->motorMover;
-    return engine::FindObjectOfType<MotorMover>();
-}
+MotorMover* EngineSound::FindMotor() const { return engine::FindObjectOfType<MotorMover>(); }
 
 } // namespace game

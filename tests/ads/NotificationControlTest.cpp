@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 
-#include "RecordingNotifications.h"
 #include "ads/MyNotification.h"
 #include "ads/NotificationControl.h"
 #include "ads/ServiceTransports.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/testing/World.h"
+#include "support/Fakes.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
         return ids;
     }
 
-    adstest::RecordingNotifications service;
+    testsupport::RecordingNotifications service;
     engine::testing::World world;
     const local_days day = local_days{year{2024} / 6 / 11};
 };
@@ -46,8 +46,8 @@ TEST_F(NotificationControlTest, AStartMakesTheChannelCancelsEverythingThenPlansT
     Spawn(day + 7h + 30min);
     world.Step();
     ASSERT_EQ(service.calls.size(), 2u);
-    EXPECT_EQ(service.calls[0].what, "channel");
-    EXPECT_EQ(service.calls[1].what, "cancel");
+    EXPECT_EQ(service.calls[0], "channel");
+    EXPECT_EQ(service.calls[1], "cancel");
     EXPECT_EQ(service.channel.id, Ombra_Library::NET::Noti::MyNotification::kChannelId);
     world.StepSeconds(1.9f);
     EXPECT_TRUE(service.scheduled.empty()) << "nothing before two seconds";
@@ -107,7 +107,7 @@ TEST_F(NotificationControlTest, TheFirstIsTheInstanceAndALaterOneRemovesItself) 
     world.StepSeconds(2.5f);
     EXPECT_EQ(NotificationControl::Ins(), &first);
     EXPECT_FALSE(second) << "the later one took its object with it";
-    EXPECT_EQ(std::count_if(service.calls.begin(), service.calls.end(), [](auto& c) { return c.what == "cancel"; }), 1);
+    EXPECT_EQ(std::count_if(service.calls.begin(), service.calls.end(), [](auto& c) { return c == "cancel"; }), 1);
     EXPECT_EQ(service.scheduled.size(), 29u);
 }
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "ads/LocalTime.h"
+#include "engine/LocalTime.h"
 #include "ads/ReminderPlan.h"
 
 namespace {
@@ -68,12 +68,12 @@ TEST(ReminderPlan, EachReminderFallsAtEightPlusItsDaysWithItsSlot) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(plan.count(c.id)) << c.id;
-        EXPECT_EQ(plan[c.id].fireAt, c.at) << c.id << " at " << game::LocalTime::Format(plan[c.id].fireAt);
+        EXPECT_EQ(plan[c.id].fireAt, c.at) << c.id << " at " << engine::LocalTime::Format(plan[c.id].fireAt);
         EXPECT_EQ(plan[c.id].slot, c.slot) << c.id;
     }
     // Across the end of a month and a year the calendar carries on.
     auto late = BuildReminderPlan(local_days{year{2024} / 12 / 31} + 16h);
     EXPECT_EQ(late.front().id, "d1");
-    EXPECT_EQ(game::LocalTime::Format(late.front().fireAt), "2025-01-01T08:00:00");
-    EXPECT_EQ(game::LocalTime::Format(late.back().fireAt), "2025-03-01T20:00:00");
+    EXPECT_EQ(engine::LocalTime::Format(late.front().fireAt), "2025-01-01T08:00:00");
+    EXPECT_EQ(engine::LocalTime::Format(late.back().fireAt), "2025-03-01T20:00:00");
 }

@@ -5,7 +5,8 @@
 #include "engine/PlayerPrefs.h"
 #include "motor/MotorMover.h"
 #include "ride/GameManager.h"
-#include "ride/RideSimulator.h"
+#include "sim/RideSimulator.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ TEST(RideSimulator, TimeTrialEndsWhenTheClockRunsOut) {
 }
 
 TEST(RideSimulator, TheStoreKeepsWhatTheRideSaved) {
-    const auto dir = std::filesystem::temp_directory_path() / "closecall-sim-test-store";
-    std::filesystem::remove_all(dir);
+    testsupport::ScratchDir scratch("closecall-sim-store");
+    const auto dir = scratch / "store";
     SimOptions o;
     o.mode = GameMode::Endless;
     o.seconds = 5.f;
@@ -129,7 +130,6 @@ TEST(RideSimulator, TheStoreKeepsWhatTheRideSaved) {
     ASSERT_TRUE(engine::PlayerPrefs::Open(dir / "prefs.db"));
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("UserMotorData"));
     engine::PlayerPrefs::Close();
-    std::filesystem::remove_all(dir);
 }
 
 TEST(RideSimulator, MalformedInputIsRefusedWithAReason) {

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <map>
 
-#include "ads/LocalTime.h"
+#include "engine/LocalTime.h"
 
 namespace platform::services {
 
@@ -38,7 +38,7 @@ std::string FormatEventTable(const std::vector<EventTally>& rows) {
     std::string table = line(kName, kCount, kLast);
     for (const EventTally& row : rows) {
         auto when = std::chrono::system_clock::time_point{std::chrono::milliseconds{row.lastUnixMillis}};
-        std::string last = game::LocalTime::Format(game::LocalTime::FromSystem(when));
+        std::string last = engine::LocalTime::Format(engine::LocalTime::FromSystem(when));
         last[10] = ' ';
         table += line(row.name, std::to_string(row.count), last);
     }

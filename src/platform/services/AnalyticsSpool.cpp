@@ -10,7 +10,7 @@
 #include <cstring>
 #include <random>
 
-#include "ads/IHttpClient.h"
+#include "engine/services/IHttpClient.h"
 #include "engine/Log.h"
 #include "platform/services/CurlHttpClient.h"
 
@@ -73,7 +73,7 @@ uint64_t FileSize(const fs::path& path) {
 
 } // namespace
 
-AnalyticsSpool::AnalyticsSpool(AnalyticsSpoolSettings settings, game::IHttpClient* http, ServiceClock clock,
+AnalyticsSpool::AnalyticsSpool(AnalyticsSpoolSettings settings, engine::services::IHttpClient* http, ServiceClock clock,
                                std::string sessionId)
     : settings_(std::move(settings)), http_(http), clock_(std::move(clock)),
       session_(sessionId.empty() ? NewSessionId() : std::move(sessionId)) {
@@ -165,7 +165,7 @@ int64_t AnalyticsSpool::NextSegmentAfter(int64_t segment) const {
     return current_;
 }
 
-void AnalyticsSpool::Append(std::string_view name, const std::vector<game::AnalyticsField>& parameters) {
+void AnalyticsSpool::Append(std::string_view name, const std::vector<engine::services::AnalyticsField>& parameters) {
     SpoolRecord record;
     record.id = session_ + "-" + std::to_string(++counter_);
     record.unixMillis =
@@ -251,15 +251,15 @@ void AnalyticsSpool::Pump() {
     if (!delivering() || inFlight_ || clock_.steady() < nextAttempt_) return;
     std::optional<Batch> batch = ReadBatch();
     if (!batch) return;
-    game::HttpRequest request;
-    request.method = game::HttpMethod::Post;
+    engine::services::HttpRequest request;
+    request.method = engine::services::HttpMethod::Post;
     request.url = settings_.collectorUrl;
     request.contentType = "application/x-ndjson";
     request.body = batch->body;
     request.timeout = settings_.requestTimeout;
     request.maxResponseBytes = 64 << 10;
     inFlight_ = true;
-    http_->Send(std::move(request), [this, life = std::weak_ptr<int>(life_), b = std::move(*batch)](game::HttpResponse r) {
+    http_->Send(std::move(request), [this, life = std::weak_ptr<int>(life_), b = std::move(*batch)](engine::services::HttpResponse r) {
         if (!life.expired()) OnAnswer(b, r);
     });
 }
@@ -301,7 +301,7 @@ std::optional<AnalyticsSpool::Batch> AnalyticsSpool::ReadBatch() {
     }
 }
 
-void AnalyticsSpool::OnAnswer(const Batch& batch, const game::HttpResponse& response) {
+void AnalyticsSpool::OnAnswer(const Batch& batch, const engine::services::HttpResponse& response) {
     inFlight_ = false;
     if (response.ok) {
         if (failures_ > 0)

@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "ads/IAnalyticsLog.h"
+#include "engine/services/IAnalyticsLog.h"
 #include "platform/services/AnalyticsSpoolFormat.h"
 #include "platform/services/ServiceClock.h"
 
-namespace game {
+namespace engine::services {
 class IHttpClient;
 struct HttpResponse;
-} // namespace game
+} // namespace engine::services
 
 namespace platform::services {
 
@@ -43,17 +43,17 @@ struct AnalyticsSpoolSettings {
 // kill loses nothing appended; a power cut may lose what came after the last
 // Flush. One instance per data folder sends (a lock file decides); another
 // only appends.
-class AnalyticsSpool final : public game::IAnalyticsLog {
+class AnalyticsSpool final : public engine::services::IAnalyticsLog {
 public:
     // Ready at once, network or not. `http` may be null (no collector). An empty
     // session id draws a fresh random one.
-    AnalyticsSpool(AnalyticsSpoolSettings settings, game::IHttpClient* http, ServiceClock clock = {},
+    AnalyticsSpool(AnalyticsSpoolSettings settings, engine::services::IHttpClient* http, ServiceClock clock = {},
                    std::string sessionId = {});
     ~AnalyticsSpool() override;
     AnalyticsSpool(const AnalyticsSpool&) = delete;
     AnalyticsSpool& operator=(const AnalyticsSpool&) = delete;
 
-    void Append(std::string_view name, const std::vector<game::AnalyticsField>& parameters) override;
+    void Append(std::string_view name, const std::vector<engine::services::AnalyticsField>& parameters) override;
     void Pump() override;
     void Flush() override;
 
@@ -87,11 +87,11 @@ private:
     void RotateIfFull();
     void DropOldSegments();
     std::optional<Batch> ReadBatch();
-    void OnAnswer(const Batch& batch, const game::HttpResponse& response);
+    void OnAnswer(const Batch& batch, const engine::services::HttpResponse& response);
     void SaveCursor();
 
     AnalyticsSpoolSettings settings_;
-    game::IHttpClient* http_;
+    engine::services::IHttpClient* http_;
     ServiceClock clock_;
     std::string session_;
     uint64_t counter_ = 0;

@@ -14,19 +14,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;   // parameters keep the caller's order
 
-Json ValueJson(const game::AnalyticsValue& value) {
+Json ValueJson(const engine::services::AnalyticsValue& value) {
     return std::visit([](const auto& v) { return Json(v); }, value);
 }
 
-std::optional<game::AnalyticsValue> ValueFrom(const Json& json) {
-    if (json.is_string()) return game::AnalyticsValue(json.get<std::string>());
-    if (json.is_number_integer() && !json.is_number_unsigned()) return game::AnalyticsValue(json.get<int64_t>());
+std::optional<engine::services::AnalyticsValue> ValueFrom(const Json& json) {
+    if (json.is_string()) return engine::services::AnalyticsValue(json.get<std::string>());
+    if (json.is_number_integer() && !json.is_number_unsigned()) return engine::services::AnalyticsValue(json.get<int64_t>());
     if (json.is_number_unsigned()) {
         uint64_t n = json.get<uint64_t>();
-        if (n <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return game::AnalyticsValue(static_cast<int64_t>(n));
+        if (n <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return engine::services::AnalyticsValue(static_cast<int64_t>(n));
         return std::nullopt;
     }
-    if (json.is_number_float()) return game::AnalyticsValue(json.get<double>());
+    if (json.is_number_float()) return engine::services::AnalyticsValue(json.get<double>());
     return std::nullopt;
 }
 

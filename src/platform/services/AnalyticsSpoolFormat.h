@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ads/IAnalyticsLog.h"
+#include "engine/services/IAnalyticsLog.h"
 
 // The analytics log on disk. analytics.jsonl in the data folder holds one event
 // a line:
@@ -25,7 +25,7 @@ struct SpoolRecord {
     int64_t unixMillis = 0;
     std::string session;
     std::string name;
-    std::vector<game::AnalyticsField> parameters;
+    std::vector<engine::services::AnalyticsField> parameters;
 
     bool operator==(const SpoolRecord&) const = default;
 };

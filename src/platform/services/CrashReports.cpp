@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "ads/IHttpClient.h"
+#include "engine/services/IHttpClient.h"
 #include "engine/Log.h"
 #include "platform/services/CurlHttpClient.h"
 
@@ -66,7 +66,7 @@ std::string Field(const std::string& report, std::string_view key) {
 
 } // namespace
 
-CrashReports::CrashReports(fs::path folder, game::IHttpClient* http, std::string collectorUrl)
+CrashReports::CrashReports(fs::path folder, engine::services::IHttpClient* http, std::string collectorUrl)
     : folder_(std::move(folder)), http_(http), collectorUrl_(std::move(collectorUrl)) {}
 
 void CrashReports::CollectAtStart() {
@@ -95,15 +95,15 @@ void CrashReports::LogNewReport(const fs::path& report) {
 void CrashReports::SendNext() {
     if (waiting_.empty() || sending_) return;
     const fs::path report = waiting_.front();
-    game::HttpRequest request;
-    request.method = game::HttpMethod::Post;
+    engine::services::HttpRequest request;
+    request.method = engine::services::HttpMethod::Post;
     request.url = collectorUrl_;
     request.contentType = "text/plain; charset=utf-8";
     request.headers.push_back({"X-CloseCall-Crash-Report", ReportId(report)});
     request.body = ReadReport(report);
     request.maxResponseBytes = 64 << 10;
     sending_ = true;
-    http_->Send(std::move(request), [this, life = std::weak_ptr<int>(life_), report](game::HttpResponse response) {
+    http_->Send(std::move(request), [this, life = std::weak_ptr<int>(life_), report](engine::services::HttpResponse response) {
         if (life.expired()) return;
         sending_ = false;
         if (!response.ok) {

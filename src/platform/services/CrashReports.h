@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace game {
+namespace engine::services {
 class IHttpClient;
 }
 
@@ -23,7 +23,7 @@ public:
     static constexpr size_t kMaxReportBytes = size_t{64} << 10;
 
     // `http` may be null and `collectorUrl` empty: reports are then only logged.
-    CrashReports(std::filesystem::path folder, game::IHttpClient* http, std::string collectorUrl);
+    CrashReports(std::filesystem::path folder, engine::services::IHttpClient* http, std::string collectorUrl);
 
     void CollectAtStart();
 
@@ -36,7 +36,7 @@ private:
     void PruneSent();
 
     std::filesystem::path folder_;
-    game::IHttpClient* http_;
+    engine::services::IHttpClient* http_;
     std::string collectorUrl_;
     std::deque<std::filesystem::path> waiting_;   // unsent reports, oldest first
     bool sending_ = false;

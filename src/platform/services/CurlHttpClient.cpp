@@ -14,8 +14,8 @@ namespace {
 
 struct Exchange {
     uint64_t id = 0;
-    game::HttpRequest request;
-    game::HttpResponse response;
+    engine::services::HttpRequest request;
+    engine::services::HttpResponse response;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     bool overCap = false;
@@ -37,7 +37,7 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 // False when the request cannot be made as asked (a header that would split the request).
 bool Configure(Exchange& x) {
-    const game::HttpRequest& r = x.request;
+    const engine::services::HttpRequest& r = x.request;
     CURL* e = x.easy;
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -56,7 +56,7 @@ bool Configure(Exchange& x) {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &x);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, x.errorText);
     curl_easy_setopt(e, CURLOPT_PRIVATE, &x);
-    if (r.method == game::HttpMethod::Post) {
+    if (r.method == engine::services::HttpMethod::Post) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
@@ -73,7 +73,7 @@ bool Configure(Exchange& x) {
 }
 
 void Conclude(Exchange& x, CURLcode code) {
-    game::HttpResponse& out = x.response;
+    engine::services::HttpResponse& out = x.response;
     long status = 0;
     curl_easy_getinfo(x.easy, CURLINFO_RESPONSE_CODE, &status);
     out.status = static_cast<int>(status);
@@ -185,7 +185,7 @@ CurlHttpClient::CurlHttpClient() {
 
 CurlHttpClient::~CurlHttpClient() = default;
 
-void CurlHttpClient::Send(game::HttpRequest request, Callback done) {
+void CurlHttpClient::Send(engine::services::HttpRequest request, Callback done) {
     auto x = std::make_unique<Exchange>();
     x->id = nextId_++;
     x->request = std::move(request);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "ads/IHttpClient.h"
+#include "engine/services/IHttpClient.h"
 
 namespace platform::services {
 
@@ -13,7 +13,7 @@ namespace platform::services {
 // multi interface); finished ones wait in a locked queue until the main thread
 // polls. Only http and https, redirects included; certificates and host names
 // verified; a body over the request's cap ends the exchange as a failure.
-class CurlHttpClient final : public game::IHttpClient {
+class CurlHttpClient final : public engine::services::IHttpClient {
 public:
     CurlHttpClient();
     // Stops the worker; exchanges still under way are dropped unanswered.
@@ -21,7 +21,7 @@ public:
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    void Send(game::HttpRequest request, Callback done) override;
+    void Send(engine::services::HttpRequest request, Callback done) override;
     void Poll() override;
     size_t pendingCount() const override { return callbacks_.size(); }
 

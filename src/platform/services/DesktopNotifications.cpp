@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "ads/LocalTime.h"
+#include "engine/LocalTime.h"
 #include "engine/Log.h"
 
 namespace platform::services {
@@ -37,7 +37,7 @@ DesktopNotifications::DesktopNotifications(fs::path planFile, std::unique_ptr<No
     LoadPlan();
 }
 
-void DesktopNotifications::CreateChannel(const game::NotificationChannel& channel) {
+void DesktopNotifications::CreateChannel(const engine::services::NotificationChannel& channel) {
     channel_ = channel;
     dirty_ = true;
 }
@@ -48,7 +48,7 @@ void DesktopNotifications::CancelAll() {
     dirty_ = true;
 }
 
-void DesktopNotifications::Schedule(const game::ScheduledNotification& notification) {
+void DesktopNotifications::Schedule(const engine::services::ScheduledNotification& notification) {
     // A notification scheduled under an id already planned replaces it, as the phone's does.
     for (size_t i = 0; i < plan_.size(); ++i) {
         if (plan_[i].id != notification.id) continue;
@@ -92,7 +92,7 @@ void DesktopNotifications::WritePlan() {
     dirty_ = false;
     nlohmann::json entries = nlohmann::json::array();
     for (const auto& n : plan_) {
-        entries.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"time", game::LocalTime::Format(n.fireAt)}});
+        entries.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"time", engine::LocalTime::Format(n.fireAt)}});
     }
     nlohmann::json plan = {{"channel", {{"id", channel_.id}, {"name", channel_.name}, {"description", channel_.description}}},
                            {"notifications", std::move(entries)}};
@@ -110,12 +110,12 @@ void DesktopNotifications::WritePlan() {
     if (ec) engine::Debug::LogWarning(Format("notifications: cannot write ", planFile_.string(), ": ", ec.message()));
 }
 
-std::optional<std::vector<game::ScheduledNotification>> DesktopNotifications::ReadPlan(std::string_view bytes) {
+std::optional<std::vector<engine::services::ScheduledNotification>> DesktopNotifications::ReadPlan(std::string_view bytes) {
     nlohmann::json plan = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
     if (!plan.is_object()) return std::nullopt;
     auto list = plan.find("notifications");
     if (list == plan.end() || !list->is_array()) return std::nullopt;
-    std::vector<game::ScheduledNotification> out;
+    std::vector<engine::services::ScheduledNotification> out;
     for (const auto& entry : *list) {
         if (!entry.is_object()) continue;
         auto text = [&](const char* key) -> std::optional<std::string> {

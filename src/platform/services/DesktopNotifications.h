@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ads/INotificationService.h"
+#include "engine/services/INotificationService.h"
 #include "platform/services/NotificationDisplay.h"
 
 namespace platform::services {
@@ -19,7 +19,7 @@ namespace platform::services {
 // a reminder that falls due while the game runs in the background is shown on
 // the display. One that falls due while the game is in front, or fell due while
 // it was not running, is passed over.
-class DesktopNotifications final : public game::INotificationService {
+class DesktopNotifications final : public engine::services::INotificationService {
 public:
     using LocalClock = std::function<std::chrono::local_seconds()>;
 
@@ -27,18 +27,18 @@ public:
 
     DesktopNotifications(std::filesystem::path planFile, std::unique_ptr<NotificationDisplay> display, LocalClock clock);
 
-    void CreateChannel(const game::NotificationChannel& channel) override;
+    void CreateChannel(const engine::services::NotificationChannel& channel) override;
     void CancelAll() override;
-    void Schedule(const game::ScheduledNotification& notification) override;
+    void Schedule(const engine::services::ScheduledNotification& notification) override;
 
     // Once per frame.
     void Update(bool inBackground);
 
-    const std::vector<game::ScheduledNotification>& plan() const { return plan_; }
-    const game::NotificationChannel& channel() const { return channel_; }
+    const std::vector<engine::services::ScheduledNotification>& plan() const { return plan_; }
+    const engine::services::NotificationChannel& channel() const { return channel_; }
 
     // A plan file's notifications; nothing when the bytes are not a plan. Any bytes in, never throws.
-    static std::optional<std::vector<game::ScheduledNotification>> ReadPlan(std::string_view bytes);
+    static std::optional<std::vector<engine::services::ScheduledNotification>> ReadPlan(std::string_view bytes);
 
 private:
     void LoadPlan();
@@ -47,8 +47,8 @@ private:
     std::filesystem::path planFile_;
     std::unique_ptr<NotificationDisplay> display_;
     LocalClock clock_;
-    game::NotificationChannel channel_;
-    std::vector<game::ScheduledNotification> plan_;
+    engine::services::NotificationChannel channel_;
+    std::vector<engine::services::ScheduledNotification> plan_;
     std::vector<bool> handled_;   // per entry of plan_: fallen due already
     bool dirty_ = false;
 };

@@ -8,26 +8,26 @@ namespace platform::services {
 
 using engine::Debug::Format;
 
-HttpRemoteConfigSource::HttpRemoteConfigSource(game::IHttpClient& http, std::string url,
+HttpRemoteConfigSource::HttpRemoteConfigSource(engine::services::IHttpClient& http, std::string url,
                                                std::chrono::milliseconds timeout)
     : http_(http), url_(std::move(url)), timeout_(timeout) {}
 
 bool HttpRemoteConfigSource::Fetch(Callback done) {
     if (url_.empty() || fetching_) return false;
     fetching_ = true;
-    game::HttpRequest request;
+    engine::services::HttpRequest request;
     request.url = url_;
     request.timeout = timeout_;
     request.maxResponseBytes = kMaxBytes;
-    http_.Send(std::move(request), [this, life = std::weak_ptr<int>(life_), done = std::move(done)](game::HttpResponse response) {
+    http_.Send(std::move(request), [this, life = std::weak_ptr<int>(life_), done = std::move(done)](engine::services::HttpResponse response) {
         if (!life.expired()) Complete(done, std::move(response));
     });
     return true;
 }
 
-void HttpRemoteConfigSource::Complete(const Callback& done, game::HttpResponse response) {
+void HttpRemoteConfigSource::Complete(const Callback& done, engine::services::HttpResponse response) {
     fetching_ = false;
-    game::RemoteConfigFetch result;
+    engine::services::RemoteConfigFetch result;
     if (!response.ok) {
         result.error = response.error;
     } else if (auto document = ReadRemoteConfig(response.body)) {

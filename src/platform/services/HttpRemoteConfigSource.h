@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ads/IHttpClient.h"
-#include "ads/IRemoteConfigSource.h"
+#include "engine/services/IHttpClient.h"
+#include "engine/services/IRemoteConfigSource.h"
 
 namespace platform::services {
 
@@ -12,21 +12,21 @@ namespace platform::services {
 // A failed exchange (no answer, a non-2xx status, a time-out, a cut or
 // oversized body) and a body that is not a JSON object are failed fetches;
 // members whose value is not a text are skipped with a warning.
-class HttpRemoteConfigSource final : public game::IRemoteConfigSource {
+class HttpRemoteConfigSource final : public engine::services::IRemoteConfigSource {
 public:
     static constexpr std::chrono::milliseconds kTimeout{10000};
     static constexpr size_t kMaxBytes = size_t{1} << 20;
 
     // An empty address: no fetch is ever made.
-    HttpRemoteConfigSource(game::IHttpClient& http, std::string url, std::chrono::milliseconds timeout = kTimeout);
+    HttpRemoteConfigSource(engine::services::IHttpClient& http, std::string url, std::chrono::milliseconds timeout = kTimeout);
 
     bool Fetch(Callback done) override;
     bool fetching() const { return fetching_; }
 
 private:
-    void Complete(const Callback& done, game::HttpResponse response);
+    void Complete(const Callback& done, engine::services::HttpResponse response);
 
-    game::IHttpClient& http_;
+    engine::services::IHttpClient& http_;
     std::string url_;
     std::chrono::milliseconds timeout_;
     bool fetching_ = false;

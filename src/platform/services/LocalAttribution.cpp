@@ -16,7 +16,7 @@ void LocalAttribution::RequestAttribution(Callback done) {
     waiting_.push_back(std::move(done));
 }
 
-void LocalAttribution::TrackAdRevenue(const game::AdRevenueRecord& record) {
+void LocalAttribution::TrackAdRevenue(const engine::services::AdRevenueRecord& record) {
     engine::Debug::Log(Format("attribution: advert revenue ", record.amount, " ", record.currency, " from ",
                               record.network, " (", record.platform, ", unit \"", record.unit, "\", placement \"",
                               record.placement, "\")"));
@@ -27,7 +27,7 @@ void LocalAttribution::Poll() {
     std::vector<Callback> answering;
     answering.swap(waiting_);   // a callback may ask again
     for (Callback& done : answering)
-        if (done) done(game::AttributionResult{network_});
+        if (done) done(engine::services::AttributionResult{network_});
 }
 
 } // namespace platform::services
