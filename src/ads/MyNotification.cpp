@@ -1,7 +1,7 @@
 #include "ads/MyNotification.h"
 
-#include "engine/services/INotificationService.h"
 #include "ads/ServiceTransports.h"
+#include "engine/services/INotificationService.h"
 
 namespace Ombra_Library::NET::Noti {
 

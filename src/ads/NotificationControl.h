@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/LocalTime.h"
 #include "ads/ReminderPlan.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/LocalTime.h"
 
 namespace Ombra_Library::NET::Noti {
 

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "engine/LocalTime.h"
 #include "ads/NotificationControl.h"
 #include "ads/ServiceTransports.h"
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
+#include "engine/LocalTime.h"
 #include "engine/Log.h"
 #include "platform/services/AnalyticsSpool.h"
 #include "platform/services/CrashHandler.h"

@@ -1,36 +1,15 @@
 #pragma once
 #include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <string>
 
 // The device's local date and time as a calendar value, so plans made of local
 // times ("08:00 tomorrow") are plain arithmetic and tests pin them exactly.
 namespace engine::LocalTime {
 
-inline std::chrono::local_seconds FromSystem(std::chrono::system_clock::time_point time) {
-    using namespace std::chrono;
-    std::time_t seconds = system_clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return local_days{year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday} + hours{local.tm_hour} +
-           minutes{local.tm_min} + std::chrono::seconds{local.tm_sec};
-}
-
-inline std::chrono::local_seconds Now() { return FromSystem(std::chrono::system_clock::now()); }
+std::chrono::local_seconds FromSystem(std::chrono::system_clock::time_point time);
+std::chrono::local_seconds Now();
 
 // "2024-06-11T08:00:00"
-inline std::string Format(std::chrono::local_seconds time) {
-    using namespace std::chrono;
-    local_days day = floor<days>(time);
-    year_month_day date{day};
-    hh_mm_ss clock{time - day};
-    char text[96];   // room for any values the compiler can imagine
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ld", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),
-                  static_cast<long>(clock.seconds().count()));
-    return text;
-}
+std::string Format(std::chrono::local_seconds time);
 
 } // namespace engine::LocalTime

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/LocalTime.h"
 #include "ads/ReminderPlan.h"
+#include "engine/LocalTime.h"
 
 namespace {
 

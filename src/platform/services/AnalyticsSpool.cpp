@@ -10,8 +10,8 @@
 #include <cstring>
 #include <random>
 
-#include "engine/services/IHttpClient.h"
 #include "engine/Log.h"
+#include "engine/services/IHttpClient.h"
 #include "platform/services/CurlHttpClient.h"
 
 namespace platform::services {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/services/IHttpClient.h"
 #include "engine/Log.h"
+#include "engine/services/IHttpClient.h"
 #include "platform/services/CurlHttpClient.h"
 
 namespace platform::services {

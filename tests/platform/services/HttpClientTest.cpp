@@ -5,8 +5,6 @@
 #include <openssl/x509.h>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 #include "ServicesSupport.h"
 #include "platform/services/CurlHttpClient.h"
@@ -16,24 +14,8 @@ namespace {
 using engine::services::HttpRequest;
 using engine::services::HttpResponse;
 using platform::services::CurlHttpClient;
+using servicestest::Gate;
 using servicestest::LocalServer;
-
-// Holds slow answers until the test ends, so the server can stop.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-
-    void Wait() {
-        std::unique_lock lock(mutex);
-        opened.wait_for(lock, std::chrono::seconds(10), [this] { return open; });
-    }
-    void Open() {
-        std::lock_guard lock(mutex);
-        open = true;
-        opened.notify_all();
-    }
-};
 
 void Routes(httplib::Server& s, Gate& gate) {
     s.Get("/good", [](const httplib::Request&, httplib::Response& res) { res.set_content(R"({"a":"1"})", "application/json"); });

@@ -12,9 +12,9 @@
 #include <mutex>
 
 #include "ServicesSupport.h"
-#include "engine/LocalTime.h"
 #include "ads/NotificationControl.h"
 #include "ads/ServiceTransports.h"
+#include "engine/LocalTime.h"
 #include "engine/testing/World.h"
 #include "platform/services/DbusNotificationDisplay.h"
 #include "platform/services/DesktopNotifications.h"

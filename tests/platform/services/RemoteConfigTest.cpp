@@ -1,9 +1,6 @@
 // The remote configuration: its reader, and fetches from a server of the test's own.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
-
 #include "ServicesSupport.h"
 #include "platform/services/CurlHttpClient.h"
 #include "platform/services/HttpRemoteConfigSource.h"
@@ -57,27 +54,8 @@ TEST(RemoteConfigReader, DeepNestingIsRefusedOrReadWithoutHarm) {
     EXPECT_EQ(document->texts, (Texts{{"b", "t"}}));
 }
 
-namespace {
-
-struct Held {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool open = false;
-    void Wait() {
-        std::unique_lock lock(mutex);
-        released.wait_for(lock, std::chrono::seconds(10), [this] { return open; });
-    }
-    void Open() {
-        std::lock_guard lock(mutex);
-        open = true;
-        released.notify_all();
-    }
-};
-
-} // namespace
-
 TEST(HttpRemoteConfigSource, AGoodFetchIsReadAndEveryKindOfFailureIsAFailedFetch) {
-    Held slow;
+    servicestest::Gate slow;
     servicestest::LocalServer server([&](httplib::Server& s) {
         s.Get("/good", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"ads_config":"{\"interval\":30}","custom_config":"{\"moneyEarnPerTotalDistance\":2}","bad":7})",

@@ -8,14 +8,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <deque>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/services/IHttpClient.h"
 #include "engine/IoSupport.h"
+#include "engine/services/IHttpClient.h"
 #include "platform/services/ServiceClock.h"
 
 namespace servicestest {
@@ -66,6 +68,26 @@ inline int ClosedPort() {
     close(fd);
     return port;
 }
+
+// Holds a server's slow answers until opened (at the latest after ten seconds),
+// so the server can stop at the end of the test.
+class Gate {
+public:
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        opened_.wait_for(lock, std::chrono::seconds(10), [this] { return open_; });
+    }
+    void Open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        opened_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
 
 // Polls `client` (and runs `also`) until `done` holds; false after ten seconds.
 inline bool PollUntil(engine::services::IHttpClient& client, const std::function<bool()>& done,
