@@ -91,7 +91,8 @@ TEST(CurlHttpClient, OnlyAWhole2xxAnswerWithinTheCapIsASuccess) {
     for (const Case& c : cases) {
         HttpRequest request;
         request.url = c.url;
-        request.timeout = std::chrono::milliseconds(300);
+        // Short for the slow answer, roomy for the others on a busy machine.
+        request.timeout = std::chrono::milliseconds(c.url.ends_with("/slow") ? 300 : 5000);
         request.maxResponseBytes = 1000;
         HttpResponse r = Exchange(client, request);
         EXPECT_EQ(r.ok, c.ok) << c.url << ": " << r.error;

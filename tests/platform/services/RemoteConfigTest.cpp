@@ -83,7 +83,8 @@ TEST(HttpRemoteConfigSource, AGoodFetchIsReadAndEveryKindOfFailureIsAFailedFetch
     for (auto c : {Case{"/good", true}, Case{"/error", false}, Case{"/slow", false}, Case{"/truncated", false},
                    Case{"/html", false}, Case{"/list", false}}) {
         servicestest::LogCapture log;
-        platform::services::HttpRemoteConfigSource source(http, server.Url(c.path), std::chrono::milliseconds(300));
+        platform::services::HttpRemoteConfigSource source(
+            http, server.Url(c.path), std::chrono::milliseconds(std::string(c.path) == "/slow" ? 300 : 5000));
         std::optional<engine::services::RemoteConfigFetch> fetched;
         ASSERT_TRUE(source.Fetch([&](engine::services::RemoteConfigFetch f) { fetched = std::move(f); }));
         EXPECT_FALSE(source.Fetch([](engine::services::RemoteConfigFetch) {})) << "one fetch at a time";
