@@ -90,9 +90,10 @@ T* ComponentCast(Component& c) {
         const uint32_t kind = CastKind<std::remove_cv_t<T>>();
         int32_t offset = c.castRow_->Find(kind);
         if (offset == CastRow::kUnknown) [[unlikely]] {
-            T* found = dynamic_cast<T*>(&c);
-            offset = found ? static_cast<int32_t>(reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(&c))
-                           : CastRow::kNone;
+            // Learnt once per concrete class: where its T part sits, if it has one.
+            const T* found = dynamic_cast<T*>(&c);
+            const auto* base = reinterpret_cast<const char*>(&c);
+            offset = found ? static_cast<int32_t>(reinterpret_cast<const char*>(found) - base) : CastRow::kNone;
             c.castRow_->Remember(kind, offset);
         }
         return offset == CastRow::kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&c) + offset);

@@ -279,14 +279,18 @@ void Engine::DestroySceneObjectsImmediate() {
 
 void Engine::SendApplicationPause(bool paused) {
     CurrentScope scope(current_, this);
-    for (size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->live_ && (components_[i]->hooks_ & kApplicationHooks)) components_[i]->OnApplicationPause(paused);
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.live_ && (c.hooks_ & kApplicationHooks)) c.OnApplicationPause(paused);
+    }
 }
 
 void Engine::SendApplicationQuit() {
     CurrentScope scope(current_, this);
-    for (size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->live_ && (components_[i]->hooks_ & kApplicationHooks)) components_[i]->OnApplicationQuit();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.live_ && (c.hooks_ & kApplicationHooks)) c.OnApplicationQuit();
+    }
 }
 
 // --- the frame ---

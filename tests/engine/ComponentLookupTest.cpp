@@ -140,6 +140,12 @@ TEST(ComponentLookup, TheEngineKeepsEveryComponentOfAKindInTheOrderAdded) {
     // Asked for once: from then on the list follows additions and destructions.
     auto& kind = world.engine.ComponentsOfKind<Base>();
     EXPECT_EQ(kind, (std::vector<engine::Component*>{&early}));
+    // Other kinds asked for later leave the first list where it is.
+    EXPECT_EQ(world.engine.ComponentsOfKind<Unrelated>().size(), 1u);
+    EXPECT_TRUE(world.engine.ComponentsOfKind<ISpeaker>().empty());
+    EXPECT_TRUE(world.engine.ComponentsOfKind<IWheel>().empty());
+    EXPECT_EQ(world.engine.ComponentsOfKind<Derived>().size(), 1u);
+    EXPECT_TRUE(world.engine.ComponentsOfKind<MoreDerived>().empty());
     auto& b = world.Spawn("B");
     b.SetActive(false);
     auto& late = b.AddComponent<Talker>();

@@ -43,8 +43,8 @@ Rect ScreenBounds(const RectTransform::Resolved& r) {
 
 void UiSystem::CollectCanvases() {
     canvases_.clear();
-    // The engine keeps every canvas; the first enabled one of an active object that
-    // no canvas is above draws, in sorting order, then by object creation.
+    // The engine keeps every canvas. An object's first canvas speaks for it: it is a
+    // root when enabled, on an active object, with no canvas above.
     for (Component* component : Engine::Current().ComponentsOfKind<Canvas>()) {
         GameObject& go = component->gameObject();
         if (go.destroyPending()) continue;
