@@ -22,8 +22,9 @@ size_t FloatingTextPool::KindOf(const std::string& templatePath) {
 }
 
 engine::GameObject* FloatingTextPool::Take(const std::string& templatePath, engine::GameObject& parent) {
-    const bool known = std::find(templates_.begin(), templates_.end(), templatePath) != templates_.end();
+    const size_t templatesBefore = templates_.size();
     const size_t kind = KindOf(templatePath);
+    const bool firstOfTemplate = templates_.size() > templatesBefore;
     Reclaim();
     auto it = std::find_if(resting_.begin(), resting_.end(), [&](const Entry& e) { return e.kind == kind; });
     if (it != resting_.end()) {
@@ -35,7 +36,7 @@ engine::GameObject* FloatingTextPool::Take(const std::string& templatePath, engi
         return text;
     }
     engine::GameObject* copy = Make(templatePath, kind, parent);
-    if (copy && !known && copy->GetComponent<TextMove>()) MakeSpares(templatePath, kind, parent);
+    if (copy && firstOfTemplate && copy->GetComponent<TextMove>()) MakeSpares(templatePath, kind, parent);
     return copy;
 }
 
@@ -89,10 +90,6 @@ void FloatingTextPool::Reclaim() {
 void FloatingTextPool::Rest(Entry entry) {
     entry.text->transform().SetParent(&transform(), false);
     resting_.push_back(std::move(entry));
-}
-
-size_t FloatingTextPool::restingCount() const {
-    return static_cast<size_t>(std::count_if(resting_.begin(), resting_.end(), [](const Entry& e) { return e.text; }));
 }
 
 } // namespace game

@@ -28,7 +28,6 @@ public:
     engine::GameObject* Take(const std::string& templatePath, engine::GameObject& parent);
     // Takes back a text that has finished: it goes inactive under the pool.
     void Return(TextMove& text);
-    size_t restingCount() const;
 
 private:
     struct Entry {
