@@ -15,6 +15,11 @@ public:
     void SetHost(IAdsCoreHost* host) { host_ = host; }  // main thread, before any notice
     // Any thread.
     void Post(std::function<void()> handler) const;
+    // Any thread: `handler(owner)` on the main thread, as Post.
+    template <class Owner, class Handler>
+    void PostTo(Owner& owner, Handler handler) const {
+        Post([&owner, handler = std::move(handler)] { handler(owner); });
+    }
     // Main thread: handlers queued and not yet run will not run.
     void Close() { open_->store(false); }
 

@@ -44,8 +44,7 @@ public:
 private:
     template <class Handler>
     void Post(Handler handler) {
-        Level2AdMediation& core = core_;
-        core_.relay_.Post([&core, handler = std::move(handler)] { handler(core); });
+        core_.relay_.PostTo(core_, std::move(handler));
     }
     Level2AdMediation& core_;
 };

@@ -42,8 +42,7 @@ public:
 private:
     template <class Handler>
     void Post(Handler handler) {
-        OpenAppAdAdmob& owner = owner_;
-        owner_.relay_.Post([&owner, handler = std::move(handler)] { handler(owner); });
+        owner_.relay_.PostTo(owner_, std::move(handler));
     }
     OpenAppAdAdmob& owner_;
 };
