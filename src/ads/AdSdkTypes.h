@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/RecordFields.h"
+
 namespace game {
 
 // The advert formats of both SDKs. The mediation SDK serves the first four; the
@@ -58,6 +60,16 @@ struct AdCreative {
     std::string icon;         // picture names the game draws: "bike:Motor 3", "shop"
     std::string image;
     bool hasAdChoices = true;
+
+    static constexpr auto Fields() {
+        using record::Field;
+        return record::AuthoredFields(
+            Field("headline", &AdCreative::headline), Field("body", &AdCreative::body),
+            Field("callToAction", &AdCreative::callToAction), Field("advertiser", &AdCreative::advertiser),
+            Field("price", &AdCreative::price), Field("store", &AdCreative::store),
+            Field("starRating", &AdCreative::starRating), Field("icon", &AdCreative::icon),
+            Field("image", &AdCreative::image), Field("hasAdChoices", &AdCreative::hasAdChoices));
+    }
 };
 
 // Extra key-value pairs of a direct banner request ("collapsible" = "bottom", ...).

@@ -19,17 +19,9 @@ void ReadText(const nlohmann::json& j, const char* key, std::string& out) {
 } // namespace
 
 NetConfigsSO ParseNetConfigsSO(std::string_view text, std::string_view context) {
-    using namespace adsjson;
-    NetConfigsSO asset;
-    auto json = ObjectFromText(text, context);
-    if (!json) return asset;
-    Read(*json, "firebaseDebuggable", asset.firebaseDebuggable);
-    Read(*json, "useAppOpenAdmob", asset.useAppOpenAdmob);
-    Read(*json, "ignoreAppOpenFirstTime", asset.ignoreAppOpenFirstTime);
-    Read(*json, "waitAppOpenTimer", asset.waitAppOpenTimer);
-    Read(*json, "appOpenIdAdmobAndroid", asset.appOpenIdAdmobAndroid);
-    Read(*json, "breakAdsIgnoreTimeScale", asset.breakAdsIgnoreTimeScale);
-    Read(*json, "isUseCollapByDefault", asset.isUseCollapByDefault);
+    auto json = adsjson::ObjectFromText(text, context);
+    if (!json) return NetConfigsSO{};
+    NetConfigsSO asset = game::record::FromJson<NetConfigsSO>(*json, context).value_or(NetConfigsSO{});
     ReadText(*json, "dataNetworkAndroid", asset.dataNetworkAndroid);
     ReadText(*json, "adsConfigsAndroid", asset.adsConfigsAndroid);
     ReadText(*json, "customConfigsAndroid", asset.customConfigsAndroid);

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/RecordFields.h"
+
 namespace Ombra_Library::NET {
 
 // The built-in switches and default texts of the advert, analytics and remote
@@ -20,6 +22,19 @@ struct NetConfigsSO {
     std::string dataNetworkAndroid;
     std::string adsConfigsAndroid;
     std::string customConfigsAndroid;
+
+    // The three built-in texts are read apart: they may be written as objects.
+    static constexpr auto Fields() {
+        using game::record::Field;
+        return game::record::AuthoredFields(
+            Field("firebaseDebuggable", &NetConfigsSO::firebaseDebuggable),
+            Field("useAppOpenAdmob", &NetConfigsSO::useAppOpenAdmob),
+            Field("ignoreAppOpenFirstTime", &NetConfigsSO::ignoreAppOpenFirstTime),
+            Field("waitAppOpenTimer", &NetConfigsSO::waitAppOpenTimer),
+            Field("appOpenIdAdmobAndroid", &NetConfigsSO::appOpenIdAdmobAndroid),
+            Field("breakAdsIgnoreTimeScale", &NetConfigsSO::breakAdsIgnoreTimeScale),
+            Field("isUseCollapByDefault", &NetConfigsSO::isUseCollapByDefault));
+    }
 
     // The asset, read once from "Configs SO"; the defaults above when it is missing or
     // not a JSON object (logged). Main thread.

@@ -1,8 +1,9 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/RecordFields.h"
 
 namespace Ombra_Library::NET {
 
@@ -13,6 +14,14 @@ struct BannerInfor {
     bool isShow = false;      // banners are used at all
     bool isAutoShow = false;  // shown as soon as one has loaded
     BannerPosition pos = BannerPosition::BottomCenter;
+
+    static constexpr auto Fields() {
+        using game::record::Field;
+        return game::record::AuthoredFields(
+            Field("isShow", &BannerInfor::isShow),
+            Field("isAutoShow", &BannerInfor::isAutoShow),
+            Field("pos", &BannerInfor::pos));
+    }
 };
 
 struct AppOpenInfor {
@@ -20,6 +29,15 @@ struct AppOpenInfor {
     bool isShowWhenResume = false;           // on return to the foreground
     bool isShowAfterFullScreenAds = false;   // mediation app-open right after an interstitial or rewarded closes
     bool isShowAfterFullScreenAds2 = false;  // direct app-open right after the mediation app-open closes
+
+    static constexpr auto Fields() {
+        using game::record::Field;
+        return game::record::AuthoredFields(
+            Field("isUseAllAdmob", &AppOpenInfor::isUseAllAdmob),
+            Field("isShowWhenResume", &AppOpenInfor::isShowWhenResume),
+            Field("isShowAfterFullScreenAds", &AppOpenInfor::isShowAfterFullScreenAds),
+            Field("isShowAfterFullScreenAds2", &AppOpenInfor::isShowAfterFullScreenAds2));
+    }
 };
 
 // One placement that may show interstitials.
@@ -27,12 +45,28 @@ struct InterstitialInfor {
     std::string pos;
     bool isShow = false;
     float timeShow = 0.f;  // the placement's base interval, seconds
+
+    static constexpr auto Fields() {
+        using game::record::Field;
+        return game::record::AuthoredFields(
+            Field("pos", &InterstitialInfor::pos),
+            Field("isShow", &InterstitialInfor::isShow),
+            Field("timeShow", &InterstitialInfor::timeShow));
+    }
 };
 
 struct BreakAdsFA {
     bool isUse = false;
     int notiBeforeBreakAd = 0;  // seconds of notice
     int timeShow = 0;           // seconds between break adverts
+
+    static constexpr auto Fields() {
+        using game::record::Field;
+        return game::record::AuthoredFields(
+            Field("isUse", &BreakAdsFA::isUse),
+            Field("notiBeforeBreakAd", &BreakAdsFA::notiBeforeBreakAd),
+            Field("timeShow", &BreakAdsFA::timeShow));
+    }
 };
 
 // The advert configuration, the remote "ads_config" text.
@@ -43,8 +77,21 @@ struct StructAdsConfig {
     float minTimeInterstitialShow = 0.f;
     float decreaseInterTPI = 0.f;  // seconds each interstitial already shown takes off an interval
     std::vector<InterstitialInfor> interstitial;
-    std::optional<BreakAdsFA> breakAd;  // none: break adverts are off
+    BreakAdsFA breakAd;  // without the key: isUse false, break adverts are off
     bool isEnableNative = false;
+
+    static constexpr auto Fields() {
+        using game::record::Field;
+        return game::record::AuthoredFields(
+            Field("banner", &StructAdsConfig::banner),
+            Field("openApp", &StructAdsConfig::openApp),
+            Field("isEnableInterstitial", &StructAdsConfig::isEnableInterstitial),
+            Field("minTimeInterstitialShow", &StructAdsConfig::minTimeInterstitialShow),
+            Field("decreaseInterTPI", &StructAdsConfig::decreaseInterTPI),
+            Field("interstitial", &StructAdsConfig::interstitial),
+            Field("breakAd", &StructAdsConfig::breakAd),
+            Field("isEnableNative", &StructAdsConfig::isEnableNative));
+    }
 };
 
 // The record a configuration text gives. A text that is not a JSON object gives the

@@ -7,24 +7,14 @@
 #include "ads/NetConfigsSO.h"
 #include "ads/NetworkInfor.h"
 #include "ads/StructAdsConfig.h"
-#include "engine/Log.h"
+#include "support/LogCapture.h"
 #include "engine/Resources.h"
 
 namespace {
 
 using namespace Ombra_Library::NET;
 
-// Collects the warnings a parse writes, so a bad text is seen to be reported.
-struct LogCapture {
-    std::vector<std::string> warnings;
-    engine::Debug::Sink previous;
-    LogCapture() {
-        previous = engine::Debug::SetSink([this](engine::LogType type, std::string_view message) {
-            if (type != engine::LogType::Log) warnings.emplace_back(message);
-        });
-    }
-    ~LogCapture() { engine::Debug::SetSink(std::move(previous)); }
-};
+using testsupport::LogCapture;
 
 TEST(AdsConfigRecord, ReadsEveryField) {
     const char* text = R"({
@@ -49,10 +39,9 @@ TEST(AdsConfigRecord, ReadsEveryField) {
     EXPECT_EQ(c.interstitial[1].pos, "carrermode");
     EXPECT_FALSE(c.interstitial[1].isShow);
     EXPECT_FLOAT_EQ(c.interstitial[1].timeShow, 12.5f);
-    ASSERT_TRUE(c.breakAd.has_value());
-    EXPECT_TRUE(c.breakAd->isUse);
-    EXPECT_EQ(c.breakAd->notiBeforeBreakAd, 5);
-    EXPECT_EQ(c.breakAd->timeShow, 180);
+    EXPECT_TRUE(c.breakAd.isUse);
+    EXPECT_EQ(c.breakAd.notiBeforeBreakAd, 5);
+    EXPECT_EQ(c.breakAd.timeShow, 180);
     EXPECT_TRUE(c.isEnableNative);
 }
 
@@ -62,10 +51,10 @@ TEST(AdsConfigRecord, TextsThatAreNoRecordGiveTheDefaultsAndSaySo) {
         StructAdsConfig c = ParseAdsConfig(text);
         EXPECT_FALSE(c.isEnableInterstitial) << text;
         EXPECT_TRUE(c.interstitial.empty()) << text;
-        EXPECT_FALSE(c.breakAd.has_value()) << text;
+        EXPECT_FALSE(c.breakAd.isUse) << text;
         EXPECT_EQ(c.banner.pos, BannerPosition::BottomCenter) << text;
-        ASSERT_EQ(log.warnings.size(), 1u) << text;
-        EXPECT_NE(log.warnings[0].find("ads_config"), std::string::npos) << log.warnings[0];
+        ASSERT_EQ(log.messages.size(), 1u) << text;
+        EXPECT_NE(log.messages[0].find("ads_config"), std::string::npos) << log.messages[0];
     }
 }
 
@@ -77,11 +66,14 @@ TEST(AdsConfigRecord, AMissingOrMistypedKeyKeepsItsDefaultOnly) {
     EXPECT_FLOAT_EQ(c.minTimeInterstitialShow, 30.f);
     EXPECT_FALSE(c.banner.isShow);
     EXPECT_TRUE(c.banner.isAutoShow);
-    ASSERT_EQ(c.interstitial.size(), 1u);  // the element that is not an object is skipped
+    ASSERT_EQ(c.interstitial.size(), 2u);
     EXPECT_EQ(c.interstitial[0].pos, "");
     EXPECT_TRUE(c.interstitial[0].isShow);
     EXPECT_FLOAT_EQ(c.interstitial[0].timeShow, 0.f);
-    EXPECT_FALSE(c.breakAd.has_value());
+    // An element that is not an object is an entry of defaults: it names no placement.
+    EXPECT_EQ(c.interstitial[1].pos, "");
+    EXPECT_FALSE(c.interstitial[1].isShow);
+    EXPECT_FALSE(c.breakAd.isUse);
 }
 
 TEST(NetworkRecord, ReadsEveryField) {
@@ -129,7 +121,7 @@ TEST(NetworkRecord, TextsThatAreNoRecordGiveTheEmptyRecord) {
         EXPECT_EQ(n.typeMediation, 0) << text;
         EXPECT_TRUE(n.maxInforIns.idFA.empty()) << text;
         EXPECT_TRUE(n.admobInforIns.listInterstitialIds.empty()) << text;
-        EXPECT_EQ(log.warnings.size(), 1u) << text;
+        EXPECT_EQ(log.messages.size(), 1u) << text;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AdsTestSupport.h"
+#include "ads/AdsTestSupport.h"
 #include "ads/Level3AdMediation.h"
 #include "ads/NetConfigsSO.h"
 #include "ads/NetworkInfor.h"

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "AdsTestSupport.h"
+#include "ads/AdsTestSupport.h"
 #include "ads/AdsNoticeRelay.h"
 #include "ads/Level2AdMediation.h"
 #include "ads/local/LocalAdService.h"

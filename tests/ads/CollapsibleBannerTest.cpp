@@ -3,7 +3,7 @@
 #include <regex>
 #include <set>
 
-#include "CoreRig.h"
+#include "ads/CoreRig.h"
 #include "ads/Level3AdMediation.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "AdsTestSupport.h"
+#include "ads/AdsTestSupport.h"
 #include "ads/NetConfigsSO.h"
 #include "ads/NetworkInfor.h"
 #include "ads/OpenAppAdAdmob.h"

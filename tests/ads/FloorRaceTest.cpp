@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CoreRig.h"
+#include "ads/CoreRig.h"
 #include "ads/Level2AdMediation.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "CoreRig.h"
+#include "ads/CoreRig.h"
 #include "ads/Level1AdMediation.h"
 #include "ads/Level3AdMediation.h"
 #include "engine/Time.h"

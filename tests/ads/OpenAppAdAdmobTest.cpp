@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CoreRig.h"
+#include "ads/CoreRig.h"
 #include "ads/Level1AdMediation.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"

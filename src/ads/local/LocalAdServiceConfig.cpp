@@ -10,86 +10,102 @@
 namespace game {
 
 namespace {
-using namespace Ombra_Library::NET::adsjson;
-
 constexpr const char* kResourcePath = "Ads/LocalAdService";
 constexpr std::array<const char*, LocalAdServiceConfig::kFormats> kFormatKeys = {"interstitial", "rewarded", "banner",
                                                                                  "appOpen", "native"};
 
-// A [min, max] pair written as {"min": a, "max": b}, or one number for both.
-void ReadRange(const nlohmann::json& j, const char* key, double& min, double& max) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    if (it->is_number()) {
-        min = max = it->get<double>();
-    } else if (it->is_object()) {
-        Read(*it, "min", min);
-        Read(*it, "max", max);
+struct LocalAdUnit {
+    std::string id;
+    double floor = 0.0;
+
+    static constexpr auto Fields() {
+        using record::Field;
+        return record::AuthoredFields(Field("id", &LocalAdUnit::id), Field("floor", &LocalAdUnit::floor));
     }
+};
+
+// The keys of the file other than the per-format settings.
+struct ServiceKeys {
+    double initLatency = LocalAdServiceConfig{}.initLatency;
+    std::vector<AdCreative> creatives;
+
+    static constexpr auto Fields() {
+        using record::Field;
+        return record::AuthoredFields(Field("initLatency", &ServiceKeys::initLatency),
+                                      Field("creatives", &ServiceKeys::creatives));
+    }
+};
+
+struct MediationKeys {
+    std::vector<std::string> networks = LocalAdServiceConfig{}.networks;
+
+    static constexpr auto Fields() { return record::AuthoredFields(record::Field("networks", &MediationKeys::networks)); }
+};
+
+struct DirectKeys {
+    std::string currencyCode = LocalAdServiceConfig{}.currencyCode;
+    std::vector<LocalAdUnit> units;
+
+    static constexpr auto Fields() {
+        using record::Field;
+        return record::AuthoredFields(Field("currencyCode", &DirectKeys::currencyCode), Field("units", &DirectKeys::units));
+    }
+};
+
+const nlohmann::json* Member(const nlohmann::json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_object() ? &*it : nullptr;
 }
 
-void ReadFormat(const nlohmann::json& j, LocalAdFormatSettings& v) {
-    Read(j, "fillRate", v.fillRate);
-    ReadRange(j, "loadLatency", v.loadLatencyMin, v.loadLatencyMax);
-    ReadRange(j, "ecpm", v.ecpmMin, v.ecpmMax);
-    Read(j, "displayFailRate", v.displayFailRate);
-    Read(j, "earlyCloseRate", v.earlyCloseRate);
-    Read(j, "watchSeconds", v.watchSeconds);
+// A range written as one number stands for both bounds.
+void ReadShorthand(const nlohmann::json& j, const char* key, LocalAdRange& range) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_number()) range.min = range.max = it->get<double>();
 }
 
-// Every format's settings, each starting from the "defaults" object when there is one.
-void ReadFormats(const nlohmann::json& j, std::array<LocalAdFormatSettings, LocalAdServiceConfig::kFormats>& out) {
+void ReadFormat(const nlohmann::json& j, LocalAdFormatSettings& settings) {
+    record::ReadFields(j, settings);
+    ReadShorthand(j, "loadLatency", settings.loadLatency);
+    ReadShorthand(j, "ecpm", settings.ecpm);
+}
+
+// Every format's settings of one SDK, each starting from its "defaults".
+void ReadFormats(const nlohmann::json* section, std::array<LocalAdFormatSettings, LocalAdServiceConfig::kFormats>& out) {
+    if (!section) return;
     LocalAdFormatSettings shared;
-    ReadObject(j, "defaults", shared, ReadFormat);
+    if (const nlohmann::json* defaults = Member(*section, "defaults")) ReadFormat(*defaults, shared);
     for (size_t i = 0; i < out.size(); ++i) {
         out[i] = shared;
-        ReadObject(j, kFormatKeys[i], out[i], ReadFormat);
+        if (const nlohmann::json* format = Member(*section, kFormatKeys[i])) ReadFormat(*format, out[i]);
     }
 }
 
-void ReadCreative(const nlohmann::json& j, AdCreative& v) {
-    Read(j, "headline", v.headline);
-    Read(j, "body", v.body);
-    Read(j, "callToAction", v.callToAction);
-    Read(j, "advertiser", v.advertiser);
-    Read(j, "price", v.price);
-    Read(j, "store", v.store);
-    Read(j, "starRating", v.starRating);
-    Read(j, "icon", v.icon);
-    Read(j, "image", v.image);
-    Read(j, "hasAdChoices", v.hasAdChoices);
-}
-
-void ReadMediation(const nlohmann::json& j, LocalAdServiceConfig& config) {
-    ReadFormats(j, config.mediation);
-    Read(j, "networks", config.networks);
-    if (config.networks.empty()) config.networks = LocalAdServiceConfig{}.networks;
-}
-
-void ReadDirect(const nlohmann::json& j, LocalAdServiceConfig& config) {
-    ReadFormats(j, config.direct);
-    Read(j, "currencyCode", config.currencyCode);
-    auto units = j.find("units");
-    if (units == j.end() || !units->is_array()) return;
-    for (const auto& unit : *units) {
-        std::string id;
-        double floor = 0.0;
-        if (!unit.is_object()) continue;
-        Read(unit, "id", id);
-        Read(unit, "floor", floor);
-        if (!id.empty()) config.directFloors[id] = floor;
-    }
+template <class Keys>
+Keys KeysOf(const nlohmann::json* section, std::string_view context) {
+    if (!section) return Keys{};
+    return record::FromJson<Keys>(*section, context).value_or(Keys{});
 }
 } // namespace
 
 LocalAdServiceConfig ParseLocalAdServiceConfig(std::string_view text, std::string_view context) {
     LocalAdServiceConfig config;
-    auto json = ObjectFromText(text, context);
+    auto json = Ombra_Library::NET::adsjson::ObjectFromText(text, context);
     if (!json) return config;
-    Read(*json, "initLatency", config.initLatency);
-    if (auto it = json->find("mediation"); it != json->end() && it->is_object()) ReadMediation(*it, config);
-    if (auto it = json->find("direct"); it != json->end() && it->is_object()) ReadDirect(*it, config);
-    ReadList(*json, "creatives", config.creatives, ReadCreative);
+    const nlohmann::json* mediation = Member(*json, "mediation");
+    const nlohmann::json* direct = Member(*json, "direct");
+
+    ServiceKeys service = KeysOf<ServiceKeys>(&*json, context);
+    config.initLatency = service.initLatency;
+    config.creatives = std::move(service.creatives);
+    ReadFormats(mediation, config.mediation);
+    MediationKeys mediationKeys = KeysOf<MediationKeys>(mediation, context);
+    if (!mediationKeys.networks.empty()) config.networks = std::move(mediationKeys.networks);
+    ReadFormats(direct, config.direct);
+    DirectKeys directKeys = KeysOf<DirectKeys>(direct, context);
+    config.currencyCode = directKeys.currencyCode;
+    for (const LocalAdUnit& unit : directKeys.units) {
+        if (!unit.id.empty()) config.directFloors[unit.id] = unit.floor;
+    }
     return config;
 }
 

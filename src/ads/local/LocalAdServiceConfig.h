@@ -7,21 +7,40 @@
 #include <vector>
 
 #include "ads/AdSdkTypes.h"
+#include "common/RecordFields.h"
 
 namespace game {
 
+// A value drawn evenly between two bounds; written {"min": a, "max": b}, or one number.
+struct LocalAdRange {
+    double min = 0.0;
+    double max = 0.0;
+
+    static constexpr auto Fields() {
+        using game::record::Field;
+        return game::record::AuthoredFields(Field("min", &LocalAdRange::min), Field("max", &LocalAdRange::max));
+    }
+};
+
 // How one format behaves in the local advert service.
 struct LocalAdFormatSettings {
-    double fillRate = 1.0;            // chance that a load fills
-    double loadLatencyMin = 0.5;      // seconds from a load to its outcome
-    double loadLatencyMax = 1.5;
+    double fillRate = 1.0;                // chance that a load fills
+    LocalAdRange loadLatency{0.5, 1.5};   // seconds from a load to its outcome
     // Mediation: the eCPM the auction clears at. Direct: the best bid a request sees;
     // a floor unit fills only when it is at least the unit's floor.
-    double ecpmMin = 1.0;
-    double ecpmMax = 10.0;
-    double displayFailRate = 0.0;     // chance that a show fails
-    double earlyCloseRate = 0.0;      // chance that the player closes before the end
-    double watchSeconds = 5.0;        // how long a full-screen advert runs
+    LocalAdRange ecpm{1.0, 10.0};
+    double displayFailRate = 0.0;         // chance that a show fails
+    double earlyCloseRate = 0.0;          // chance that the player closes before the end
+    double watchSeconds = 5.0;            // how long a full-screen advert runs
+
+    static constexpr auto Fields() {
+        using game::record::Field;
+        using S = LocalAdFormatSettings;
+        return game::record::AuthoredFields(
+            Field("fillRate", &S::fillRate), Field("loadLatency", &S::loadLatency), Field("ecpm", &S::ecpm),
+            Field("displayFailRate", &S::displayFailRate), Field("earlyCloseRate", &S::earlyCloseRate),
+            Field("watchSeconds", &S::watchSeconds));
+    }
 };
 
 // The local advert service's configuration: the JSON file resources/Ads/LocalAdService.json,

@@ -51,9 +51,9 @@ LocalDirectAdSdk::Fill LocalDirectAdSdk::DrawFillLocked(AdFormat format, const s
     SeededDraws draws(seed_, stream, drawCounts_[stream]++);
     const LocalAdFormatSettings& settings = config_.Direct(format);
     Fill fill;
-    fill.latency = draws.Range(settings.loadLatencyMin, settings.loadLatencyMax);
+    fill.latency = draws.Range(settings.loadLatency.min, settings.loadLatency.max);
     bool lucky = draws.Chance(settings.fillRate);
-    double bid = draws.Range(settings.ecpmMin, settings.ecpmMax);
+    double bid = draws.Range(settings.ecpm.min, settings.ecpm.max);
     size_t card = draws.Pick(config_.creatives.size());
     auto floor = config_.directFloors.find(unitId);
     if (!initialized_.load()) {

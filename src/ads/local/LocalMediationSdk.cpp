@@ -57,7 +57,7 @@ void LocalMediationSdk::LoadAd(AdFormat format, std::string_view unitIdView) {
         slot.state = SlotState::Loading;
         SeededDraws draws = NextDraws(format, unitId, "load");
         const LocalAdFormatSettings& settings = config_.Mediation(format);
-        latency = draws.Range(settings.loadLatencyMin, settings.loadLatencyMax);
+        latency = draws.Range(settings.loadLatency.min, settings.loadLatency.max);
         info = DrawFill(format, unitId, draws, filled, creative);
     }
     scheduler_.Schedule(latency, [this, format, unitId, filled, info, creative] {
@@ -76,7 +76,7 @@ MediationAdInfo LocalMediationSdk::DrawFill(AdFormat format, const std::string& 
                                             bool& filled, AdCreative& creative) const {
     const LocalAdFormatSettings& settings = config_.Mediation(format);
     filled = draws.Chance(settings.fillRate);
-    double ecpm = draws.Range(settings.ecpmMin, settings.ecpmMax);
+    double ecpm = draws.Range(settings.ecpm.min, settings.ecpm.max);
     size_t network = draws.Pick(config_.networks.size());
     size_t card = draws.Pick(config_.creatives.size());
     if (!config_.creatives.empty()) creative = config_.creatives[card];
@@ -200,7 +200,7 @@ void LocalMediationSdk::CreateBanner(std::string_view unitIdView, BannerAnchor p
         banner.generation = generation = nextGeneration_++;
         SeededDraws draws = NextDraws(AdFormat::Banner, unitId, "load");
         const LocalAdFormatSettings& settings = config_.Mediation(AdFormat::Banner);
-        latency = draws.Range(settings.loadLatencyMin, settings.loadLatencyMax);
+        latency = draws.Range(settings.loadLatency.min, settings.loadLatency.max);
         info = DrawFill(AdFormat::Banner, unitId, draws, filled, creative);
     }
     scheduler_.Schedule(latency, [this, unitId, generation, filled, info, creative] {
