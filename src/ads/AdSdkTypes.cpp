@@ -13,4 +13,8 @@ std::string_view AdFormatLabel(AdFormat format) {
     return "";
 }
 
+bool IsFullScreen(AdFormat format) {
+    return format == AdFormat::Interstitial || format == AdFormat::Rewarded || format == AdFormat::AppOpen;
+}
+
 } // namespace game

@@ -15,6 +15,8 @@ enum class AdFormat : int { Interstitial, Rewarded, Banner, AppOpen, Native };
 // The format's name in advert info and revenue records: "INTER", "REWARDED",
 // "BANNER", "APPOPEN", "NATIVE".
 std::string_view AdFormatLabel(AdFormat format);
+// Interstitial, rewarded and app-open adverts: the ones that cover the screen.
+bool IsFullScreen(AdFormat format);
 
 // Where a banner strip sits on the screen.
 enum class BannerAnchor : int { TopCenter, BottomCenter };

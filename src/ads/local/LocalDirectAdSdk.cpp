@@ -8,12 +8,6 @@
 
 namespace game {
 
-namespace {
-bool IsFullScreen(AdFormat format) {
-    return format == AdFormat::Interstitial || format == AdFormat::Rewarded || format == AdFormat::AppOpen;
-}
-} // namespace
-
 LocalDirectAdSdk::LocalDirectAdSdk(const LocalAdServiceConfig& config, uint64_t seed, LocalAdScheduler& scheduler,
                                    LocalAdStage& stage)
     : config_(config), seed_(seed), scheduler_(scheduler), stage_(stage) {}

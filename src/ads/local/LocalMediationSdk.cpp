@@ -7,10 +7,6 @@ namespace game {
 
 namespace {
 AdErrorInfo Error(int code, const char* message) { return AdErrorInfo{code, message}; }
-
-bool IsFullScreen(AdFormat format) {
-    return format == AdFormat::Interstitial || format == AdFormat::Rewarded || format == AdFormat::AppOpen;
-}
 } // namespace
 
 LocalMediationSdk::LocalMediationSdk(const LocalAdServiceConfig& config, uint64_t seed, LocalAdScheduler& scheduler,
