@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,25 @@
 // Records what the screens ask of the advert and analytics fronts.
 struct RecordingServices : game::IAdverts, game::IAnalytics {
     std::vector<std::string> placements, events;
-    void ShowInterstitial(std::string_view placement) override { placements.emplace_back(placement); }
+    bool rewardedReady = false;
+    std::vector<std::function<void()>> pendingRewards;   // what a watched advert would pay
+    void ShowInterstitial(std::string_view placement, std::function<void()> onDone) override {
+        placements.emplace_back(placement);
+        if (onDone) onDone();
+    }
+    void ShowRewardVideo(std::string_view placement, std::function<void()> onRewarded) override {
+        placements.emplace_back(placement);
+        if (rewardedReady) pendingRewards.push_back(std::move(onRewarded));
+    }
+    bool IsRewardedReady() const override { return rewardedReady; }
+    void ShowNormalNative(engine::GameObject*) override { placements.emplace_back("native"); }
+    void FinishNormalNative() override { placements.emplace_back("native_end"); }
+    // The player watches every requested advert to its end.
+    void Reward() {
+        auto rewards = std::move(pendingRewards);
+        pendingRewards.clear();
+        for (auto& r : rewards) r();
+    }
     void LogEvent(std::string_view name) override { events.emplace_back(name); }
     void LogEvent(std::string_view name, std::string_view, std::string_view) override { events.emplace_back(name); }
     void LogEvent(std::string_view name, std::string_view, int) override { events.emplace_back(name); }
