@@ -14,9 +14,14 @@ namespace {
 constexpr const char* kUsage =
     "usage: closecall sim --mode career|endless|timetrial|freeride [--mission N] [--bike ID] [--seed N]\n"
     "                     [--seconds S] [--input FILE] [--autopilot] [--no-traffic] [--trace FILE]\n"
-    "                     [--data-dir DIR]\n"
+    "                     [--data-dir DIR] [--finish next|retry|home|x3] [--continue no|diamond|ad]\n"
     "  Without --seconds a ride goes on until it finishes (at most an hour of game time);\n"
-    "  a free ride, which never finishes, stops after 60 s.\n";
+    "  a free ride, which never finishes, stops after 60 s.\n"
+    "  --continue answers every continue offer (default no); with too few diamonds, or no\n"
+    "  advert to watch, the offer runs out and the ride ends as with no.\n"
+    "  --finish presses that results button once the screen allows it, after closing its\n"
+    "  popups (default home); a lost ride has no next, so next retries. Until the game has\n"
+    "  an advert service no rewarded advert is ever ready: x3 then goes home with the cash once.\n";
 
 constexpr float kLongestRide = 3600.f;  // game seconds: a ride that never ends still stops
 
@@ -90,6 +95,16 @@ int RunSim(int argc, char** argv) {
         } else if (arg == "--trace") {
             if (!value(v) || v.empty()) return Usage("--trace needs a file");
             options.tracePath = v;
+        } else if (arg == "--finish") {
+            if (!value(v)) return Usage("--finish needs a value");
+            auto finish = game::RideSimulator::ParseFinish(v);
+            if (!finish) return Usage("unknown --finish '" + v + "' (next, retry, home or x3)");
+            options.finish = *finish;
+        } else if (arg == "--continue") {
+            if (!value(v)) return Usage("--continue needs a value");
+            auto answer = game::RideSimulator::ParseContinue(v);
+            if (!answer) return Usage("unknown --continue '" + v + "' (no, diamond or ad)");
+            options.continueAnswer = *answer;
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return Usage("--data-dir needs a folder");
             options.dataDir = v;
