@@ -18,7 +18,6 @@
 #include "motor/MotoControlButton.h"
 #include "presentation/AudioGlobal.h"
 #include "common/CustomText.h"
-#include "ride/Globals.h"
 #include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
 #include "screens/MissionManager.h"
@@ -282,10 +281,12 @@ void HudBuilder::BuildMissionPanel(Transform& canvas, Transform& group) {
     missionManager->checkPointPrefab = kCheckPointMarkerTemplate;
     BuildMissionBanner(group);
     BuildMissionProgress(group);
-    CustomText& distance = BuildMissionCounter(group, "MissionDistance",
-                                               Globals::speedUnit == SpeedUnit::Kmh ? "KM TO GO" : "MILES TO GO",
+    // Laid out for the longer caption; the panel writes the unit of the ride.
+    CustomText& distance = BuildMissionCounter(group, "MissionDistance", "MILES TO GO",
                                                missionManager->missionRiderDistance);
     missionManager->missionRiderTxt = &distance;
+    missionManager->distanceUnitTxt =
+        distance.gameObject().transform().Find("Caption")->gameObject().GetComponent<engine::ui::Text>();
     missionManager->missionOverTakeTxt =
         &BuildMissionCounter(group, "MissionOvertakes", "OVERTAKES LEFT", missionManager->missionOverTake);
     missionManager->missionMaxComboTxt =

@@ -9,6 +9,7 @@
 #include "engine/Templates.h"
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "garage/ResourcesWrapper.h"
 #include "missions/MissionStats.h"
 #include "missions/TextUtils.h"
@@ -116,7 +117,12 @@ void MissionManager::TrackMission() {
         const float ridden = gm->motorMover ? gm->motorMover->GetPosZ() : gm->distanceInMeters;
         // Past the line the ride is won in this very step: nothing is left to go.
         float left = std::max(0.f, m.totalDistanceInMeters - ridden) * 0.001f;
-        if (Globals::speedUnit != SpeedUnit::Kmh) left = Utility::KmToMiles(left);
+        const bool miles = Globals::speedUnit != SpeedUnit::Kmh;
+        if (miles) left = Utility::KmToMiles(left);
+        if (distanceUnitTxt && shownMiles_ != static_cast<int>(miles)) {
+            shownMiles_ = static_cast<int>(miles);
+            distanceUnitTxt->SetText(miles ? "MILES TO GO" : "KM TO GO");
+        }
         SetCounter(missionRiderTxt, std::llround(static_cast<double>(left) * 100.0), shownDistance_, DistanceCounter);
         break;
     }

@@ -9,7 +9,8 @@
 
 namespace engine::ui {
 class RectTransform;
-}
+class Text;
+} // namespace engine::ui
 namespace Tern::TweenAnimation {
 class TweenAnimationBase;
 }
@@ -43,6 +44,7 @@ public:
     std::vector<Animation*> allCheckPoint;         // the markers made, by checkpoint index
     Animation* missionRiderDistance = nullptr;
     CustomText* missionRiderTxt = nullptr;
+    engine::ui::Text* distanceUnitTxt = nullptr;   // the distance panel's caption, in the speed unit
     Animation* missionOverTake = nullptr;
     CustomText* missionOverTakeTxt = nullptr;
     Animation* missionMaxCombo = nullptr;
@@ -73,6 +75,7 @@ private:
     int64_t shownDistance_ = -1;
     int64_t shownOvertakes_ = -1;
     int64_t shownCombo_ = -1;
+    int shownMiles_ = -1;
 };
 
 } // namespace game
