@@ -15,8 +15,8 @@
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/RideAutopilot.h"
+#include "common/GameStateManager.h"
+#include "sim/RideAutopilot.h"
 #include "scenes/DemoScene.h"
 #include "scenes/RideSceneBuilder.h"
 

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "engine/Time.h"
-#include "ride/RideSimulator.h"
+#include "sim/RideSimulator.h"
 
 #include "support/CountingAllocator.h"
 

@@ -20,7 +20,7 @@
 #include "scenes/DemoScene.h"
 #include "engine/GameObject.h"
 #include "ride/GameManager.h"
-#include "ride/RideAutopilot.h"
+#include "sim/RideAutopilot.h"
 #include "scenes/RideSceneBuilder.h"
 #include "app/UiFrame.h"
 

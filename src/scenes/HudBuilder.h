@@ -1,5 +1,5 @@
 #pragma once
-#include "ride/RideLinks.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Math.h"
-#include "ride/RideLinks.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class GameObject;

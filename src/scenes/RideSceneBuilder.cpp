@@ -7,6 +7,7 @@
 #include "persistence/AutoSpawnUserDataSave.h"
 #include "presentation/AudioManager.h"
 #include "presentation/WeatherManager.h"
+#include "scenes/AudioManagerTemplate.h"
 #include "ride/GameManager.h"
 #include "scenes/BikeTemplates.h"
 #include "scenes/HudBuilder.h"
@@ -24,6 +25,7 @@ namespace game {
 
 void RideSceneBuilder::RegisterScenes() {
     BikeTemplates::RegisterAll();
+    AudioManagerTemplate::RegisterAll();
     for (const char* name : {"map1Day", "map2Day"})
         engine::SceneManager::RegisterScene(name, [scene = std::string(name)] { RideSceneBuilder(scene).Build(); });
 }
@@ -98,7 +100,9 @@ void RideSceneBuilder::BuildRunController() {
     gameManager->gamePlayManager = gamePlayManager;
     gameManager->timeCountDown = timeCountDown;
     gameManager->inputController = inputController;
+    links.run = gameManager;
     gameManager->links = links;
+    inputController->run = gameManager;
     gamePlayManager->gameManager = gameManager;
     if (missionManager) missionManager->gameManager = gameManager;
     if (gameFinish) gameFinish->gameManager = gameManager;

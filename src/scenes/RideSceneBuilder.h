@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ride/RideLinks.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +32,7 @@ public:
     void Build();
 
     // Registers "map1Day" and "map2Day" with the current engine, and the bike
-    // templates they spawn.
+    // and sound templates they spawn.
     static void RegisterScenes();
 
     // What the steps have made so far.

@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
-#include "ride/RideLinks.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class GameObject;

@@ -48,7 +48,6 @@ protected:
 private:
     void RequestInterstitial(const char* placement);
     void TrackFirstPlayStep(const char* eventName, bool markStep);
-    int Progression() const;
     void ShowPanel();
     void HidePanel();
     static void LoadSceneLater(std::string scene);

@@ -16,9 +16,9 @@
 #include "motor/MotorMover.h"
 #include "presentation/AudioManager.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "ride/RideLinks.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
+#include "common/RideLinks.h"
 #include "screens/IGameSettingScreen.h"
 #include "motor/MotoControlButton.h"
 #include "screens/TextMove.h"
@@ -81,6 +81,7 @@ std::string GamePlayManager::TimeText(float timeLeft) {
 
 void GamePlayManager::Initialized(MotorMover& motor) {
     motorMover = &motor;
+    if (motoControlButton && !motoControlButton->motorMover) motoControlButton->motorMover = &motor;
     if (missionManager) missionManager->Initialized();
     if (gameSettingManager) gameSettingManager->Initialized();
     SetupContentByMode();

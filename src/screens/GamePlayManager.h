@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "ride/RunHud.h"
 
 namespace engine {
 class GameObject;
@@ -30,7 +31,7 @@ class TimeCountDown;
 // high-speed and opposing-lane indicators, the floating texts of added score
 // and time, the opening countdown and the show/hide of the play UI that the
 // run controller and the pause panel drive. It only reads the run.
-class GamePlayManager : public engine::Component {
+class GamePlayManager : public engine::Component, public IRunHud {
 public:
     using Animation = Tern::TweenAnimation::TweenAnimationBase;
 
@@ -79,12 +80,13 @@ public:
     static constexpr int kOpeningCountdown = 3;
     static constexpr float kOpposingLaneMinKmh = 30.f;
 
-    // Called once by the run controller when the ride scene is created.
-    void Initialized(MotorMover& motor);
-    void ShowAddTime(const std::string& message);
-    void ShowAddScore(const std::string& message);
-    void HideAllGamePlayUI();
-    void ShowAllGamePlayUI();
+    // Called once by the run controller when the ride scene is created; the
+    // riding controls get the bike too.
+    void Initialized(MotorMover& motor) override;
+    void ShowAddTime(const std::string& message) override;
+    void ShowAddScore(const std::string& message) override;
+    void HideAllGamePlayUI() override;
+    void ShowAllGamePlayUI() override;
     void CallBack_ButtonClick();
     void CallBack_ButtonBack();
 

@@ -1,7 +1,7 @@
 #include "screens/RewardReadyUpdate.h"
 
 #include "engine/GameObject.h"
-#include "ride/RideLinks.h"
+#include "common/RideLinks.h"
 
 namespace game {
 

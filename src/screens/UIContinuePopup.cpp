@@ -13,7 +13,7 @@
 #include "persistence/UserInventory.h"
 #include "persistence/UserTracking.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 #include "uianim/TweenAnimationBase.h"
 
 namespace game {

@@ -29,6 +29,8 @@ TEST(App, CommandLineMistakesExitWithCodeTwo) {
         {"--fixed-dt 0", "--fixed-dt"},
         {"--headless --screenshot x.png", "--headless draws nothing"},
         {"nosuchcommand", "unknown subcommand 'nosuchcommand'"},
+        {"sim --mode endless --seed x", "closecall sim: --seed: 'x' is not a whole number"},
+        {"ride --time dawn", "closecall ride: --time: 'dawn' is not noon, evening or night"},
     };
     for (const auto& c : cases) {
         RunResult r = RunApp("", c.args);
@@ -38,6 +40,9 @@ TEST(App, CommandLineMistakesExitWithCodeTwo) {
     RunResult help = RunApp("", "--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--screenshot FILE"), std::string::npos);
+    RunResult simHelp = RunApp("", "sim --help");
+    EXPECT_EQ(simHelp.exitCode, 0);
+    EXPECT_NE(simHelp.output.find("--no-traffic"), std::string::npos) << simHelp.output;
 }
 
 TEST(App, BadScriptIsRefusedWithItsLine) {
@@ -73,6 +78,8 @@ TEST(App, OffscreenDemoTakesScriptedInputAndDrawsRoadAndSky) {
                              "demo: paused", "demo: resumed", "demo: button clicked", "demo: quit"})
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
     EXPECT_LT(r.output.find("demo: paused"), r.output.find("demo: resumed"));
+    EXPECT_EQ(r.output.find("No sound named"), std::string::npos) << "the button's click is known\n" << r.output;
+    EXPECT_EQ(r.output.find("without a clip"), std::string::npos) << "the button plays its click\n" << r.output;
 
     Picture last, middle;
     ASSERT_TRUE(last.Load(shot)) << r.output;

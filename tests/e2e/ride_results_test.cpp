@@ -80,7 +80,7 @@ TEST(ResultsE2e, UnknownAnswersExitWithCodeTwo) {
                              "sim --mode career --finish"}) {
         const RunResult r = RunApp("", args);
         EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
-        EXPECT_NE(r.output.find("usage: closecall sim"), std::string::npos) << args;
+        EXPECT_NE(r.output.find("Usage: closecall sim"), std::string::npos) << args;
     }
 }
 

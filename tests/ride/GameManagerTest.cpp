@@ -2,13 +2,14 @@
 
 #include "engine/Application.h"
 #include "engine/Time.h"
-#include "missions/MissionStats.h"
-#include "motor/ControllerStates.h"
+#include "catalogue/MissionStats.h"
+#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "missions/Utility.h"
 #include "ride/GameController.h"
-#include "ride/PlayerStats.h"
+#include "common/PlayerStats.h"
 #include "ride/RideFixture.h"
+#include "support/Fakes.h"
 #include "screens/GamePlayManager.h"
 #include "screens/TimeCountDown.h"
 
@@ -32,7 +33,9 @@ TEST_F(RideFixture, RunStartsWithTheBikeInItsLaneAndTheOpeningCountdown) {
     EXPECT_NEAR(motor->GetSpeedKmh(), 20.f, 1e-3f);   // rolling, throttle held off
     world.StepSeconds(0.2f);
     EXPECT_FALSE(gm->isOnFirstCountdown);
-    EXPECT_EQ(gm->timeCountDown->countDownText, "GO!");
+    auto* countDown = dynamic_cast<game::TimeCountDown*>(gm->timeCountDown);
+    ASSERT_NE(countDown, nullptr);
+    EXPECT_EQ(countDown->countDownText, "GO!");
 }
 
 TEST_F(RideFixture, RunStartAsksFor60FramesPerSecond) {
@@ -311,17 +314,6 @@ TEST_F(RideFixture, EndlessAndFreeRideClocksRunOutWithoutEndingTheRun) {
     }
 }
 
-struct FakeAnalytics : game::IAnalytics {
-    std::vector<std::string> names;
-    std::vector<int> progressions;
-    void LogEvent(std::string_view name) override { names.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view, std::string_view) override { names.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view param, int value) override {
-        names.emplace_back(name);
-        if (param == "progression") progressions.push_back(value);
-    }
-};
-
 TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
     struct Case { game::MissionType type; float total, ridden; int progression; };
     const Case cases[] = {
@@ -331,7 +323,7 @@ TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
     };
     for (const Case& c : cases) {
         BuildRide(GameMode::Career);
-        FakeAnalytics analytics;
+        testsupport::RecordingServices analytics;
         gm->links.analytics = &analytics;
         game::MissionStats mission;
         mission.missionType = c.type;
@@ -341,8 +333,8 @@ TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
         gm->HandleFinish(false);
         ASSERT_EQ(analytics.progressions.size(), 1u);
         EXPECT_EQ(analytics.progressions[0], c.progression);
-        EXPECT_EQ(analytics.names.front(), "end_mode_career_Lose");
-        EXPECT_EQ(analytics.names.back(), "mission_end");
+        EXPECT_EQ(analytics.events.front(), "end_mode_career_Lose");
+        EXPECT_EQ(analytics.events.back(), "mission_end");
         gm->links.analytics = nullptr;
     }
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/Utility.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 #include "screens/EndScreensFixture.h"
 #include "screens/RewardReadyUpdate.h"
 

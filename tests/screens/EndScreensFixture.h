@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "missions/MissionStats.h"
+#include "catalogue/MissionStats.h"
 #include "persistence/UserInventory.h"
 #include "persistence/UserProfileData.h"
 #include "screens/GameFinish.h"
@@ -34,7 +34,7 @@ protected:
             world.engine.scenes().LoadNow("map1Day");
             gm = game::GameManager::Instance();
             motor = gm->motorMover;
-            hud = gm->gamePlayManager;
+            hud = dynamic_cast<game::GamePlayManager*>(gm->gamePlayManager);
             pause = engine::FindObjectOfType<game::GamePause>(true);
         }
         results = engine::FindObjectOfType<game::GameFinish>(true);

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "missions/Utility.h"
 #include "persistence/UserTracking.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 #include "screens/BarFillAnimation.h"
 #include "screens/EndScreensFixture.h"
 #include "screens/RaceResultElement.h"

@@ -71,15 +71,15 @@ TEST_F(HudFixture, HomeReportsTheFirstRideQuitOnce) {
 TEST_F(HudFixture, ResetReportsWithoutMarkingAndReloadsTheRide) {
     BuildRide(GameMode::Endless);
     world.StepSeconds(4.f);
-    const int before = engine::SceneManager::GetActiveScene().handle;
+    // A handle, not the address: the fresh run's controller may take the old one's memory.
+    engine::Ref<game::GameManager> before(gm);
     pause->Show();
     pause->CallBack_Reset();
     EXPECT_EQ(Count(services.events, "gamestep_5_first_play_setting_reset"), 1);
     EXPECT_FALSE(game::UserTracking::IsTracking("10_end_game_step"));
     world.StepSeconds(1.3f);
     ASSERT_NE(game::GameManager::Instance(), nullptr);
-    // A fresh run in a new scene (the new controller may well reuse the old one's memory).
-    EXPECT_NE(engine::SceneManager::GetActiveScene().handle, before) << "a fresh run";
+    EXPECT_EQ(before.get(), nullptr) << "a fresh run: the old run controller is gone";
     EXPECT_TRUE(game::GameManager::Instance()->isOnFirstCountdown);
 }
 

@@ -7,9 +7,9 @@
 #include "common/CustomText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "missions/TextUtils.h"
-#include "ride/Globals.h"
+#include "persistence/Globals.h"
 #include "screens/EndScreensFixture.h"
 #include "uianim/TweenAnimationBase.h"
 

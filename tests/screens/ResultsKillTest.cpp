@@ -22,15 +22,15 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/World.h"
-#include "io/IoSupport.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserInventory.h"
 #include "persistence/UserProfileData.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 #include "scenes/RideSceneBuilder.h"
 #include "screens/GameFinish.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ TEST(ResultsKill, KilledOnTheResultsScreenTheRideKeepsWhatItWasGranted) {
     engine::PlayerPrefs::UseMemoryStore();   // the parent holds no connection while children write
     std::mt19937 random(20240612);
     for (int iteration = 0; iteration < 12; ++iteration) {
-        iotest::ScratchDir dir;
+        testsupport::ScratchDir dir("closecall-results-kill");
         const std::filesystem::path file = dir / "prefs.db";
         // Some around the press, the others anywhere on the screen.
         const int killAfter = iteration < 4 ? std::uniform_int_distribution<int>(kPressFrame - 2, kPressFrame + 1)(random)

@@ -10,7 +10,8 @@
 #include "persistence/UserInventory.h"
 #include "persistence/UserProfileData.h"
 #include "ride/GameManager.h"
-#include "ride/RideSimulator.h"
+#include "sim/RideSimulator.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -123,8 +124,8 @@ TEST(RideSimulator, TimeTrialEndsWhenTheClockRunsOut) {
 }
 
 TEST(RideSimulator, TheStoreKeepsWhatTheRideSaved) {
-    const auto dir = std::filesystem::temp_directory_path() / "closecall-sim-test-store";
-    std::filesystem::remove_all(dir);
+    testsupport::ScratchDir scratch("closecall-sim-store");
+    const auto dir = scratch / "store";
     SimOptions o;
     o.mode = GameMode::Endless;
     o.seconds = 5.f;
@@ -134,7 +135,6 @@ TEST(RideSimulator, TheStoreKeepsWhatTheRideSaved) {
     ASSERT_TRUE(engine::PlayerPrefs::Open(dir / "prefs.db"));
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("UserMotorData"));
     engine::PlayerPrefs::Close();
-    std::filesystem::remove_all(dir);
 }
 
 TEST(RideSimulator, MalformedInputIsRefusedWithAReason) {
@@ -166,15 +166,12 @@ TEST(RideSimulator, MalformedInputIsRefusedWithAReason) {
 class StoreDir {
 public:
     explicit StoreDir(const std::string& name, int diamonds = 0)
-        : dir_(std::filesystem::temp_directory_path() / ("closecall-sim-test-" + name)) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        : scratch_("closecall-sim-" + name), dir_(scratch_.path()) {
         if (diamonds == 0) return;
         EXPECT_TRUE(engine::PlayerPrefs::Open(dir_ / "prefs.db"));
         game::UserInventory::ChangeCurrency(game::CurrencyType::Diamond, diamonds, false);
         engine::PlayerPrefs::Close();
     }
-    ~StoreDir() { std::filesystem::remove_all(dir_); }
     const std::filesystem::path& path() const { return dir_; }
 
     struct Held { int cash, diamonds, exp, missionId; bool missionZeroComplete; };
@@ -191,6 +188,7 @@ public:
     }
 
 private:
+    testsupport::ScratchDir scratch_;
     std::filesystem::path dir_;
 };
 
