@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "common/CustomText.h"
 #include "common/Varnel_Master.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "motor/MotoControlButton.h"
 #include "presentation/AudioGlobal.h"
-#include "common/CustomText.h"
 #include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
 #include "screens/MissionManager.h"
