@@ -71,6 +71,7 @@ int GameFinish::RideMissionId() const {
 // --- opening ---
 
 void GameFinish::ShowFinish(bool finished) {
+    if (!gameManager) gameManager = GameManager::Instance();
     if (shown_ || !gameManager) return;   // once per ride
     shown_ = true;
     isFinish = finished;

@@ -23,6 +23,7 @@ constexpr const char* kEndGameStep = "10_end_game_step";
 }
 
 void UIContinuePopup::Show() {
+    if (!gameManager) gameManager = GameManager::Instance();
     const GameMode mode = GameStateManager::gameMode;
     const bool outOfTime = mode == GameMode::Career || mode == GameMode::TimeTrial;
     if (titleTxt) titleTxt->SetText(outOfTime ? LanguageHelper::GetTimeIsUpText() : LanguageHelper::GetCrashedText());

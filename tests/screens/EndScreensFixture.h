@@ -65,6 +65,15 @@ protected:
         gm->HandleFinish(true);
     }
 
+    enum class Button { Next, Retry, Home };
+    void Press(Button button) {
+        switch (button) {
+        case Button::Next: results->CallBack_Next(); break;
+        case Button::Retry: results->CallBack_Retry(); break;
+        case Button::Home: results->CallBack_BackToHome(); break;
+        }
+    }
+
     // Until the level bar has filled and the buttons work.
     void WaitForButtons() { world.StepSeconds(game::GameFinish::kBarDelay + game::GameFinish::kBarDuration + 0.1f); }
 

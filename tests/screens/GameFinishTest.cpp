@@ -159,16 +159,16 @@ TEST_F(EndScreensFixture, LevelUpAndFirstStarInOneRideShowTheBonusPopupFirst) {
 TEST_F(EndScreensFixture, LeavingButtonsPayChooseTheSceneAndTheNextMission) {
     struct Case {
         bool won;
-        void (game::GameFinish::*press)();
+        Button press;
         bool nextMission;
         bool toRide;   // else the garage
     };
     const Case cases[] = {
-        {true, &game::GameFinish::CallBack_Next, true, true},
-        {true, &game::GameFinish::CallBack_Retry, false, true},   // a retry keeps the mission
-        {false, &game::GameFinish::CallBack_Retry, false, true},
-        {true, &game::GameFinish::CallBack_BackToHome, true, false},
-        {false, &game::GameFinish::CallBack_BackToHome, false, false},
+        {true, Button::Next, true, true},
+        {true, Button::Retry, false, true},   // a retry keeps the mission
+        {false, Button::Retry, false, true},
+        {true, Button::Home, true, false},
+        {false, Button::Home, false, false},
     };
     for (const Case& c : cases) {
         BuildRide(GameMode::Career);
@@ -178,7 +178,7 @@ TEST_F(EndScreensFixture, LeavingButtonsPayChooseTheSceneAndTheNextMission) {
         else gm->HandleFinish(false);
         WaitForButtons();
         services.placements.clear();
-        (results->*c.press)();
+        Press(c.press);
         EXPECT_EQ(Count(services.placements, "gameplay_finish_btn"), 1);
         EXPECT_EQ(Cash(), 37 + (c.won ? kMission0Cash : 0));
         EXPECT_EQ(UserProfileData::GetCurrentMissionId(), c.nextMission ? 1 : 0);
@@ -284,16 +284,16 @@ TEST_F(EndScreensFixture, ResultsAfterTheLastLifeRunAtTimeScaleOneAndLeadOn) {
 TEST_F(EndScreensFixture, OneShotStepsOfTheFirstGame) {
     struct Case {
         bool won;
-        void (game::GameFinish::*press)();
+        Button press;
         const char* event;
         const char* step;
     };
     const Case cases[] = {
-        {true, &game::GameFinish::CallBack_Next, "gamestep_9_first_play_win_next", "10_end_game_step"},
-        {true, &game::GameFinish::CallBack_Retry, "gamestep_9_first_play_win_replay", "10_end_game_step"},
-        {false, &game::GameFinish::CallBack_Retry, "gamestep_7_first_play_lose_replay", "gamestep_7_first_play_lose_replay"},
-        {true, &game::GameFinish::CallBack_BackToHome, "gamestep_9_first_play_win_backtohome", "10_end_game_step"},
-        {false, &game::GameFinish::CallBack_BackToHome, "gamestep_7_first_play_lose_back_to_home", "10_end_game_step"},
+        {true, Button::Next, "gamestep_9_first_play_win_next", "10_end_game_step"},
+        {true, Button::Retry, "gamestep_9_first_play_win_replay", "10_end_game_step"},
+        {false, Button::Retry, "gamestep_7_first_play_lose_replay", "gamestep_7_first_play_lose_replay"},
+        {true, Button::Home, "gamestep_9_first_play_win_backtohome", "10_end_game_step"},
+        {false, Button::Home, "gamestep_7_first_play_lose_back_to_home", "10_end_game_step"},
     };
     for (const Case& c : cases) {
         for (bool later : {false, true}) {
@@ -308,7 +308,7 @@ TEST_F(EndScreensFixture, OneShotStepsOfTheFirstGame) {
             else gm->HandleFinish(false);
             WaitForButtons();
             services.events.clear();
-            (results->*c.press)();
+            Press(c.press);
             EXPECT_EQ(Count(services.events, c.event), later ? 0 : 1) << c.event << (later ? " later" : " first");
             EXPECT_TRUE(game::UserTracking::IsTracking(c.step)) << c.step;
         }

@@ -237,12 +237,12 @@ TEST(RideSimulator, TheResultsScreenChangesNothingOfTheRideItself) {
     retry.finish = game::SimFinishButton::Retry;
     nlohmann::json a = nlohmann::json::parse(Ride(home).ToJson());
     nlohmann::json b = nlohmann::json::parse(Ride(retry).ToJson());
+    for (const char* key : {"cashEarned", "expEarned", "levelUp", "missionCompleted", "star", "nextScene"})
+        EXPECT_TRUE(a.contains(key)) << key;
     EXPECT_NE(a["nextScene"], b["nextScene"]);
     a.erase("nextScene");
     b.erase("nextScene");
     EXPECT_EQ(a, b);
-    for (const char* key : {"cashEarned", "expEarned", "levelUp", "missionCompleted", "star", "nextScene"})
-        EXPECT_TRUE(nlohmann::json::parse(Ride(home).ToJson()).contains(key)) << key;
 }
 
 TEST(RideSimulator, ContinueOffersAreAnsweredAsAsked) {
