@@ -3,6 +3,8 @@
 #   make test   install what is missing, build, run the whole test suite
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# WERROR=ON turns every warning into an error (CI builds that way).
+WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: play test build bootstrap sanitize clean bench
@@ -11,7 +13,7 @@ bootstrap:
 	@bash scripts/bootstrap.sh
 
 $(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DCLOSECALL_WERROR=$(WERROR)
 
 build: bootstrap $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -24,7 +26,7 @@ test: build
 
 # Unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: bootstrap
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCLOSECALL_SANITIZE=ON -DCLOSECALL_UNIT_ONLY=ON
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCLOSECALL_SANITIZE=ON -DCLOSECALL_UNIT_ONLY=ON -DCLOSECALL_WERROR=$(WERROR)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 

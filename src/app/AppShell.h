@@ -33,6 +33,8 @@ class SdlWindow;
 
 namespace app {
 
+class DesktopServices;
+
 // The desktop app around the engine: window and GL context (or none when
 // headless), the frame loop paced at the application's target frame rate,
 // input, sound, drawing and the application notifications a phone would send.
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<engine::ui::DrawList> ui_;
     std::unique_ptr<engine::ui::UiSystem> uiSystem_;
     std::unique_ptr<game::RideAutopilot> autopilot_;   // --autopilot
+    std::unique_ptr<DesktopServices> services_;
     std::optional<EventScript> script_;
     bool quitting_ = false;
     bool windowClosed_ = false;

@@ -44,7 +44,7 @@ struct CoPromise {
     std::suspend_always await_transform(const WaitWhile& w);
     std::suspend_always await_transform(NextFrame);
     struct ChildAwaiter;
-    ChildAwaiter await_transform(Co&& child);
+    ChildAwaiter await_transform(Co&& inner);
 
     void MarkSuspended(WaitKind k);
 };

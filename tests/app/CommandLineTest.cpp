@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/EventsCommandLine.h"
 #include "app/RideCommandLine.h"
 #include "app/SimCommandLine.h"
 
@@ -216,4 +217,17 @@ TEST(CommandLine, RideReadsItsOwnAndTheAppOptionsAndRefusesMistakesWithExitCodeT
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
     };
     ExpectCases("closecall ride", cases, app::ParseRideCommandLine, DescribeRide);
+}
+
+TEST(CommandLine, EventsReadsTheDataFolderAndRefusesMistakesWithExitCodeTwo) {
+    const std::vector<Case> cases = {
+        {{}, "", ""},
+        {{"--data-dir", "some/dir"}, "data-dir=some/dir", ""},
+        {{"--data-dir"}, "", "--data-dir needs a value"},
+        {{"--data-dir", ""}, "", "--data-dir: '' is not a folder"},
+        {{"--verbose"}, "", "unknown option '--verbose'"},
+    };
+    ExpectCases("closecall events", cases, app::ParseEventsCommandLine, [](const app::EventsCommandLine& parsed) {
+        return parsed.dataDir.empty() ? std::string() : "data-dir=" + parsed.dataDir;
+    });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/RideLinks.h"
+#include "engine/services/INotificationService.h"
 #include "missions/AudioControl.h"
 
 // Fakes of the run links and services, for tests that build a subsystem
@@ -81,6 +82,25 @@ struct FakeAudioControl : game::IAudioControl {
     void PauseAll() override { ++paused; }
     void ResumeAll() override { ++resumed; }
     void StopAll() override { ++stopped; }
+};
+
+// The device's local notifications: what it was asked, in order.
+struct RecordingNotifications : engine::services::INotificationService {
+    std::vector<std::string> calls;                                   // "channel", "cancel", "schedule"
+    std::vector<engine::services::ScheduledNotification> scheduled;   // since the last CancelAll
+    engine::services::NotificationChannel channel;
+    void CreateChannel(const engine::services::NotificationChannel& c) override {
+        channel = c;
+        calls.emplace_back("channel");
+    }
+    void CancelAll() override {
+        scheduled.clear();
+        calls.emplace_back("cancel");
+    }
+    void Schedule(const engine::services::ScheduledNotification& n) override {
+        scheduled.push_back(n);
+        calls.emplace_back("schedule");
+    }
 };
 
 } // namespace testsupport

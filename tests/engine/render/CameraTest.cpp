@@ -64,8 +64,8 @@ TEST(Camera, ProjectionMapsClipPlanesAndFieldOfView) {
     cam.nearClipPlane = 0.5f;
     cam.farClipPlane = 200.f;
     const float aspect = 16.f / 9.f;
-    auto ndc = [&](const Vector3& world) {
-        Vector4 clip = cam.projectionMatrix(aspect) * cam.worldToCameraMatrix() * Vector4(world, 1.f);
+    auto ndc = [&](const Vector3& point) {
+        Vector4 clip = cam.projectionMatrix(aspect) * cam.worldToCameraMatrix() * Vector4(point, 1.f);
         return Vector3(clip) / clip.w;
     };
     const float t = std::tan(30.f * Mathf::Deg2Rad);
