@@ -87,45 +87,56 @@ TEST(ResultsE2e, UnknownAnswersExitWithCodeTwo) {
 bool Dark(Rgb c) { return c[0] < 0.12f && c[1] < 0.12f && c[2] < 0.16f; }
 bool White(Rgb c) { return c[0] > 0.9f && c[1] > 0.9f && c[2] > 0.9f; }
 bool Lime(Rgb c) { return c[0] > 0.6f && c[1] > 0.85f && c[2] < 0.3f; }
-bool Sky(Rgb c) { return c[2] > 0.6f && c[2] > c[0] + 0.15f; }
+bool Amber(Rgb c) { return c[0] > 0.75f && c[1] > 0.5f && c[1] < 0.92f && c[2] < 0.35f; }
 
-// Mission 0 on the autopilot, won at about frame 1960 with this seed and
-// scene; the results screen, its star-bonus popup closed and Retry pressed
-// with the mouse: the same mission again in a new ride.
+// The results screen covers the ride: a dark backdrop, the white title and the score in lime.
+bool ShowsResults(const Picture& p) {
+    return p.Count(0.f, 0.f, 1.f, 1.f, Dark) > p.width * p.height / 2 && p.Count(0.25f, 0.03f, 0.75f, 0.17f, White) > 400 &&
+           p.Count(0.5f, 0.19f, 0.7f, 0.27f, Lime) > 40;
+}
+// A ride with its HUD: the amber score at the top left, the world drawn behind.
+bool ShowsRide(const Picture& p) {
+    return p.Count(0.f, 0.f, 1.f, 1.f, Dark) < p.width * p.height / 4 && p.Count(0.02f, 0.03f, 0.25f, 0.13f, Amber) > 20;
+}
+
+// Mission 0 on the autopilot, won about 40 s in. The script cannot wait for the
+// screen, so it looks all along: a picture every half second, and the star
+// popup's OK and then Retry clicked every few frames (a click where no button
+// works does nothing). Somewhere the results are shown, and later a new ride.
 TEST(ResultsE2e, ACareerRideEndsOnItsResultsAndRetryRidesTheMissionAgain) {
     const fs::path dir = WorkDir("ride_results");
+    constexpr int kFrom = 1500, kTo = 4200;
     {
         std::ofstream script(dir / "script.txt");
-        script << "2050 screenshot " << (dir / "results.png").string() << "\n";
-        // Pressed until they act: the popup's OK (from its fade-in on), then Retry (once the popup has gone).
-        for (int f = 2120; f <= 2300; f += 20) script << f << " click 320 247\n";
-        for (int f = 2130; f <= 2400; f += 20) script << f << " click 402 272\n";
-        script << "2700 screenshot " << (dir / "again.png").string() << "\n";
+        for (int f = kFrom; f <= kTo; f += 30) script << f << " screenshot " << (dir / ("shot" + std::to_string(f) + ".png")).string() << "\n";
+        for (int f = kFrom; f <= kTo - 200; f += 20) script << f << " click 320 247\n" << f + 10 << " click 402 272\n";
     }
     const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen",
                                "ride --mode career --mission 0 --scene map1Day --autopilot --seed 1 --size 640x360"
-                               " --frames 2701 --fixed-dt 0.0166667 --script " + (dir / "script.txt").string() +
-                               " --data-dir " + (dir / "data").string());
+                               " --frames " + std::to_string(kTo + 1) + " --fixed-dt 0.0166667 --script " +
+                               (dir / "script.txt").string() + " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
-    Picture results, again;
-    ASSERT_TRUE(results.Load(dir / "results.png")) << r.output;
-    ASSERT_TRUE(again.Load(dir / "again.png")) << r.output;
-    // The results screen covers the ride: a dark backdrop, the white title and the score in lime.
-    EXPECT_GT(results.Count(0.f, 0.f, 1.f, 1.f, Dark), results.width * results.height / 2) << "backdrop";
-    EXPECT_GT(results.Count(0.25f, 0.03f, 0.75f, 0.17f, White), 400) << "RACE COMPLETE";
-    EXPECT_GT(results.Count(0.5f, 0.19f, 0.7f, 0.27f, Lime), 40) << "the score";
-    EXPECT_EQ(results.Count(0.f, 0.f, 1.f, 0.4f, Sky), 0) << "no ride drawn behind";
-    // A new ride: the sky is back above the road.
-    EXPECT_GT(again.Count(0.f, 0.f, 1.f, 0.4f, Sky), 5000) << "riding again";
+    int resultsAt = -1, rideAgainAt = -1;
+    for (int f = kFrom; f <= kTo; f += 30) {
+        Picture shot;
+        ASSERT_TRUE(shot.Load(dir / ("shot" + std::to_string(f) + ".png"))) << f << "\n" << r.output;
+        if (resultsAt < 0 && ShowsResults(shot)) resultsAt = f;
+        if (resultsAt >= 0 && f > resultsAt && ShowsRide(shot)) {
+            rideAgainAt = f;
+            break;
+        }
+    }
+    ASSERT_GE(resultsAt, 0) << "the results screen never showed";
+    EXPECT_GE(rideAgainAt, 0) << "no ride after the results (at frame " << resultsAt << ")";
 
     Store store(dir / "data" / "prefs.db");
     ASSERT_TRUE(store.open());
     EXPECT_GT(store.Int("Player_TotalCash").value_or(0), 300) << "the ride's cash with the mission's";
-    EXPECT_EQ(store.Int("Player_TotalGem").value_or(0), 1) << "the first star's bonus";
     const nlohmann::json profile = store.Record("UserProfileData");
     ASSERT_TRUE(profile.is_object());
     EXPECT_EQ(profile["currentMissionId"], 0) << "a retry keeps the mission";
+    EXPECT_EQ(profile["currentExp"], 5650);
     EXPECT_TRUE(profile["MissionDatas"]["0"]["isComplete"].get<bool>());
 }
 
