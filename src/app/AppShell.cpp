@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/DesktopServices.h"
 #include "app/Screenshot.h"
 #include "app/UiProbe.h"
 #include "engine/Application.h"
@@ -24,8 +25,8 @@
 #include "scenes/DemoScene.h"
 #include "engine/GameObject.h"
 #include "ride/GameManager.h"
-#include "ride/RideAutopilot.h"
 #include "scenes/GameScenes.h"
+#include "sim/RideAutopilot.h"
 #include "app/UiFrame.h"
 
 namespace app {
@@ -60,6 +61,7 @@ int AppShell::Run() {
             engine_->Step(dt);
             // AUDIO: the sound backend mirrors the engine's sources once per frame.
             if (audio_) audio_->Update();
+            services_->Update(engine::Application::isPaused());
         }
         bool last = quitting_ || engine::Application::quitRequested() ||
                     (options_.frames > 0 && frame_ + 1 >= options_.frames);
@@ -125,6 +127,9 @@ int AppShell::Start() {
     // AUDIO: created once the engine exists; headless runs get the silent backend.
     audio_ = platform::AudioBackend::Create(options_.headless);
     OpenPlayerStore();
+    // Crash reports, analytics, remote configuration, attribution and reminders.
+    services_ = std::make_unique<DesktopServices>(ServicesConfig::FromEnvironment());
+    services_->Start();
     RegisterScenes();
     std::string scene = options_.beforeFirstScene ? options_.beforeFirstScene() : std::string();
     if (scene.empty()) scene = StartSceneName();
@@ -245,6 +250,7 @@ void AppShell::Pace(uint64_t frameStartTicks) {
 void AppShell::Shutdown() {
     // Scene objects go first: their OnDestroy may still talk to sound or drawing.
     engine_.reset();
+    services_.reset();   // after the scene objects, which may still log events
     audio_.reset();
     uiSystem_.reset();
     renderer_.reset();

@@ -33,6 +33,7 @@ class SdlWindow;
 
 namespace app {
 
+class DesktopServices;
 class UiProbe;
 
 // The desktop app around the engine: window and GL context (or none when
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<engine::ui::DrawList> ui_;
     std::unique_ptr<engine::ui::UiSystem> uiSystem_;
     std::unique_ptr<game::RideAutopilot> autopilot_;   // --autopilot
+    std::unique_ptr<DesktopServices> services_;
     std::optional<EventScript> script_;
     std::unique_ptr<UiProbe> probe_;
     bool quitting_ = false;

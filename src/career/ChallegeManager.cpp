@@ -4,12 +4,12 @@
 
 #include "common/ServiceFronts.h"
 #include "engine/ui/Text.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "menus/LoadSceneManager.h"
 #include "missions/Utility.h"
 #include "persistence/UserProfileData.h"
 #include "persistence/UserTracking.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace game {
 

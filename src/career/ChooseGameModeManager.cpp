@@ -5,11 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "menus/LoadSceneManager.h"
 #include "missions/Utility.h"
 #include "persistence/UserProfileData.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "common/ManagerUI.h"
-#include "missions/GameModeStats.h"
+#include "catalogue/GameModeStats.h"
 
 namespace engine {
 class GameObject;

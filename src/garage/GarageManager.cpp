@@ -8,7 +8,7 @@
 #include "garage/CameraManager.h"
 #include "garage/MainGarageManager.h"
 #include "garage/MotorInfoDisplay.h"
-#include "garage/MotorStats.h"
+#include "catalogue/MotorStats.h"
 #include "garage/SnapScroll.h"
 #include "persistence/UserMotorData.h"
 #include "presentation/AudioGlobal.h"

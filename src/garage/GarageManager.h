@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/ManagerUI.h"
-#include "garage/MotorEngine.h"
+#include "catalogue/MotorEngine.h"
 
 namespace engine {
 class Transform;

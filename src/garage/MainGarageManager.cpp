@@ -15,8 +15,8 @@
 #include "garage/GarageManager.h"
 #include "garage/HomeGarageManager.h"
 #include "garage/MenuMotorPainter.h"
-#include "garage/MotorStats.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/MotorStats.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "garage/TopBar.h"
 #include "menus/GameSettingManager.h"
 #include "persistence/FirstTimeManager.h"
@@ -32,7 +32,6 @@ namespace game {
 
 namespace {
 constexpr int kGarageFrameRate = 60;
-constexpr const char* kEndGameStep = "10_end_game_step";
 constexpr const char* kHomeNext = "gamestep_3_click_home_next";
 constexpr const char* kGarageNext = "gamestep_3_click_garage_next";
 constexpr const char* kShowFirstDaily = "gamestep_showfirstdaily";
@@ -85,7 +84,7 @@ void MainGarageManager::InitializeScreens() {
 // The daily rewards greet a returning player; a new player's first garage is
 // home until the first game has ended.
 void MainGarageManager::ShowFirstScreen() {
-    const bool returning = UserTracking::IsTracking(kEndGameStep) || !FirstTimeManager::IsFirstTime;
+    const bool returning = UserTracking::IsTracking(UserTracking::kEndGameStep) || !FirstTimeManager::IsFirstTime;
     if (returning && dailyLoginManager && dailyLoginManager->CanClaim()) {
         ShowNewUI(dailyLoginManager);
         if (!UserTracking::IsTracking(kShowFirstDaily)) {
@@ -262,7 +261,7 @@ void MainGarageManager::TrackingNext() {
 }
 
 bool MainGarageManager::FunnelOpen() {
-    return !UserTracking::IsTracking(kEndGameStep) && !UserTracking::IsTracking(kHomeNext) &&
+    return !UserTracking::IsTracking(UserTracking::kEndGameStep) && !UserTracking::IsTracking(kHomeNext) &&
            !UserTracking::IsTracking(kGarageNext);
 }
 

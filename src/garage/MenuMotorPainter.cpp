@@ -2,9 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Material.h"
-#include "garage/ItemStats.h"
-#include "garage/MotorStats.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/ItemStats.h"
+#include "catalogue/MotorStats.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "persistence/UserMotorData.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "garage/MotorStats.h"
+#include "catalogue/MotorStats.h"
 
 namespace game {
 

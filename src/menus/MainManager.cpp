@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "persistence/SaveManager.h"
 #include "persistence/UserTracking.h"
-#include "ride/Globals.h"
+#include "persistence/Globals.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "garage/DailyLoginStats.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/DailyLoginStats.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "persistence/UserDaily.h"
 
 namespace game {

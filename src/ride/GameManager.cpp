@@ -11,9 +11,9 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
-#include "garage/MotorStats.h"
-#include "garage/ResourcesWrapper.h"
-#include "missions/MissionStats.h"
+#include "catalogue/MotorStats.h"
+#include "catalogue/ResourcesWrapper.h"
+#include "catalogue/MissionStats.h"
 #include "missions/Utility.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
@@ -21,18 +21,17 @@
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
 #include "persistence/UserTracking.h"
-#include "ride/GameConst.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "ride/PlayerStats.h"
-#include "screens/GamePlayManager.h"
-#include "screens/TimeCountDown.h"
+#include "common/GameConst.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
+#include "common/PlayerStats.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kEndGameStep = "10_end_game_step";
 constexpr int kRideFrameRate = 60;
+// The lives of a bike whose record is missing: the record's own default.
+constexpr int kFallbackLifeCount = 1;
 
 bool IsMode(GameMode mode) { return GameStateManager::gameMode == mode; }
 bool Running() { return GameStateManager::gameState == GameState::Running; }
@@ -62,7 +61,7 @@ void GameManager::Awake() {
     RequestInterstitial("choosemode_select_mode_play");
     ResetRunValues();
     SpawnMotor();
-    GameStateManager::Reset();
+    GameStateManager::Reset(UsedBikeLifeCount());
     LoadMission();
     LayCheckPoints();
     ChooseTrafficSegment();
@@ -128,6 +127,14 @@ void GameManager::SpawnMotor() {
     motorMover->links = links;
     motorMover->motorStats = motorStats;
     motorMover->input = inputController;
+}
+
+int GameManager::UsedBikeLifeCount() {
+    std::string motorId = UserMotorData::GetUseMotorId();
+    if (const MotorStats* motor = ResourcesWrapper::GetMotorStats(motorId)) return motor->lifeCount;
+    engine::Debug::LogWarning(engine::Debug::Format("GameStateManager: no catalogue record for the bike \"", motorId,
+                                                    "\"; the run gets ", kFallbackLifeCount, " life"));
+    return kFallbackLifeCount;
 }
 
 void GameManager::LoadMission() {
@@ -331,7 +338,7 @@ engine::Co GameManager::IEGameOver(float delay) {
     }
     ReleaseAllButtons();
     if (links.continuePopup) links.continuePopup->Show();
-    if (!UserTracking::IsTracking(kEndGameStep))
+    if (!UserTracking::IsTracking(UserTracking::kEndGameStep))
         ServiceFronts::Analytics().LogEvent("gamestep_6_first_play_out_of_time",
                                             AnalyticsParameter("progression", Progression()));
 }
@@ -370,6 +377,8 @@ void GameManager::OnContinueCountdownDone() {
 // --- finish ---
 
 void GameManager::HandleFinish(bool isFinish) {
+    // A ride ends once: a late second ending (a reward arriving after a time-out) changes nothing.
+    if (isRunOver) return;
     GameStateManager::gameState = GameState::Finished;
     HideGamePlayUI();
     if (links.traffic)
@@ -383,7 +392,7 @@ void GameManager::HandleFinish(bool isFinish) {
     if (IsMode(GameMode::Career)) {
         const std::string missionId = std::to_string(UserProfileData::GetCurrentMissionId());
         LogEvent("end_mission_" + missionId + "_" + outcome);
-        if (!isFinish && !UserTracking::IsTracking(kEndGameStep)) {
+        if (!isFinish && !UserTracking::IsTracking(UserTracking::kEndGameStep)) {
             ServiceFronts::Analytics().LogEvent("gamestep_7_first_play_lose",
                                                 AnalyticsParameter("progression", Progression()));
             if (!UserTracking::IsTracking("gamestep_7_first_play_lose"))

@@ -14,8 +14,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "garage/MenuMotorPainter.h"
-#include "garage/MotorStats.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/MotorStats.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "scenes/MeshKit.h"
 
 namespace game {

@@ -24,7 +24,7 @@
 #include "garage/HomeGarageManager.h"
 #include "garage/MainGarageManager.h"
 #include "garage/MotorInfoDisplay.h"
-#include "garage/ResourcesWrapper.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "garage/SnapScroll.h"
 #include "garage/TopBar.h"
 #include "menus/GameSettingManager.h"

@@ -6,21 +6,16 @@
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "menus/LoadSceneManager.h"
-#include "missions/MissionStats.h"
 #include "missions/Utility.h"
 #include "persistence/UserTracking.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 #include "screens/GamePlayManager.h"
 #include "screens/IGameSettingScreen.h"
 #include "screens/TimeCountDown.h"
 #include "uianim/TweenAnimationBase.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kEndGameStep = "10_end_game_step";
-}
 
 // The desktop's Escape is the phone's pause button.
 void GamePause::Update() {
@@ -94,16 +89,12 @@ void GamePause::RequestInterstitial(const char* placement) {
 
 // The first ride's quit or restart from the pause panel, reported once per player.
 void GamePause::TrackFirstPlayStep(const char* eventName, bool markStep) {
-    if (UserTracking::IsTracking(kEndGameStep)) return;
+    if (UserTracking::IsTracking(UserTracking::kEndGameStep)) return;
     // The pause panel reports its progression as text, unlike the run controller's events.
-    ServiceFronts::Analytics().LogEvent(eventName, AnalyticsParameter("progression", std::to_string(Progression())));
-    if (markStep) UserTracking::Tracking(kEndGameStep);
-}
-
-int GamePause::Progression() const {
     const GameManager* gm = GameManager::Instance();
-    if (!gm || !gm->currentMission || gm->currentMission->totalDistanceInMeters <= 0.f) return 0;
-    return static_cast<int>(gm->distanceInMeters / gm->currentMission->totalDistanceInMeters * 100.f);
+    ServiceFronts::Analytics().LogEvent(eventName,
+                                        AnalyticsParameter("progression", std::to_string(gm ? gm->Progression() : 0)));
+    if (markStep) UserTracking::Tracking(UserTracking::kEndGameStep);
 }
 
 } // namespace game

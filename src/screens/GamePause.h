@@ -42,7 +42,6 @@ protected:
 private:
     void RequestInterstitial(const char* placement);
     void TrackFirstPlayStep(const char* eventName, bool markStep);
-    int Progression() const;
     void ShowPanel();
     void HidePanel();
 };

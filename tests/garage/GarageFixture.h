@@ -11,7 +11,7 @@
 #include "persistence/FirstTimeManager.h"
 #include "persistence/TimeWrapper.h"
 #include "persistence/UserDataSave.h"
-#include "ride/Globals.h"
+#include "persistence/Globals.h"
 #include "scenes/GameScenes.h"
 #include "support/RecordingServices.h"
 

@@ -12,7 +12,7 @@
 #include "garage/GarageManager.h"
 #include "garage/HomeGarageManager.h"
 #include "garage/MenuMotorPainter.h"
-#include "garage/MotorStats.h"
+#include "catalogue/MotorStats.h"
 #include "garage/TopBar.h"
 #include "menus/GameSettingManager.h"
 #include "persistence/UserDaily.h"

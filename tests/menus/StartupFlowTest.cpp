@@ -14,7 +14,7 @@
 #include "persistence/TimeWrapper.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserTracking.h"
-#include "ride/Globals.h"
+#include "persistence/Globals.h"
 #include "scenes/GameScenes.h"
 #include "support/RecordingServices.h"
 #include "uianim/TweenAnimation.h"

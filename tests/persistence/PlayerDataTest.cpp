@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "catalogue/ItemStats.h"
+#include "catalogue/MotorEngine.h"
 #include "engine/PlayerPrefs.h"
 #include "persistence/PlayerDataPref.h"
 #include "support/RecordingServices.h"
@@ -20,6 +22,7 @@
 #include "persistence/UserSetting.h"
 #include "persistence/UserShopData.h"
 #include "persistence/UserTracking.h"
+#include "support/GameState.h"
 
 namespace {
 
@@ -29,8 +32,7 @@ using Engine = MotorEngine::MotorEngineType;
 class PlayerData : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::UseMemoryStore();
-        UserDataSave::UnloadAllUserData();
+        testsupport::ResetGameState();
         UserInventory::CurrencyChangedHandler.Clear();
         TimeWrapper::SetNowForTests(DayAt(10));
     }

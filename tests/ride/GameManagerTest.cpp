@@ -2,13 +2,14 @@
 
 #include "engine/Application.h"
 #include "engine/Time.h"
-#include "missions/MissionStats.h"
-#include "motor/ControllerStates.h"
+#include "catalogue/MissionStats.h"
+#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "missions/Utility.h"
 #include "ride/GameController.h"
-#include "ride/PlayerStats.h"
+#include "common/PlayerStats.h"
 #include "ride/RideFixture.h"
+#include "support/Fakes.h"
 #include "screens/GamePlayManager.h"
 #include "screens/TimeCountDown.h"
 #include "support/RecordingServices.h"
@@ -33,7 +34,9 @@ TEST_F(RideFixture, RunStartsWithTheBikeInItsLaneAndTheOpeningCountdown) {
     EXPECT_NEAR(motor->GetSpeedKmh(), 20.f, 1e-3f);   // rolling, throttle held off
     world.StepSeconds(0.2f);
     EXPECT_FALSE(gm->isOnFirstCountdown);
-    EXPECT_EQ(gm->timeCountDown->countDownText, "GO!");
+    auto* countDown = dynamic_cast<game::TimeCountDown*>(gm->timeCountDown);
+    ASSERT_NE(countDown, nullptr);
+    EXPECT_EQ(countDown->countDownText, "GO!");
 }
 
 TEST_F(RideFixture, RunStartAsksFor60FramesPerSecond) {
@@ -215,6 +218,26 @@ TEST_F(RideFixture, TwoCheckpointsInOneStepMarkOnlyTheFirst) {
     EXPECT_FALSE(gm->isMissionCompletedWithStar);   // about 50 s left, 55 needed
     EXPECT_TRUE(gm->isRunOver);
     EXPECT_TRUE(gm->runOverWithFinish);
+}
+
+// The star is decided by the clock at the very step of the win.
+TEST_F(RideFixture, AStarNeedsTheClockAtItsTimeForGoldAtTheMomentOfTheWin) {
+    struct Case { float leftAfterTheStep; bool star; };
+    for (const Case& c : {Case{5.f, true}, Case{4.99f, false}, Case{30.f, true}}) {
+        BuildRide(GameMode::Career);
+        game::MissionStats mission;
+        mission.missionType = game::MissionType::Y_Overtakes_in_X_Secs;
+        mission.targetCount = 3;
+        mission.timeForGold = 5;
+        gm->currentMission = &mission;
+        gm->isOnFirstCountdown = false;
+        gm->overtakeCount = 3;
+        gm->timeLeft = c.leftAfterTheStep + kStep;
+        gm->ModeCheck(kStep);
+        EXPECT_TRUE(gm->isMissionCompleted);
+        EXPECT_EQ(gm->isMissionCompletedWithStar, c.star) << c.leftAfterTheStep;
+        EXPECT_TRUE(gm->isRunOver);
+    }
 }
 
 TEST_F(RideFixture, CareerRunLaysCheckpointsFromTheMission) {

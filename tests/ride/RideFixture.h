@@ -1,28 +1,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
 #include "engine/testing/World.h"
 #include "motor/MotorMover.h"
-#include "persistence/UserDataSave.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "scenes/RideSceneBuilder.h"
+#include "support/RideScene.h"
 
 // A real ride scene ("map1Day") on a fresh in-memory store, built but not yet stepped.
 class RideFixture : public ::testing::Test {
 protected:
     void BuildRide(game::GameMode mode) {
-        engine::PlayerPrefs::UseMemoryStore();
-        game::UserDataSave::UnloadAllUserData();
-        game::Globals::isInitialized = false;
-        game::Globals::InitializeSettings();
-        game::GameStateManager::gameMode = mode;
-        game::RideSceneBuilder::RegisterScenes();
-        world.engine.scenes().LoadNow("map1Day");
-        gm = game::GameManager::Instance();
+        gm = testsupport::LoadRideScene(world, mode);
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(gm->motorMover, nullptr);
         motor = gm->motorMover;

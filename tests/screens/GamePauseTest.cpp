@@ -28,7 +28,7 @@ TEST_F(HudFixture, PauseStopsTheClockAndAStackedPauseDoesNothing) {
     pause->Show();
     EXPECT_TRUE(pause->isShowPopup);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), kPaused);
-    EXPECT_EQ(Count(adverts.placements, "gameplay_open_pause"), 1);
+    EXPECT_EQ(Count(services.placements, "gameplay_open_pause"), 1);
     EXPECT_FALSE(hud->isGamePlayShown);
     const float clock = gm->timeLeft;
     world.StepSeconds(10.f);
@@ -41,7 +41,7 @@ TEST_F(HudFixture, ContinueTakesThreeRealSecondsOfCountdown) {
     pause->Show();
     world.StepSeconds(1.f);
     pause->CallBack_Continue();
-    EXPECT_EQ(Count(adverts.placements, "gameplay_pause_buttons"), 1);
+    EXPECT_EQ(Count(services.placements, "gameplay_pause_buttons"), 1);
     EXPECT_TRUE(hud->isGamePlayShown);
     EXPECT_EQ(hud->timeCountDown->countDownText, "3");
     world.StepSeconds(2.9f);
@@ -58,7 +58,7 @@ TEST_F(HudFixture, HomeReportsTheFirstRideQuitOnce) {
     world.StepSeconds(4.f);
     pause->Show();
     pause->CallBack_Home();
-    EXPECT_EQ(Count(analytics.Names(), "gamestep_5_first_play_setting_quit"), 1);
+    EXPECT_EQ(Count(services.events, "gamestep_5_first_play_setting_quit"), 1);
     EXPECT_TRUE(game::UserTracking::IsTracking("10_end_game_step"));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
     // No garage in this build: the delayed load is refused with a log line and the ride goes on.
@@ -68,16 +68,17 @@ TEST_F(HudFixture, HomeReportsTheFirstRideQuitOnce) {
     pause->isShowPopup = false;
     pause->Show();
     pause->CallBack_Home();
-    EXPECT_EQ(Count(analytics.Names(), "gamestep_5_first_play_setting_quit"), 1);
+    EXPECT_EQ(Count(services.events, "gamestep_5_first_play_setting_quit"), 1);
 }
 
 TEST_F(HudFixture, ResetReportsWithoutMarkingAndReloadsTheRide) {
     BuildRide(GameMode::Endless);
     world.StepSeconds(4.f);
+    // A handle, not the address: the fresh run's controller may take the old one's memory.
     engine::Ref<game::GameManager> before(gm);
     pause->Show();
     pause->CallBack_Reset();
-    EXPECT_EQ(Count(analytics.Names(), "gamestep_5_first_play_setting_reset"), 1);
+    EXPECT_EQ(Count(services.events, "gamestep_5_first_play_setting_reset"), 1);
     EXPECT_FALSE(game::UserTracking::IsTracking("10_end_game_step"));
     world.StepSeconds(1.3f);
     ASSERT_NE(game::GameManager::Instance(), nullptr);
@@ -95,7 +96,7 @@ TEST_F(HudFixture, RestartReloadsTheActiveRideSceneByItsName) {
     pause->Show();
     pause->CallBack_Reset();
     ASSERT_NE(game::LoadSceneManager::Current(), nullptr);
-    EXPECT_EQ(adverts.Count("gameplay_pause_buttons"), 1);
+    EXPECT_EQ(Count(services.placements, "gameplay_pause_buttons"), 1);
     world.StepSeconds(0.9f);
     EXPECT_NE(before.get(), nullptr) << "the ride goes on under the cover for the transition's second";
     world.StepSeconds(0.3f);
@@ -123,8 +124,8 @@ TEST_F(HudFixture, SettingAndBackRunOnRealTimeWhilePaused) {
     EXPECT_EQ(screen.shown, 1);
     pause->BackToPause();
     EXPECT_EQ(screen.hidden, 1);
-    EXPECT_EQ(Count(adverts.placements, "gameplay_open_setting"), 1);
-    EXPECT_EQ(Count(adverts.placements, "gameplay_setting_back"), 1);
+    EXPECT_EQ(Count(services.placements, "gameplay_open_setting"), 1);
+    EXPECT_EQ(Count(services.placements, "gameplay_setting_back"), 1);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), kPaused);
 }
 

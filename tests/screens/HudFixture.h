@@ -5,21 +5,17 @@
 #include <vector>
 
 #include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Text.h"
 #include "motor/MotorMover.h"
-#include "persistence/UserDataSave.h"
+#include "persistence/Globals.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "scenes/RideSceneBuilder.h"
 #include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
 #include "screens/IGameSettingScreen.h"
 #include "support/RecordingServices.h"
-#include "engine/ui/Text.h"
+#include "support/RideScene.h"
 #include "uianim/TweenAnimationBase.h"
 
 // The real ride scene ("map1Day") with its HUD on a fresh in-memory store.
@@ -32,18 +28,11 @@ protected:
     }
 
     void BuildRide(game::GameMode mode, const char* scene = "map1Day") {
-        engine::PlayerPrefs::UseMemoryStore();
-        game::UserDataSave::UnloadAllUserData();
-        game::Globals::isInitialized = false;
-        game::Globals::InitializeSettings();
-        game::GameStateManager::gameMode = mode;
-        game::RideSceneBuilder::RegisterScenes();
-        world.engine.scenes().LoadNow(scene);
-        gm = game::GameManager::Instance();
+        gm = testsupport::LoadRideScene(world, mode, scene);
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(gm->motorMover, nullptr);
         motor = gm->motorMover;
-        hud = gm->gamePlayManager;
+        hud = dynamic_cast<game::GamePlayManager*>(gm->gamePlayManager);
         ASSERT_NE(hud, nullptr);
         pause = engine::FindObjectOfType<game::GamePause>(true);
         ASSERT_NE(pause, nullptr);
@@ -56,8 +45,7 @@ protected:
     }
 
     engine::testing::World world;
-    testsupport::RecordingAdverts adverts;
-    testsupport::RecordingAnalytics analytics;
+    testsupport::RecordingServices services;
     game::GameManager* gm = nullptr;
     game::MotorMover* motor = nullptr;
     game::GamePlayManager* hud = nullptr;

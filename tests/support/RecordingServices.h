@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "common/IAdvertFront.h"
@@ -67,6 +68,55 @@ struct RecordingAnalytics : game::IAnalyticsSink {
                 for (const auto& p : e.parameters)
                     if (p.name == parameter) return p.ValueText();
         return {};
+    }
+};
+
+// Both services in one, for the ride's end screens: the placements asked for
+// (interstitial, rewarded, "native" and "native_end" in one list), the event
+// names in order and the value of every "progression" parameter.
+// Interstitials continue at once; rewarded adverts are ready only when a test
+// says so, and pay when it has the player watch them (Reward).
+struct RecordingServices : game::IAdvertFront, game::IAnalyticsSink {
+    std::vector<std::string> placements, events;
+    std::vector<int> progressions;
+    bool rewardedReady = false;
+    std::vector<std::function<void()>> pendingRewards;
+
+    RecordingServices() {
+        game::ServiceFronts::SetAdverts(this);
+        game::ServiceFronts::Analytics().Reset();
+        game::ServiceFronts::Analytics().AttachSink(this);
+    }
+    ~RecordingServices() override {
+        game::ServiceFronts::SetAdverts(nullptr);
+        game::ServiceFronts::Analytics().Reset();
+    }
+    RecordingServices(const RecordingServices&) = delete;
+    RecordingServices& operator=(const RecordingServices&) = delete;
+
+    void ShowInterstitial(std::string_view placement, std::function<void()> onDone) override {
+        placements.emplace_back(placement);
+        if (onDone) onDone();
+    }
+    void ShowRewardVideo(std::string_view placement, std::function<void()> onRewarded) override {
+        placements.emplace_back(placement);
+        if (rewardedReady) pendingRewards.push_back(std::move(onRewarded));
+    }
+    bool IsRewardedReady() const override { return rewardedReady; }
+    void ShowNormalNative(engine::GameObject*) override { placements.emplace_back("native"); }
+    void FinishNormalNative() override { placements.emplace_back("native_end"); }
+    // The player watches every advert asked for so far to its end.
+    void Reward() {
+        auto rewards = std::move(pendingRewards);
+        pendingRewards.clear();
+        for (auto& r : rewards) r();
+    }
+
+    void Send(const game::AnalyticsEvent& event) override {
+        events.push_back(event.name);
+        for (const auto& p : event.parameters)
+            if (p.name == "progression")
+                if (const auto* n = std::get_if<int64_t>(&p.value)) progressions.push_back(static_cast<int>(*n));
     }
 };
 
