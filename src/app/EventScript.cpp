@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ScriptProbe.h"
+#include "engine/Log.h"
+
 namespace app {
 
 namespace {
@@ -48,8 +51,18 @@ std::string Check(const EventScript::Entry& e) {
         if (e.args[0] != "lost" && e.args[0] != "gained") return "focus: lost or gained";
     } else if (e.verb == "minimize" || e.verb == "restore" || e.verb == "quit") {
         return need(0);
-    } else if (e.verb == "screenshot") {
+    } else if (e.verb == "screenshot" || e.verb == "press") {
         return need(1);
+    } else if (e.verb == "expect") {
+        if (e.args.empty()) return "expect: scene, shown or text";
+        const std::string& kind = e.args[0];
+        if (kind == "scene" || kind == "shown") {
+            if (e.args.size() != 2) return "'expect " + kind + "' takes a name";
+        } else if (kind == "text") {
+            if (e.args.size() < 2) return "'expect text' takes a name, then the text";
+        } else {
+            return "expect: scene, shown or text, not '" + kind + "'";
+        }
     } else {
         return "unknown event '" + e.verb + "'";
     }
@@ -113,18 +126,34 @@ std::optional<EventScript> EventScript::Parse(const std::string& text, std::stri
             error = "line " + std::to_string(number) + ": an event is missing after the frame";
             return std::nullopt;
         }
-        for (std::string w; words >> w;) e.args.push_back(w);
+        e.line = number;
+        if (e.verb == "expect") {
+            // The text of "expect text NAME TEXT" is the rest of the line, spaces and all.
+            std::string kind, name;
+            words >> kind >> name;
+            if (!kind.empty()) e.args.push_back(kind);
+            if (!name.empty()) e.args.push_back(name);
+            std::string rest;
+            std::getline(words, rest);
+            const size_t first = rest.find_first_not_of(" \t");
+            const size_t last = rest.find_last_not_of(" \t\r");
+            rest = first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
+            if (kind == "text" && !name.empty()) e.args.push_back(rest);
+            else if (!rest.empty()) e.args.push_back(rest);
+        } else {
+            for (std::string w; words >> w;) e.args.push_back(w);
+        }
         if (std::string why = Check(e); !why.empty()) {
             error = "line " + std::to_string(number) + ": " + why;
             return std::nullopt;
         }
         // The quick forms become their two halves.
         if (e.verb == "tap") {
-            script.entries_.push_back({e.frame, "key", {"down", e.args[0]}});
-            script.entries_.push_back({e.frame + 1, "key", {"up", e.args[0]}});
+            script.entries_.push_back({e.frame, "key", {"down", e.args[0]}, number});
+            script.entries_.push_back({e.frame + 1, "key", {"up", e.args[0]}, number});
         } else if (e.verb == "click") {
-            script.entries_.push_back({e.frame, "mouse", {"down", e.args[0], e.args[1]}});
-            script.entries_.push_back({e.frame + 1, "mouse", {"up", e.args[0], e.args[1]}});
+            script.entries_.push_back({e.frame, "mouse", {"down", e.args[0], e.args[1]}, number});
+            script.entries_.push_back({e.frame + 1, "mouse", {"up", e.args[0], e.args[1]}, number});
         } else {
             script.entries_.push_back(std::move(e));
         }
@@ -147,8 +176,16 @@ std::optional<EventScript> EventScript::Load(const std::string& path, std::strin
     return script;
 }
 
-std::vector<std::string> EventScript::Push(int frame, Uint32 windowId) {
+std::vector<std::string> EventScript::Push(int frame, Uint32 windowId, ScriptProbe* probe) {
     std::vector<std::string> screenshots;
+    for (auto it = releases_.begin(); it != releases_.end();) {
+        if (it->frame > frame) {
+            ++it;
+            continue;
+        }
+        PushMouse("up", it->x, it->y, windowId);
+        it = releases_.erase(it);
+    }
     for (; next_ < entries_.size() && entries_[next_].frame <= frame; ++next_) {
         const Entry& e = entries_[next_];
         if (e.verb == "key") {
@@ -177,9 +214,57 @@ std::vector<std::string> EventScript::Push(int frame, Uint32 windowId) {
             SDL_PushEvent(&ev);
         } else if (e.verb == "screenshot") {
             screenshots.push_back(e.args[0]);
+        } else if (e.verb == "press") {
+            Press(e, windowId, probe);
+        } else if (e.verb == "expect") {
+            Expect(e, probe);
         }
     }
     return screenshots;
+}
+
+// A player's click: the pointer moves there, the button goes down now and up on the next frame.
+void EventScript::Press(const Entry& e, Uint32 windowId, ScriptProbe* probe) {
+    if (!probe) {
+        Fail(e, "press " + e.args[0] + ": nothing to press in");
+        return;
+    }
+    std::string why;
+    const auto at = probe->FindPressable(e.args[0], why);
+    if (!at) {
+        Fail(e, "press " + e.args[0] + ": " + why);
+        return;
+    }
+    PushMouse("move", at->x, at->y, windowId);
+    PushMouse("down", at->x, at->y, windowId);
+    releases_.push_back({e.frame + 1, at->x, at->y});
+    engine::Debug::Log(engine::Debug::Format("script: press ", e.args[0], " at ", at->x, ",", at->y));
+}
+
+void EventScript::Expect(const Entry& e, ScriptProbe* probe) {
+    const std::string& kind = e.args[0];
+    const std::string& name = e.args[1];
+    if (!probe) {
+        Fail(e, "expect " + kind + " " + name + ": nothing to look at");
+        return;
+    }
+    std::string why;
+    if (kind == "scene") {
+        const std::string active = probe->ActiveScene();
+        if (active != name) Fail(e, "expect scene " + name + ": the active scene is '" + active + "'");
+    } else if (kind == "shown") {
+        if (!probe->IsShown(name, why)) Fail(e, "expect shown " + name + ": " + why);
+    } else if (kind == "text") {
+        const std::string& wanted = e.args[2];
+        const auto text = probe->TextOf(name, why);
+        if (!text) Fail(e, "expect text " + name + ": " + why);
+        else if (*text != wanted) Fail(e, "expect text " + name + ": it reads '" + *text + "', not '" + wanted + "'");
+    }
+}
+
+void EventScript::Fail(const Entry& e, const std::string& what) {
+    ++failures_;
+    engine::Debug::LogError(engine::Debug::Format("script line ", e.line, " (frame ", e.frame, "): ", what));
 }
 
 } // namespace app

@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +21,7 @@
 #include "screens/GamePlayManager.h"
 #include "screens/MissionManager.h"
 #include "screens/TextMove.h"
+#include "scenes/UiKit.h"
 #include "screens/TimeCountDown.h"
 #include "scenes/UiParts.h"
 #include "uianim/TweenAnimation.h"
@@ -171,13 +171,10 @@ void HudBuilder::Build() {
     });
 }
 
-void HudBuilder::BuildEventSystem() {
-    if (!engine::FindObjectOfType<engine::ui::EventSystem>(true))
-        engine::CreateGameObject("EventSystem").AddComponent<engine::ui::EventSystem>();
-}
+void HudBuilder::BuildEventSystem() { UiKit::EnsureEventSystem(); }
 
 void HudBuilder::BuildCanvas() {
-    engine::ui::Canvas& canvas = MakeCanvas("GamePlayCanvas", 0);
+    engine::ui::Canvas& canvas = UiKit::MakeCanvas("GamePlayCanvas", 0);
     GameObject& root = canvas.gameObject();
     gamePlayManager = &root.AddComponent<GamePlayManager>();
     gamePlayManager->inputController = inputController_;
@@ -421,13 +418,11 @@ void HudBuilder::BuildCountDown(Transform& canvas) {
 }
 
 void HudBuilder::BuildPausePanel() {
-    engine::ui::Canvas& canvas = MakeCanvas("GamePauseCanvas", 10);
+    engine::ui::Canvas& canvas = UiKit::MakeCanvas("GamePauseCanvas", 10);
     GameObject& root = canvas.gameObject();
     gamePause = &root.AddComponent<GamePause>();
     gamePause->gamePlayManager = gamePlayManager;
     gamePause->timeCountDown = timeCountDown;
-    gamePause->adverts = links_.adverts;
-    gamePause->analytics = links_.analytics;
 
     GameObject& panel = Stretched("PausePanel", root.transform());
     gamePause->animation = &Fade(panel, 0.25f);

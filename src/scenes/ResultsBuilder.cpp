@@ -98,8 +98,6 @@ void ResultsBuilder::BuildResults() {
     GameObject& root = canvas.gameObject();
     gameFinish = &root.AddComponent<GameFinish>();
     gameFinish->missionManager = missionManager_;
-    gameFinish->adverts = links_.adverts;
-    gameFinish->analytics = links_.analytics;
     gameFinish->sceneLoader = links_.sceneLoader;
 
     GameObject& screen = UiParts::Stretched("Results", root.transform());
@@ -265,7 +263,6 @@ GameObject& ResultsBuilder::NotReadyOverlay(GameObject& button) {
           {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {380.f, 50.f});
     auto& ready = button.AddComponent<RewardReadyUpdate>();
     ready.rewardNotReadyContent = &cover;
-    ready.adverts = links_.adverts;
     return cover;
 }
 
@@ -311,8 +308,6 @@ void ResultsBuilder::BuildContinueOffer() {
     engine::ui::Canvas& canvas = UiParts::MakeCanvas("ContinueCanvas", 20);
     GameObject& root = canvas.gameObject();
     continuePopup = &root.AddComponent<UIContinuePopup>();
-    continuePopup->adverts = links_.adverts;
-    continuePopup->analytics = links_.analytics;
 
     Tern::TweenAnimation::TweenAnimation* fade = nullptr;
     GameObject& box = PopupBox("ContinuePopup", root.transform(), {900.f, 760.f}, fade);

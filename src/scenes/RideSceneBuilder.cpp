@@ -11,7 +11,6 @@
 #include "ride/GameManager.h"
 #include "scenes/BikeTemplates.h"
 #include "scenes/HudBuilder.h"
-#include "scenes/NoFillAdverts.h"
 #include "scenes/ResultsBuilder.h"
 #include "scenes/RideSceneLoader.h"
 #include "scenes/RideWorld.h"
@@ -57,12 +56,9 @@ void RideSceneBuilder::BuildWorld() {
     RideWorld::BuildEffects();
 }
 
-// Adverts answer as a service with no fill until the game has an advert
-// service; the way out of the ride is the engine's scene load.
+// The way out of the ride: the game's covering scene transition.
 void RideSceneBuilder::BuildServices() {
-    engine::GameObject& go = engine::CreateGameObject("RideServices");
-    links.adverts = &go.AddComponent<NoFillAdverts>();
-    links.sceneLoader = &go.AddComponent<RideSceneLoader>();
+    links.sceneLoader = &engine::CreateGameObject("RideServices").AddComponent<RideSceneLoader>();
 }
 
 void RideSceneBuilder::BuildControls() {
