@@ -53,6 +53,11 @@ std::string Check(const EventScript::Entry& e) {
         return need(0);
     } else if (e.verb == "screenshot" || e.verb == "press") {
         return need(1);
+    } else if (e.verb == "wait") {
+        if (auto m = need(3); !m.empty()) return m;
+        if (e.args[0] != "scene" && e.args[0] != "shown" && e.args[0] != "pressable")
+            return "wait: scene, shown or pressable, not '" + e.args[0] + "'";
+        if (!ToInt(e.args[2], i) || i <= 0) return "wait: at most how many frames, a whole number above 0";
     } else if (e.verb == "expect") {
         if (e.args.empty()) return "expect: scene, shown or text";
         const std::string& kind = e.args[0];
@@ -177,6 +182,7 @@ std::optional<EventScript> EventScript::Load(const std::string& path, std::strin
 }
 
 std::vector<std::string> EventScript::Push(int frame, Uint32 windowId, ScriptProbe* probe) {
+    frame_ = frame;
     std::vector<std::string> screenshots;
     for (auto it = releases_.begin(); it != releases_.end();) {
         if (it->frame > frame) {
@@ -186,8 +192,13 @@ std::vector<std::string> EventScript::Push(int frame, Uint32 windowId, ScriptPro
         PushMouse("up", it->x, it->y, windowId);
         it = releases_.erase(it);
     }
-    for (; next_ < entries_.size() && entries_[next_].frame <= frame; ++next_) {
+    for (; next_ < entries_.size() && entries_[next_].frame + held_ <= frame; ++next_) {
         const Entry& e = entries_[next_];
+        if (e.verb == "wait" && !Waited(e, probe)) {
+            // Held: this line comes due again next frame, and every later one with it.
+            held_ = frame + 1 - e.frame;
+            break;
+        }
         if (e.verb == "key") {
             PushKey(e.args[1], e.args[0] == "down", windowId);
         } else if (e.verb == "mouse") {
@@ -215,7 +226,7 @@ std::vector<std::string> EventScript::Push(int frame, Uint32 windowId, ScriptPro
         } else if (e.verb == "screenshot") {
             screenshots.push_back(e.args[0]);
         } else if (e.verb == "press") {
-            Press(e, windowId, probe);
+            Press(e, frame, windowId, probe);
         } else if (e.verb == "expect") {
             Expect(e, probe);
         }
@@ -223,8 +234,38 @@ std::vector<std::string> EventScript::Push(int frame, Uint32 windowId, ScriptPro
     return screenshots;
 }
 
+// True once the wait is over: what it waits for holds, or it has waited as long as it may
+// (a failure, and the script goes on).
+bool EventScript::Waited(const Entry& e, ScriptProbe* probe) {
+    if (!waitingSince_) waitingSince_ = frame_;
+    const int waited = frame_ - *waitingSince_;
+    const int limit = std::stoi(e.args[2]);
+    const std::string& kind = e.args[0];
+    const std::string& name = e.args[1];
+    std::string why = "nothing to look at";
+    bool holds = false;
+    if (probe) {
+        if (kind == "scene") {
+            const std::string active = probe->ActiveScene();
+            holds = active == name;
+            why = "the active scene is '" + active + "'";
+        } else if (kind == "shown") {
+            holds = probe->IsShown(name, why);
+        } else {
+            holds = probe->FindPressable(name, why).has_value();
+        }
+    }
+    if (!holds && waited < limit) return false;
+    waitingSince_.reset();
+    if (holds)
+        engine::Debug::Log(engine::Debug::Format("script: waited ", waited, " frames for ", kind, " ", name));
+    else
+        Fail(e, "wait " + kind + " " + name + ": not within " + e.args[2] + " frames: " + why);
+    return true;
+}
+
 // A player's click: the pointer moves there, the button goes down now and up on the next frame.
-void EventScript::Press(const Entry& e, Uint32 windowId, ScriptProbe* probe) {
+void EventScript::Press(const Entry& e, int frame, Uint32 windowId, ScriptProbe* probe) {
     if (!probe) {
         Fail(e, "press " + e.args[0] + ": nothing to press in");
         return;
@@ -237,7 +278,7 @@ void EventScript::Press(const Entry& e, Uint32 windowId, ScriptProbe* probe) {
     }
     PushMouse("move", at->x, at->y, windowId);
     PushMouse("down", at->x, at->y, windowId);
-    releases_.push_back({e.frame + 1, at->x, at->y});
+    releases_.push_back({frame + 1, at->x, at->y});
     engine::Debug::Log(engine::Debug::Format("script: press ", e.args[0], " at ", at->x, ",", at->y));
 }
 
@@ -264,7 +305,7 @@ void EventScript::Expect(const Entry& e, ScriptProbe* probe) {
 
 void EventScript::Fail(const Entry& e, const std::string& what) {
     ++failures_;
-    engine::Debug::LogError(engine::Debug::Format("script line ", e.line, " (frame ", e.frame, "): ", what));
+    engine::Debug::LogError(engine::Debug::Format("script line ", e.line, " (frame ", frame_, "): ", what));
 }
 
 } // namespace app
