@@ -23,6 +23,13 @@ bool ToFloat(const std::string& s, float& out) {
     return !s.empty() && end == s.c_str() + s.size();
 }
 
+// A '#' that begins a word starts a comment; one inside a word is text ("<color=#FFC700>").
+size_t CommentStart(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+    return line.size();
+}
+
 // How many arguments each verb takes, and a check of them.
 std::string Check(const EventScript::Entry& e) {
     auto need = [&](size_t n) { return e.args.size() == n ? std::string() : "'" + e.verb + "' takes " + std::to_string(n) + " arguments"; };
@@ -118,7 +125,7 @@ std::optional<EventScript> EventScript::Parse(const std::string& text, std::stri
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        line.resize(CommentStart(line));
         std::istringstream words(line);
         std::string frameText;
         if (!(words >> frameText)) continue;

@@ -28,7 +28,7 @@ class ScriptProbe;
 //   <frame> expect text <name> <text...>      its text widget reads exactly the rest of the line
 //   <frame> wait scene|shown|pressable <name> <n>   holds the script until that holds, at most
 //                                             n frames; later lines move on by as long as it held
-// '#' starts a comment. The events go through SDL's event queue, the same path
+// A '#' that begins a word starts a comment. The events go through SDL's event queue, the same path
 // as the player's; presses and expectations look at the game as the previous
 // frame left it. A press that finds nothing and an expectation that does not
 // hold are logged with what was there instead and counted as failures.
