@@ -62,18 +62,18 @@ std::string Check(const EventScript::Entry& e) {
         return need(1);
     } else if (e.verb == "wait") {
         if (auto m = need(3); !m.empty()) return m;
-        if (e.args[0] != "scene" && e.args[0] != "shown" && e.args[0] != "pressable")
-            return "wait: scene, shown or pressable, not '" + e.args[0] + "'";
+        if (e.args[0] != "scene" && e.args[0] != "shown" && e.args[0] != "hidden" && e.args[0] != "pressable")
+            return "wait: scene, shown, hidden or pressable, not '" + e.args[0] + "'";
         if (!ToInt(e.args[2], i) || i <= 0) return "wait: at most how many frames, a whole number above 0";
     } else if (e.verb == "expect") {
-        if (e.args.empty()) return "expect: scene, shown or text";
+        if (e.args.empty()) return "expect: scene, shown, hidden or text";
         const std::string& kind = e.args[0];
-        if (kind == "scene" || kind == "shown") {
+        if (kind == "scene" || kind == "shown" || kind == "hidden") {
             if (e.args.size() != 2) return "'expect " + kind + "' takes a name";
         } else if (kind == "text") {
             if (e.args.size() < 2) return "'expect text' takes a name, then the text";
         } else {
-            return "expect: scene, shown or text, not '" + kind + "'";
+            return "expect: scene, shown, hidden or text, not '" + kind + "'";
         }
     } else {
         return "unknown event '" + e.verb + "'";
@@ -258,6 +258,9 @@ bool EventScript::Waited(const Entry& e, ScriptProbe* probe) {
             why = "the active scene is '" + active + "'";
         } else if (kind == "shown") {
             holds = probe->IsShown(name, why);
+        } else if (kind == "hidden") {
+            holds = !probe->IsShown(name, why);
+            why = "'" + name + "' is shown";
         } else {
             holds = probe->FindPressable(name, why).has_value();
         }
@@ -302,6 +305,8 @@ void EventScript::Expect(const Entry& e, ScriptProbe* probe) {
         if (active != name) Fail(e, "expect scene " + name + ": the active scene is '" + active + "'");
     } else if (kind == "shown") {
         if (!probe->IsShown(name, why)) Fail(e, "expect shown " + name + ": " + why);
+    } else if (kind == "hidden") {
+        if (probe->IsShown(name, why)) Fail(e, "expect hidden " + name + ": it is shown");
     } else if (kind == "text") {
         const std::string& wanted = e.args[2];
         const auto text = probe->TextOf(name, why);

@@ -25,8 +25,9 @@ class ScriptProbe;
 //                                             ending in it, "HomeScreen/PlayButton")
 //   <frame> expect scene <name>               the active scene is that one
 //   <frame> expect shown <name>               an object of that name is active and not faded out
+//   <frame> expect hidden <name>              none is: inactive, missing or faded out
 //   <frame> expect text <name> <text...>      its text widget reads exactly the rest of the line
-//   <frame> wait scene|shown|pressable <name> <n>   holds the script until that holds, at most
+//   <frame> wait scene|shown|hidden|pressable <name> <n>   holds the script until that holds, at most
 //                                             n frames; later lines move on by as long as it held
 // A '#' that begins a word starts a comment. The events go through SDL's event queue, the same path
 // as the player's; presses and expectations look at the game as the previous
