@@ -52,6 +52,7 @@ constexpr float kRadius = 26.f;
 constexpr float kBand = 200.f;      // the colour band at the top
 constexpr float kFoot = 130.f;      // the stat or the lock at the bottom
 constexpr float kInset = 20.f;
+constexpr Color kCard{0.16f, 0.19f, 0.26f, 1.f};   // the menus' light panel, opaque over the road lines
 constexpr Color kFootColor{0.05f, 0.06f, 0.09f, 0.7f};
 constexpr Color kLockFoot{0.12f, 0.14f, 0.2f, 1.f};
 constexpr Color kDim{0.f, 0.f, 0.f, 0.5f};
@@ -103,9 +104,11 @@ ChooseElement& GameModeScreenBuilder::BuildCard(Transform& screen, const ModeCar
     GameObject& card = UiKit::Node(mode.objectName, screen, {0.5f, 0.5f}, {0.5f, 0.5f}, widePosition, kWideCard);
     UiKit::Layout(card, {0.5f, 0.5f}, {0.5f, 0.5f}, widePosition, kWideCard, {0.5f, 0.5f}, {0.5f, 0.5f},
                   tallPosition, kTallCard);
-    UiKit::Rounded(card, UiKit::kPanelLight, kRadius);
+    UiKit::Rounded(card, kCard, kRadius);
     auto& element = card.AddComponent<ChooseElement>();
     element.button = &card.AddComponent<engine::ui::Button>();
+    // The lock says the card is closed: the card itself stays solid under it.
+    element.button->colors.disabledColor = Color::White();
     BuildBand(card.transform(), mode);
     UiKit::Label("Name", card.transform(), mode.title, 52.f, UiKit::kText, TextAlignment::Center, {0.5f, 1.f},
                  {0.5f, 1.f}, {0.f, -kBand - 22.f}, {360.f, 70.f});
