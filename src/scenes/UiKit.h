@@ -74,11 +74,11 @@ struct UiKit {
     static engine::ui::Button& TextButton(const std::string& name, engine::Transform& parent, const std::string& caption,
                                           float fontSize, const Color& color, Vector2 anchor, Vector2 pivot,
                                           Vector2 position, Vector2 size, const char* icon = nullptr);
-    // A square button: an icon above a small caption.
     // A button of the ride's screens: the atlas's rounded pad in its colour and a
     // centred caption (its "Label" child), placed by the parent's centre.
     static engine::ui::Button& RideButton(const std::string& name, engine::Transform& parent, const char* caption,
                                           const Color& color, Vector2 position, Vector2 size, float fontSize = 44.f);
+    // A square button: an icon above a small caption.
     static engine::ui::Button& TileButton(const std::string& name, engine::Transform& parent, const std::string& caption,
                                           const char* icon, const Color& color, Vector2 anchor, Vector2 pivot,
                                           Vector2 position, Vector2 size);
