@@ -5,23 +5,32 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipBank.h"
-#include "engine/audio/Synth.h"
 #include "engine/testing/World.h"
 #include "platform/al/OpenALBackend.h"
+#include "presentation/GameClips.h"
+
+// A bank with the game's recipes and no clip made yet.
+static engine::ClipBank GameBank() {
+    engine::ClipBank bank;
+    game::GameClips::RegisterAll(bank);
+    return bank;
+}
 
 // Every clip the game knows, made from nothing: what a cold start pays.
 static void BM_SynthesiseEveryClip(benchmark::State& state) {
+    engine::ClipBank bank = GameBank();
     for (auto _ : state) {
-        engine::ClipBank bank;
-        for (const std::string& name : engine::ClipBank::Names()) benchmark::DoNotOptimize(bank.Get(name));
+        bank.Clear();
+        for (const std::string& name : bank.Names()) benchmark::DoNotOptimize(bank.Get(name));
     }
-    state.SetLabel(std::to_string(engine::ClipBank::Names().size()) + " clips");
+    state.SetLabel(std::to_string(bank.Names().size()) + " clips");
 }
 BENCHMARK(BM_SynthesiseEveryClip)->Unit(benchmark::kMillisecond);
 
 static void BM_SynthesiseOne(benchmark::State& state, const char* name) {
+    engine::ClipBank bank = GameBank();
     for (auto _ : state) {
-        engine::ClipBank bank;
+        bank.Clear();
         benchmark::DoNotOptimize(bank.Get(name));
     }
 }
@@ -38,7 +47,7 @@ static void BM_FrameWithSources(benchmark::State& state, bool withDevice) {
         state.SkipWithError("no loopback device");
         return;
     }
-    auto clip = engine::ClipBank::Shared().Get("EngineLoop");
+    auto clip = GameBank().Get("EngineLoop");
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         auto& source = world.Spawn("Source").AddComponent<engine::AudioSource>();

@@ -8,8 +8,8 @@
 #include "motor/MotorMover.h"
 #include "persistence/UserDataSave.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 #include "scenes/RideSceneBuilder.h"
 #include "screens/GamePlayManager.h"
 #include "support/CountingAllocator.h"
@@ -30,7 +30,7 @@ struct Ride {
         game::RideSceneBuilder::RegisterScenes();
         world.engine.scenes().LoadNow("map1Day");
         gm = game::GameManager::Instance();
-        hud = gm->gamePlayManager;
+        hud = dynamic_cast<game::GamePlayManager*>(gm->gamePlayManager);
         world.StepSeconds(3.2f);   // past the opening countdown: the whole HUD is up
         gm->motorMover->curSpeed = 150.f * 0.4f;
         gm->combo = 3;

@@ -9,7 +9,7 @@
 #include "engine/Time.h"
 #include "engine/testing/World.h"
 #include "motor/MotorMover.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 #include "scenes/TrafficTemplates.h"
 #include "support/CountingAllocator.h"
 #include "traffic/MainTrafficManager.h"

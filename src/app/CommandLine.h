@@ -3,6 +3,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "app/OptionTable.h"
+#include "common/GameEnums.h"
 
 namespace app {
 
@@ -19,7 +23,6 @@ struct AppOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool autopilot = false;       // the autopilot rides the ride scenes
-    bool help = false;
     // Set by subcommands: runs once the engine and the scenes exist, before the
     // first scene is built; a non-empty result is the scene to start in.
     std::function<std::string()> beforeFirstScene;
@@ -27,12 +30,20 @@ struct AppOptions {
     std::function<void()> afterLastFrame;
 };
 
-struct ParseResult {
+// The options of the app shell, shared by `closecall` and `closecall ride`.
+void AddAppOptions(OptionTable& table, AppOptions& options);
+
+// Kinds of value that more than one command takes.
+ValueKind GameModeKind(game::GameMode& target);        // career|endless|timetrial|freeride
+ValueKind BikeKind(std::string& target);               // a bike identifier such as "Motor 0"
+ValueKind MissionKind(std::optional<int>& target);     // a career mission number
+
+struct AppCommandLine {
     AppOptions options;
-    std::string error;            // non-empty: a usage error (exit code 2)
+    ParseOutcome outcome;
 };
 
-ParseResult ParseCommandLine(int argc, char** argv);
-std::string UsageText();
+// `closecall [options]`: `args` are the arguments after the program's name.
+AppCommandLine ParseAppCommandLine(const std::vector<std::string>& args);
 
 } // namespace app

@@ -11,15 +11,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "closecall: unknown subcommand '%s' (see --help)\n", argv[1]);
         return 2;
     }
-    app::ParseResult parsed = app::ParseCommandLine(argc, argv);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "closecall: %s\n\n%s", parsed.error.c_str(), app::UsageText().c_str());
-        return 2;
-    }
-    if (parsed.options.help) {
-        std::fputs(app::UsageText().c_str(), stdout);
-        return 0;
-    }
+    app::AppCommandLine parsed = app::ParseAppCommandLine({argv + 1, argv + argc});
+    if (!parsed.outcome.run) return parsed.outcome.Stop();
     app::AppShell shell(std::move(parsed.options));
     return shell.Run();
 }

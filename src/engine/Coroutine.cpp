@@ -52,7 +52,7 @@ std::suspend_always CoPromise::await_transform(NextFrame) {
     return {};
 }
 
-CoPromise::ChildAwaiter CoPromise::await_transform(Co&& child) { return ChildAwaiter{std::move(child), this}; }
+CoPromise::ChildAwaiter CoPromise::await_transform(Co&& inner) { return ChildAwaiter{std::move(inner), this}; }
 
 bool CoPromise::ChildAwaiter::await_ready() {
     if (!child.valid()) return true;

@@ -8,7 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "missions/AudioControl.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "engine/Math.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
-#include "motor/ControllerStates.h"
-#include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
+#include "common/ControllerStates.h"
+#include "common/GameStateManager.h"
+#include "common/RideLinks.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void InputController::ReadInput(float dt) {
         raw = ReadTouchAndTilt(finished, dt);
 
     // Nothing moves the bike on its own before the opening countdown has run out.
-    if (GameManager* gm = GameManager::Instance(); gm && gm->isOnFirstCountdown) {
+    if (run && run->IsOnFirstCountdown()) {
         brakePressed = false;
         gasPressed = false;
     }

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class IRunController;
+
 // Turns the player's devices into the three values the motorbike reads every
 // frame: the steering `tilt` (-1 full left ... +1 full right), `gasPressed` and
 // `brakePressed`. The source follows the control settings (ControllerStates):
@@ -12,6 +14,9 @@ namespace game {
 class InputController : public engine::SingleComponent<InputController> {
 public:
     static InputController* Instance();
+
+    // The ride's run controller (set by the ride scene builder); null outside a ride.
+    IRunController* run = nullptr;
 
     float tilt = 0.f;
     // Held until the reader first runs, so a bike built before it already rolls.

@@ -1,11 +1,10 @@
 #include "motor/MotoControlButton.h"
 
 #include "engine/GameObject.h"
-#include "motor/ControllerStates.h"
+#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
 #include "persistence/UserSetting.h"
-#include "ride/GameManager.h"
 
 namespace game {
 
@@ -37,11 +36,7 @@ InputController* MotoControlButton::Input() const {
     return inputController ? inputController : InputController::Instance();
 }
 
-MotorMover* MotoControlButton::Motor() const {
-    if (motorMover) return motorMover;
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->motorMover : nullptr;
-}
+MotorMover* MotoControlButton::Motor() const { return motorMover; }
 
 void MotoControlButton::SetPressedLook(engine::GameObject* button, bool pressed) {
     if (button && button->transform().childCount() > 0) button->transform().GetChild(0).gameObject().SetActive(pressed);

@@ -19,7 +19,7 @@ class MotorMover;
 class MotoControlButton : public engine::Component {
 public:
     InputController* inputController = nullptr;   // null: the scene's reader
-    MotorMover* motorMover = nullptr;             // null: the ride's bike
+    MotorMover* motorMover = nullptr;             // the ride's bike, handed over by the HUD at the run start
     engine::GameObject* brakeButton = nullptr;
     engine::GameObject* throttleButton = nullptr;
     engine::GameObject* leftButton = nullptr;

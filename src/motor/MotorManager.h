@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/SingleComponent.h"
-#include "motor/MotorProperties.h"
+#include "persistence/MotorProperties.h"
 
 namespace game {
 

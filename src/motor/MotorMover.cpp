@@ -10,16 +10,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "catalogue/MotorStats.h"
+#include "catalogue/ResourcesWrapper.h"
+#include "common/GameStateManager.h"
+#include "common/PlayerStats.h"
 #include "engine/render/Textures.h"
-#include "garage/MotorStats.h"
-#include "garage/ResourcesWrapper.h"
 #include "motor/InputController.h"
 #include "motor/MotorPerformance.h"
+#include "persistence/Globals.h"
 #include "persistence/UserMotorData.h"
-#include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "ride/PlayerStats.h"
 
 namespace game {
 
@@ -27,8 +26,8 @@ using engine::Mathf::Clamp;
 using engine::Mathf::Lerp;
 
 namespace {
-constexpr float kToInternal = 0.4f;        // km/h -> internal unit
-constexpr float kToKmh = 2.5f;             // internal unit -> km/h
+constexpr float kToInternal = kOneOverMsToKmhFactor;   // km/h -> internal unit
+constexpr float kToKmh = kMsToKmhFactor;                // internal unit -> km/h
 constexpr float kRpmToRad = 0.1047197f;    // rev/min -> rad/s
 constexpr float kGearChangePause = 0.05f;
 constexpr float kVehicleHitTime = 0.5f;
@@ -60,7 +59,7 @@ void MotorMover::Start() {
     indicators.digitalIndicatorColor = GameStateManager::timeOfDay == TimeOfDay::Noon
                                            ? indicators.digitalIndicatorColorDay
                                            : indicators.digitalIndicatorColorNight;
-    if (links.audio) links.audio->CreateEngineSound(eventName);
+    if (links.audio) links.audio->CreateEngineSound(eventName, gameObject());
     SetupLights();
 }
 
@@ -233,7 +232,7 @@ void MotorMover::UpdateSpeed(float dt) {
         // it may hold the bike back but never take it below its base speed.
         curSpeed = std::max(curSpeed, std::min(before, baseSpeed));
     }
-    if (curSpeed > baseSpeed && !changingGear) curSpeed = std::max(baseSpeed, curSpeed - 0.4f * 3.f * dt);
+    if (curSpeed > baseSpeed && !changingGear) curSpeed = std::max(baseSpeed, curSpeed - kToInternal * 3.f * dt);
 }
 
 void MotorMover::UpdateGearbox() {
@@ -572,7 +571,7 @@ void MotorMover::HitTrafficSlowly(ITrafficVehicle& vehicle, float speedDecreaseK
 void MotorMover::Crash() {
     if (Finished()) return;
     isCrashed = true;
-    if (GameManager* gm = GameManager::Instance()) gm->HandleMotorCrashCheckGameMode();
+    if (links.run) links.run->HandleMotorCrashCheckGameMode();
     if (links.camera) links.camera->PushForCrash();
     if (links.audio) links.audio->PlayCrash();
     if (InputController* in = Input()) in->ReleasedAllButton();

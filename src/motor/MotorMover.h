@@ -5,8 +5,9 @@
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Math.h"
-#include "ride/GameEnums.h"
-#include "ride/RideLinks.h"
+#include "common/GameEnums.h"
+#include "common/GameStateManager.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class Light;
@@ -139,9 +140,9 @@ public:
     InputController* input = nullptr;         // null: the scene's input reader, if any
 
     // --- read by the other subsystems ---
-    float GetSpeedKmh() const { return curSpeed * 2.5f; }
+    float GetSpeedKmh() const { return curSpeed * kMsToKmhFactor; }
     float GetSpeedMs() const { return curSpeed; }
-    float GetMaxSpeedKmh() const { return maxSpeed * 2.5f; }
+    float GetMaxSpeedKmh() const { return maxSpeed * kMsToKmhFactor; }
     float GetRpm() const { return curRpm; }
     int GetGear() const { return curGear - 1; }
     float GetPosX() const;

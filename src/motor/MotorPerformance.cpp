@@ -1,5 +1,6 @@
 #include "motor/MotorPerformance.h"
 
+#include "common/GameStateManager.h"
 #include "persistence/UserMotorData.h"
 
 namespace game {
@@ -9,12 +10,12 @@ MotorPerformance MotorPerformance::From(float topSpeedBase, int topSpeedLevel, f
                                         float engineTorqueConstant, float speedTorqueCoeff) {
     MotorPerformance p;
     p.topSpeedKmh = (topSpeedBase + kPerUpgradeIncrement * static_cast<float>(topSpeedLevel)) * 0.9f + 84.f;
-    p.maxSpeed = p.topSpeedKmh * 0.4f;
+    p.maxSpeed = p.topSpeedKmh * kOneOverMsToKmhFactor;
     p.maxAcceleration = p.maxSpeed * finalGearRatio * engineTorqueConstant * speedTorqueCoeff / 140.f;
     p.handling = (handlingBase + kPerUpgradeIncrement * static_cast<float>(handlingLevel)) * 5.f + 300.f;
     const float brakingKmhPerSecond =
         (brakingBase + kPerUpgradeIncrement * static_cast<float>(brakingLevel)) * 0.55f + 12.f;
-    p.braking = brakingKmhPerSecond * 0.4f;
+    p.braking = brakingKmhPerSecond * kOneOverMsToKmhFactor;
     return p;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "garage/MotorEngine.h"
+#include "catalogue/MotorEngine.h"
 
 namespace game {
 

@@ -8,7 +8,6 @@ namespace game {
 
 namespace {
 constexpr const char* kFirstTimeOpenKey = "FirstTimeOpen";
-constexpr const char* kEndGameStep = "10_end_game_step";
 } // namespace
 
 void FirstTimeManager::Awake() {
@@ -26,8 +25,8 @@ void FirstTimeManager::Awake() {
 }
 
 void FirstTimeManager::OnApplicationQuit() {
-    if (UserTracking::IsTracking(kEndGameStep)) return;
-    UserTracking::Tracking(kEndGameStep);
+    if (UserTracking::IsTracking(UserTracking::kEndGameStep)) return;
+    UserTracking::Tracking(UserTracking::kEndGameStep);
     // The records are written back only on pause, which came before this quit;
     // put the tracking record in the store now so the save at exit keeps the step.
     UserTracking::Save();

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "common/RecordFields.h"
 
 namespace game {
 
@@ -16,9 +16,18 @@ struct MotoData {
     int brakingUpgradeCur = 0;
     std::vector<int> decalOwned;
     int currentDecalIndex = 0;
-};
 
-void to_json(nlohmann::ordered_json& j, const MotoData& value);
-void from_json(const nlohmann::ordered_json& j, MotoData& value);
+    static constexpr auto Fields() {
+        return record::StoredFields(record::Field("isOwned", &MotoData::isOwned),
+                                    record::Field("ownedColor", &MotoData::ownedColor),
+                                    record::Field("rewardWatched", &MotoData::rewardWatched),
+                                    record::Field("currentColorIndex", &MotoData::currentColorIndex),
+                                    record::Field("powerUpgradeCur", &MotoData::powerUpgradeCur),
+                                    record::Field("handlingUpgradeCur", &MotoData::handlingUpgradeCur),
+                                    record::Field("brakingUpgradeCur", &MotoData::brakingUpgradeCur),
+                                    record::Field("decalOwned", &MotoData::decalOwned),
+                                    record::Field("currentDecalIndex", &MotoData::currentDecalIndex));
+    }
+};
 
 } // namespace game

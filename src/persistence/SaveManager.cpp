@@ -1,212 +1,227 @@
 #include "persistence/SaveManager.h"
 
-#include <nlohmann/json.hpp>
+#include <tuple>
+#include <type_traits>
 
 #include "engine/Application.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "motor/ControllerStates.h"
-#include "motor/MotorProperties.h"
+#include "common/ControllerStates.h"
+#include "persistence/MotorProperties.h"
 #include "persistence/PlayerRecordStore.h"
 #include "persistence/SaveConstants.h"
 #include "persistence/SaveHelper.h"
 #include "persistence/TimeWrapper.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "ride/LockInfo.h"
-#include "ride/PlayerStats.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
+#include "common/LockInfo.h"
+#include "common/PlayerStats.h"
 
 namespace game {
 
-using K = SaveConstants;
-using playerdata::Field;
-using playerdata::Json;
-
-void to_json(Json& j, const MotoData& v) {
-    j = Json::object();
-    j["isOwned"] = v.isOwned;
-    j["ownedColor"] = v.ownedColor;
-    j["rewardWatched"] = v.rewardWatched;
-    j["currentColorIndex"] = v.currentColorIndex;
-    j["powerUpgradeCur"] = v.powerUpgradeCur;
-    j["handlingUpgradeCur"] = v.handlingUpgradeCur;
-    j["brakingUpgradeCur"] = v.brakingUpgradeCur;
-    j["decalOwned"] = v.decalOwned;
-    j["currentDecalIndex"] = v.currentDecalIndex;
-}
-
-void from_json(const Json& j, MotoData& v) {
-    Field(j, "isOwned", v.isOwned);
-    Field(j, "ownedColor", v.ownedColor);
-    Field(j, "rewardWatched", v.rewardWatched);
-    Field(j, "currentColorIndex", v.currentColorIndex);
-    Field(j, "powerUpgradeCur", v.powerUpgradeCur);
-    Field(j, "handlingUpgradeCur", v.handlingUpgradeCur);
-    Field(j, "brakingUpgradeCur", v.brakingUpgradeCur);
-    Field(j, "decalOwned", v.decalOwned);
-    Field(j, "currentDecalIndex", v.currentDecalIndex);
-}
-
 namespace {
+
+using K = SaveConstants;
+using P = PlayerStats;
+using L = LockInfo;
+using Time = PlayerStats::Time;
 
 constexpr int kDefaultTimeHour = 3;   // stored times default to today 03:00
 constexpr const char* kDefaultLanguage = "English";
 
-PlayerStats::Time LoadTime(const char* key, PlayerStats::Time defaultValue) {
-    std::string text = SaveHelper::LoadString(key, "");
-    return TimeWrapper::FromStoredText(text).value_or(defaultValue);
+Time TodayAtThree() { return TimeWrapper::TodayAt(kDefaultTimeHour); }
+
+// One value of the older store: its key, the static holder it is copied into,
+// and what a fresh install reads (a value, or a function for a time of today).
+template <class T, class Default>
+struct StoredValue {
+    const char* key;
+    T* holder;
+    Default fallback;
+};
+template <class T, class Default>
+StoredValue(const char*, T*, Default) -> StoredValue<T, Default>;
+
+template <class T, class Default>
+T DefaultOf(const StoredValue<T, Default>& value) {
+    if constexpr (std::is_invocable_v<Default>) return value.fallback();
+    else return static_cast<T>(value.fallback);
 }
 
-void SaveTime(const char* key, PlayerStats::Time value) { SaveHelper::SaveString(key, TimeWrapper::ToStoredText(value)); }
-
-template <class E>
-E LoadEnum(const char* key, E defaultValue) {
-    return static_cast<E>(SaveHelper::LoadInt(key, static_cast<int>(defaultValue)));
+template <class T>
+T LoadValue(const char* key, T defaultValue) {
+    if constexpr (std::is_same_v<T, bool>) return SaveHelper::LoadBool(key, defaultValue);
+    else if constexpr (std::is_same_v<T, int>) return SaveHelper::LoadInt(key, defaultValue);
+    else if constexpr (std::is_same_v<T, float>) return SaveHelper::LoadFloat(key, defaultValue);
+    else if constexpr (std::is_enum_v<T>) return static_cast<T>(SaveHelper::LoadInt(key, static_cast<int>(defaultValue)));
+    else {
+        static_assert(std::is_same_v<T, Time>, "the older store keeps bools, ints, floats, enumerations and times");
+        return TimeWrapper::FromStoredText(SaveHelper::LoadString(key, "")).value_or(defaultValue);
+    }
 }
+
+template <class T>
+void SaveValue(const char* key, T value) {
+    if constexpr (std::is_same_v<T, bool>) SaveHelper::SaveBool(key, value);
+    else if constexpr (std::is_same_v<T, int>) SaveHelper::SaveInt(key, value);
+    else if constexpr (std::is_same_v<T, float>) SaveHelper::SaveFloat(key, value);
+    else if constexpr (std::is_enum_v<T>) SaveHelper::SaveInt(key, static_cast<int>(value));
+    else {
+        static_assert(std::is_same_v<T, Time>, "the older store keeps bools, ints, floats, enumerations and times");
+        SaveHelper::SaveString(key, TimeWrapper::ToStoredText(value));
+    }
+}
+
+template <class Group>
+void LoadGroup(const Group& group) {
+    std::apply([](const auto&... value) { ((*value.holder = LoadValue(value.key, DefaultOf(value))), ...); }, group);
+}
+
+template <class Group>
+void SaveGroup(const Group& group) {
+    std::apply([](const auto&... value) { (SaveValue(value.key, *value.holder), ...); }, group);
+}
+
+// The groups in load order, each value once: the loaders and the saver all read these.
+constexpr std::tuple kSettings{
+    StoredValue{K::driveOnLeft, &Globals::driveOnLeft, false},
+    StoredValue{K::showWeatherEffects, &Globals::showWeatherEffects, true},
+    StoredValue{K::showBloodEffects, &Globals::showBloodEffects, false},
+    StoredValue{K::trafficDensityForRelaxMode, &GameStateManager::trafficDensityForRelaxMode, 30},
+    StoredValue{K::speedUnit, &Globals::speedUnit, SpeedUnit::Kmh},
+};
+
+constexpr std::tuple kControllerStates{
+    StoredValue{K::calibrationOffset, &ControllerStates::calibrationOffset, 0.f},
+};
+
+constexpr std::tuple kPlayerStats{
+    StoredValue{K::extraLifeCount, &P::extraLifeCount, 0},
+    StoredValue{K::experience, &P::experience, 0},
+    StoredValue{K::level, &P::level, 1},
+    StoredValue{K::localMaxScoreEndlessOneWay, &P::localMaxScoreEndlessOneWay, 0},
+    StoredValue{K::localMaxScoreEndlessTwoWay, &P::localMaxScoreEndlessTwoWay, 0},
+    StoredValue{K::localMaxScoreTimeTrialOneWay, &P::localMaxScoreTimeTrialOneWay, 0},
+    StoredValue{K::localMaxScoreTimeTrialTwoWay, &P::localMaxScoreTimeTrialTwoWay, 0},
+    StoredValue{K::lifetimeCash, &P::lifetimeCash, 0},
+    StoredValue{K::lifetimeGold, &P::lifetimeGold, 0},
+    StoredValue{K::lifetimePlayCount, &P::lifetimePlayCount, 0},
+    StoredValue{K::lifetimePlayTime, &P::lifetimePlayTime, 0},
+    StoredValue{K::lifetimeContinued, &P::lifetimeContinued, 0},
+    StoredValue{K::lifetimeDistanceTraveled, &P::lifetimeDistanceTraveled, 0.f},
+    StoredValue{K::lifetimeOpposingLaneTimer, &P::lifetimeOpposingLaneTimer, 0.f},
+    StoredValue{K::lifetimeWheelieTimer, &P::lifetimeWheelieTimer, 0.f},
+    StoredValue{K::lifetimeMaxSpeed, &P::lifetimeMaxSpeed, 0.f},
+    StoredValue{K::lifetimeCrashes, &P::lifetimeCrashes, 0},
+    StoredValue{K::lifetimeOvertakes, &P::lifetimeOvertakes, 0},
+    StoredValue{K::lifetimePlayCountAboveTopClass, &P::lifetimePlayCountAboveTopClass, 0},
+};
+
+constexpr std::tuple kPlayerActions{
+    StoredValue{K::everConnectedToFacebook, &P::everConnectedToFacebook, false},
+    StoredValue{K::everLikedFacebook, &P::everLikedFacebook, false},
+    StoredValue{K::everFollowedInstagram, &P::everFollowedInstagram, false},
+    StoredValue{K::everSubscribedYoutube, &P::everSubscribedYoutube, false},
+    StoredValue{K::everRatedMe, &P::everRatedMe, false},
+    StoredValue{K::everClickedRateMeButton, &P::everClickedRateMeButton, false},
+    StoredValue{K::tryToConnectGPGSAtStart, &P::tryToConnectGPGSAtStart, true},
+    StoredValue{K::everOpenedProfileMenu, &P::everOpenedProfileMenu, false},
+    StoredValue{K::everOpenedCareerHelpMenu, &P::everOpenedCareerHelpMenu, false},
+    StoredValue{K::everSavedToCloud, &P::everSavedToCloud, false},
+    StoredValue{K::nextDailyBonusTime, &P::nextDailyBonusTime, &TodayAtThree},
+    StoredValue{K::lastTakenDailyBonusDay, &P::lastTakenDailyBonusDay, 0},
+};
+
+constexpr std::tuple kSelectedMotorIndex{
+    StoredValue{K::lastSelectedMotorIndex, &GameStateManager::selectedMotorIndex, 0},
+};
+
+constexpr std::tuple kSelections{
+    StoredValue{K::lastSelectedGameMode, &GameStateManager::gameMode, GameMode::Career},
+    StoredValue{K::lastSelectedDifficultyMode, &GameStateManager::difficultyMode, DifficultyMode::OneWay},
+    StoredValue{K::lastSelectedLocation, &GameStateManager::location, Location::Highway},
+    StoredValue{K::lastSelectedTimeOfDay, &GameStateManager::timeOfDay, TimeOfDay::Noon},
+};
+
+constexpr std::tuple kLockInfo{
+    StoredValue{K::endlessOneWayLevelOwned, &L::endlessOneWayLevelOwned, false},
+    StoredValue{K::endlessTwoWayLevelOwned, &L::endlessTwoWayLevelOwned, false},
+    StoredValue{K::timeTrialOneWayLevelOwned, &L::timeTrialOneWayLevelOwned, false},
+    StoredValue{K::timeTrialTwoWayLevelOwned, &L::timeTrialTwoWayLevelOwned, false},
+    StoredValue{K::relaxOneWayLevelOwned, &L::relaxOneWayLevelOwned, false},
+    StoredValue{K::relaxTwoWayLevelOwned, &L::relaxTwoWayLevelOwned, false},
+    StoredValue{K::highwayEveningOwned, &L::highwayEveningOwned, false},
+    StoredValue{K::highwayNightOwned, &L::highwayNightOwned, false},
+    StoredValue{K::desertNoonOwned, &L::desertNoonOwned, false},
+    StoredValue{K::desertEveningOwned, &L::desertEveningOwned, false},
+    StoredValue{K::desertNightOwned, &L::desertNightOwned, false},
+    StoredValue{K::cityNoonOwned, &L::cityNoonOwned, false},
+    StoredValue{K::cityEveningOwned, &L::cityEveningOwned, false},
+    StoredValue{K::cityNightOwned, &L::cityNightOwned, false},
+    StoredValue{K::winterNoonOwned, &L::winterNoonOwned, false},
+    StoredValue{K::winterEveningOwned, &L::winterEveningOwned, false},
+    StoredValue{K::winterNightOwned, &L::winterNightOwned, false},
+};
+
+constexpr std::tuple kAdStats{
+    StoredValue{K::lifetimeWatchedVideoCount, &P::lifetimeWatchedVideoCount, 0},
+    StoredValue{K::isDailyVideoAwardActive, &P::isDailyVideoAwardActive, true},
+    StoredValue{K::timeForNextDailyVideoAward, &P::timeForNextDailyVideoAward, &TodayAtThree},
+    StoredValue{K::gamesPlayedAfterLastAd, &P::gamesPlayedAfterLastAd, 0},
+    StoredValue{K::lastPlayCountWhenMoreAppsClicked, &P::lastPlayCountWhenMoreAppsClicked, 0},
+};
+
+constexpr std::tuple kTutorials{
+    StoredValue{K::everShownTutorialProfile, &P::everShownTutorialProfile, false},
+    StoredValue{K::everShownTutorialCloud, &P::everShownTutorialCloud, false},
+    StoredValue{K::everShownTutorialPowerUpgradeOnMission, &P::everShownTutorialPowerUpgradeOnMission, false},
+    StoredValue{K::everShownTutorialCareer, &P::everShownTutorialCareer, false},
+    StoredValue{K::everShownTutorialThrottle, &P::everShownTutorialThrottle, false},
+    StoredValue{K::everShownTutorialBrake, &P::everShownTutorialBrake, false},
+    StoredValue{K::everShownTutorialTimeLeft, &P::everShownTutorialTimeLeft, false},
+    StoredValue{K::everShownTutorialHighSpeed, &P::everShownTutorialHighSpeed, false},
+    StoredValue{K::everShownTutorialWheelie, &P::everShownTutorialWheelie, false},
+    StoredValue{K::everShownTutorialOvertake, &P::everShownTutorialOvertake, false},
+};
 
 // The first-open time is set once, on the first start of a player who never played.
 void LoadFirstOpenTime() {
-    if (PlayerStats::lifetimePlayCount != 0) {
-        PlayerStats::firstTimeTheGameOpened = LoadTime(K::firstTimeTheGameOpened, TimeWrapper::Now());
+    if (P::lifetimePlayCount != 0) {
+        P::firstTimeTheGameOpened = LoadValue(K::firstTimeTheGameOpened, TimeWrapper::Now());
         return;
     }
-    PlayerStats::firstTimeTheGameOpened = TimeWrapper::Now();
-    SaveTime(K::firstTimeTheGameOpened, PlayerStats::firstTimeTheGameOpened);
+    P::firstTimeTheGameOpened = TimeWrapper::Now();
+    SaveValue(K::firstTimeTheGameOpened, P::firstTimeTheGameOpened);
 }
 
 } // namespace
 
 void SaveManager::LoadSettings() {
-    Globals::driveOnLeft = SaveHelper::LoadBool(K::driveOnLeft, false);
-    Globals::showWeatherEffects = SaveHelper::LoadBool(K::showWeatherEffects, true);
-    Globals::showBloodEffects = SaveHelper::LoadBool(K::showBloodEffects, false);
-    GameStateManager::trafficDensityForRelaxMode = SaveHelper::LoadInt(K::trafficDensityForRelaxMode, 30);
-    Globals::speedUnit = LoadEnum(K::speedUnit, SpeedUnit::Kmh);
+    LoadGroup(kSettings);
     Globals::AdjustGraphicsQuality();
 }
 
-void SaveManager::LoadControllerStates() {
-    ControllerStates::calibrationOffset = SaveHelper::LoadFloat(K::calibrationOffset, 0.f);
-}
+void SaveManager::LoadControllerStates() { LoadGroup(kControllerStates); }
 
 void SaveManager::LoadPlayerStats() {
-    using P = PlayerStats;
-    P::extraLifeCount = SaveHelper::LoadInt(K::extraLifeCount, 0);
-    P::experience = SaveHelper::LoadInt(K::experience, 0);
-    P::level = SaveHelper::LoadInt(K::level, 1);
-    P::localMaxScoreEndlessOneWay = SaveHelper::LoadInt(K::localMaxScoreEndlessOneWay, 0);
-    P::localMaxScoreEndlessTwoWay = SaveHelper::LoadInt(K::localMaxScoreEndlessTwoWay, 0);
-    P::localMaxScoreTimeTrialOneWay = SaveHelper::LoadInt(K::localMaxScoreTimeTrialOneWay, 0);
-    P::localMaxScoreTimeTrialTwoWay = SaveHelper::LoadInt(K::localMaxScoreTimeTrialTwoWay, 0);
-    P::lifetimeCash = SaveHelper::LoadInt(K::lifetimeCash, 0);
-    P::lifetimeGold = SaveHelper::LoadInt(K::lifetimeGold, 0);
-    P::lifetimePlayCount = SaveHelper::LoadInt(K::lifetimePlayCount, 0);
-    P::lifetimePlayTime = SaveHelper::LoadInt(K::lifetimePlayTime, 0);
-    P::lifetimeContinued = SaveHelper::LoadInt(K::lifetimeContinued, 0);
-    P::lifetimeDistanceTraveled = SaveHelper::LoadFloat(K::lifetimeDistanceTraveled, 0.f);
-    P::lifetimeOpposingLaneTimer = SaveHelper::LoadFloat(K::lifetimeOpposingLaneTimer, 0.f);
-    P::lifetimeWheelieTimer = SaveHelper::LoadFloat(K::lifetimeWheelieTimer, 0.f);
-    P::lifetimeMaxSpeed = SaveHelper::LoadFloat(K::lifetimeMaxSpeed, 0.f);
-    P::lifetimeCrashes = SaveHelper::LoadInt(K::lifetimeCrashes, 0);
-    P::lifetimeOvertakes = SaveHelper::LoadInt(K::lifetimeOvertakes, 0);
-    P::lifetimePlayCountAboveTopClass = SaveHelper::LoadInt(K::lifetimePlayCountAboveTopClass, 0);
+    LoadGroup(kPlayerStats);
     LoadFirstOpenTime();
 }
 
-void SaveManager::SavePlayerStats() {
-    using P = PlayerStats;
-    SaveHelper::SaveInt(K::extraLifeCount, P::extraLifeCount);
-    SaveHelper::SaveInt(K::experience, P::experience);
-    SaveHelper::SaveInt(K::level, P::level);
-    SaveHelper::SaveInt(K::localMaxScoreEndlessOneWay, P::localMaxScoreEndlessOneWay);
-    SaveHelper::SaveInt(K::localMaxScoreEndlessTwoWay, P::localMaxScoreEndlessTwoWay);
-    SaveHelper::SaveInt(K::localMaxScoreTimeTrialOneWay, P::localMaxScoreTimeTrialOneWay);
-    SaveHelper::SaveInt(K::localMaxScoreTimeTrialTwoWay, P::localMaxScoreTimeTrialTwoWay);
-    SaveHelper::SaveInt(K::lifetimeCash, P::lifetimeCash);
-    SaveHelper::SaveInt(K::lifetimeGold, P::lifetimeGold);
-    SaveHelper::SaveInt(K::lifetimePlayCount, P::lifetimePlayCount);
-    SaveHelper::SaveInt(K::lifetimePlayTime, P::lifetimePlayTime);
-    SaveHelper::SaveInt(K::lifetimeContinued, P::lifetimeContinued);
-    SaveHelper::SaveFloat(K::lifetimeDistanceTraveled, P::lifetimeDistanceTraveled);
-    SaveHelper::SaveFloat(K::lifetimeOpposingLaneTimer, P::lifetimeOpposingLaneTimer);
-    SaveHelper::SaveFloat(K::lifetimeWheelieTimer, P::lifetimeWheelieTimer);
-    SaveHelper::SaveFloat(K::lifetimeMaxSpeed, P::lifetimeMaxSpeed);
-    SaveHelper::SaveInt(K::lifetimeCrashes, P::lifetimeCrashes);
-    SaveHelper::SaveInt(K::lifetimeOvertakes, P::lifetimeOvertakes);
-    SaveHelper::SaveInt(K::lifetimePlayCountAboveTopClass, P::lifetimePlayCountAboveTopClass);
-}
+void SaveManager::SavePlayerStats() { SaveGroup(kPlayerStats); }
 
-void SaveManager::LoadPlayerActions() {
-    using P = PlayerStats;
-    P::everConnectedToFacebook = SaveHelper::LoadBool(K::everConnectedToFacebook, false);
-    P::everLikedFacebook = SaveHelper::LoadBool(K::everLikedFacebook, false);
-    P::everFollowedInstagram = SaveHelper::LoadBool(K::everFollowedInstagram, false);
-    P::everSubscribedYoutube = SaveHelper::LoadBool(K::everSubscribedYoutube, false);
-    P::everRatedMe = SaveHelper::LoadBool(K::everRatedMe, false);
-    P::everClickedRateMeButton = SaveHelper::LoadBool(K::everClickedRateMeButton, false);
-    P::tryToConnectGPGSAtStart = SaveHelper::LoadBool(K::tryToConnectGPGSAtStart, true);
-    P::everOpenedProfileMenu = SaveHelper::LoadBool(K::everOpenedProfileMenu, false);
-    P::everOpenedCareerHelpMenu = SaveHelper::LoadBool(K::everOpenedCareerHelpMenu, false);
-    P::everSavedToCloud = SaveHelper::LoadBool(K::everSavedToCloud, false);
-    P::nextDailyBonusTime = LoadTime(K::nextDailyBonusTime, TimeWrapper::TodayAt(kDefaultTimeHour));
-    P::lastTakenDailyBonusDay = SaveHelper::LoadInt(K::lastTakenDailyBonusDay, 0);
-}
+void SaveManager::LoadPlayerActions() { LoadGroup(kPlayerActions); }
 
-void SaveManager::LoadSelectedMotorIndex() {
-    GameStateManager::selectedMotorIndex = SaveHelper::LoadInt(K::lastSelectedMotorIndex, 0);
-}
+void SaveManager::LoadSelectedMotorIndex() { LoadGroup(kSelectedMotorIndex); }
 
-void SaveManager::LoadSelections() {
-    GameStateManager::gameMode = LoadEnum(K::lastSelectedGameMode, GameMode::Career);
-    GameStateManager::difficultyMode = LoadEnum(K::lastSelectedDifficultyMode, DifficultyMode::OneWay);
-    GameStateManager::location = LoadEnum(K::lastSelectedLocation, Location::Highway);
-    GameStateManager::timeOfDay = LoadEnum(K::lastSelectedTimeOfDay, TimeOfDay::Noon);
-}
+void SaveManager::LoadSelections() { LoadGroup(kSelections); }
 
-void SaveManager::LoadLockInfo() {
-    using L = LockInfo;
-    L::endlessOneWayLevelOwned = SaveHelper::LoadBool(K::endlessOneWayLevelOwned, false);
-    L::endlessTwoWayLevelOwned = SaveHelper::LoadBool(K::endlessTwoWayLevelOwned, false);
-    L::timeTrialOneWayLevelOwned = SaveHelper::LoadBool(K::timeTrialOneWayLevelOwned, false);
-    L::timeTrialTwoWayLevelOwned = SaveHelper::LoadBool(K::timeTrialTwoWayLevelOwned, false);
-    L::relaxOneWayLevelOwned = SaveHelper::LoadBool(K::relaxOneWayLevelOwned, false);
-    L::relaxTwoWayLevelOwned = SaveHelper::LoadBool(K::relaxTwoWayLevelOwned, false);
-    L::highwayEveningOwned = SaveHelper::LoadBool(K::highwayEveningOwned, false);
-    L::highwayNightOwned = SaveHelper::LoadBool(K::highwayNightOwned, false);
-    L::desertNoonOwned = SaveHelper::LoadBool(K::desertNoonOwned, false);
-    L::desertEveningOwned = SaveHelper::LoadBool(K::desertEveningOwned, false);
-    L::desertNightOwned = SaveHelper::LoadBool(K::desertNightOwned, false);
-    L::cityNoonOwned = SaveHelper::LoadBool(K::cityNoonOwned, false);
-    L::cityEveningOwned = SaveHelper::LoadBool(K::cityEveningOwned, false);
-    L::cityNightOwned = SaveHelper::LoadBool(K::cityNightOwned, false);
-    L::winterNoonOwned = SaveHelper::LoadBool(K::winterNoonOwned, false);
-    L::winterEveningOwned = SaveHelper::LoadBool(K::winterEveningOwned, false);
-    L::winterNightOwned = SaveHelper::LoadBool(K::winterNightOwned, false);
-}
+void SaveManager::LoadLockInfo() { LoadGroup(kLockInfo); }
 
-void SaveManager::LoadAdStats() {
-    using P = PlayerStats;
-    P::lifetimeWatchedVideoCount = SaveHelper::LoadInt(K::lifetimeWatchedVideoCount, 0);
-    P::isDailyVideoAwardActive = SaveHelper::LoadBool(K::isDailyVideoAwardActive, true);
-    P::timeForNextDailyVideoAward = LoadTime(K::timeForNextDailyVideoAward, TimeWrapper::TodayAt(kDefaultTimeHour));
-    P::gamesPlayedAfterLastAd = SaveHelper::LoadInt(K::gamesPlayedAfterLastAd, 0);
-    P::lastPlayCountWhenMoreAppsClicked = SaveHelper::LoadInt(K::lastPlayCountWhenMoreAppsClicked, 0);
-}
+void SaveManager::LoadAdStats() { LoadGroup(kAdStats); }
 
-void SaveManager::LoadTutorials() {
-    using P = PlayerStats;
-    P::everShownTutorialProfile = SaveHelper::LoadBool(K::everShownTutorialProfile, false);
-    P::everShownTutorialCloud = SaveHelper::LoadBool(K::everShownTutorialCloud, false);
-    P::everShownTutorialPowerUpgradeOnMission = SaveHelper::LoadBool(K::everShownTutorialPowerUpgradeOnMission, false);
-    P::everShownTutorialCareer = SaveHelper::LoadBool(K::everShownTutorialCareer, false);
-    P::everShownTutorialThrottle = SaveHelper::LoadBool(K::everShownTutorialThrottle, false);
-    P::everShownTutorialBrake = SaveHelper::LoadBool(K::everShownTutorialBrake, false);
-    P::everShownTutorialTimeLeft = SaveHelper::LoadBool(K::everShownTutorialTimeLeft, false);
-    P::everShownTutorialHighSpeed = SaveHelper::LoadBool(K::everShownTutorialHighSpeed, false);
-    P::everShownTutorialWheelie = SaveHelper::LoadBool(K::everShownTutorialWheelie, false);
-    P::everShownTutorialOvertake = SaveHelper::LoadBool(K::everShownTutorialOvertake, false);
-}
+void SaveManager::LoadTutorials() { LoadGroup(kTutorials); }
 
 std::string SaveManager::LanguageForSystem() {
     using engine::SystemLanguage;
@@ -248,14 +263,8 @@ std::string SaveManager::MotoDataKey(int uniqueId) { return "MOTO_DATA_" + std::
 MotoData SaveManager::LoadMotoData(int uniqueId, const MotoData& defaultRecord) {
     std::string key = MotoDataKey(uniqueId);
     if (engine::PlayerPrefs::HasKey(key)) {
-        std::string text = engine::PlayerPrefs::GetString(key, "");
-        try {
-            Json json = Json::parse(text);
-            if (!json.is_object()) throw std::invalid_argument("not a JSON object");
-            return json.get<MotoData>();
-        } catch (const std::exception& e) {
-            playerdata::KeepUnreadable(key, text, e.what());
-        }
+        if (auto stored = playerdata::ParseStored<MotoData>(key, engine::PlayerPrefs::GetString(key, "")))
+            return *stored;
     }
     SaveMotoData(uniqueId, defaultRecord);
     engine::PlayerPrefs::Save();

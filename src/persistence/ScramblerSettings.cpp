@@ -4,8 +4,7 @@
 #include <cctype>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
+#include "common/RecordJson.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -27,16 +26,10 @@ bool IsAlphabet(const std::string& alphabet) {
     return true;
 }
 
+// A key the text lacks, or of another type, keeps the built-in value.
 ScramblerSettings Parse(const nlohmann::json& json) {
     ScramblerSettings settings = ScramblerSettings::Defaults();
-    if (!json.is_object()) return settings;
-    auto text = [&json](const char* key, std::string& out) {
-        auto it = json.find(key);
-        if (it != json.end() && it->is_string()) out = it->get<std::string>();
-    };
-    text("primaryKey", settings.primaryKey);
-    text("controlKey", settings.controlKey);
-    text("alphabet", settings.alphabet);
+    record::ReadFields(json, settings);
     return settings;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "common/RecordFields.h"
+
 namespace game {
 
 // The built-in keys and alphabet of the settings scrambler.
@@ -14,6 +16,12 @@ struct ScramblerSettings {
     std::string primaryKey;   // 9 lower-case letters
     std::string controlKey;   // 9 lower-case letters, different from the primary
     std::string alphabet;     // 64 distinct printable characters
+
+    static constexpr auto Fields() {
+        return record::AuthoredFields(record::Field("primaryKey", &ScramblerSettings::primaryKey),
+                                      record::Field("controlKey", &ScramblerSettings::controlKey),
+                                      record::Field("alphabet", &ScramblerSettings::alphabet));
+    }
 
     static const ScramblerSettings& Defaults();
     // The settings in force: read once from "Configs/Scrambler", checked, else the defaults.

@@ -7,30 +7,11 @@
 
 namespace game {
 
-using playerdata::Field;
-using playerdata::Json;
-
-void to_json(Json& j, const UserDaily::Data& v) {
-    j = Json::object();
-    j["claimDays"] = v.claimDays;
-    j["lastLogin"] = v.lastLogin;
-    j["day"] = v.day;
-}
-
-void from_json(const Json& j, UserDaily::Data& v) {
-    Field(j, "claimDays", v.claimDays);
-    Field(j, "lastLogin", v.lastLogin);
-    Field(j, "day", v.day);
-}
-
 namespace {
 constexpr const char* kKey = "UserDaily";
 }
 
-UserDaily::Data& UserDaily::GetData() {
-    if (!data_) data_ = playerdata::LoadRecord<Data>(kKey);
-    return *data_;
-}
+UserDaily::Data& UserDaily::GetData() { return playerdata::Loaded(data_, kKey); }
 
 void UserDaily::Save() { playerdata::SaveRecord(kKey, GetData()); }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/RecordFields.h"
+
 namespace game {
 
 // The daily login calendar's progress (plain key "UserDaily").
@@ -11,6 +13,12 @@ struct UserDaily {
         std::vector<int> claimDays;   // in claim order
         std::string lastLogin;        // "MM/dd/yyyy" of the last counted login
         int day = 0;                  // distinct dates on which the game was opened
+
+        static constexpr auto Fields() {
+            return record::StoredFields(record::Field("claimDays", &Data::claimDays),
+                                        record::Field("lastLogin", &Data::lastLogin),
+                                        record::Field("day", &Data::day));
+        }
     };
 
     static Data& GetData();

@@ -1,65 +1,20 @@
 #include "persistence/UserMotorData.h"
 
 #include "persistence/PlayerRecordStore.h"
-#include "ride/GameConst.h"
+#include "common/GameConst.h"
 
 namespace game {
-
-using playerdata::Field;
-using playerdata::Json;
-
-void to_json(Json& j, const UserMotorData::ItemData& v) {
-    j = Json::object();
-    j["isUnlock"] = v.isUnlock;
-    j["unlockValue"] = v.unlockValue;
-}
-
-void from_json(const Json& j, UserMotorData::ItemData& v) {
-    Field(j, "isUnlock", v.isUnlock);
-    Field(j, "unlockValue", v.unlockValue);
-}
-
-void to_json(Json& j, const UserMotorData::MotorData& v) {
-    j = Json::object();
-    j["isUnlock"] = v.isUnlock;
-    j["unlockValue"] = v.unlockValue;
-    j["useItemDatas"] = v.useItemDatas;
-    j["items"] = v.items;
-    j["upgrades"] = v.upgrades;
-}
-
-void from_json(const Json& j, UserMotorData::MotorData& v) {
-    Field(j, "isUnlock", v.isUnlock);
-    Field(j, "unlockValue", v.unlockValue);
-    Field(j, "useItemDatas", v.useItemDatas);
-    Field(j, "items", v.items);
-    Field(j, "upgrades", v.upgrades);
-}
-
-void to_json(Json& j, const UserMotorData::Data& v) {
-    j = Json::object();
-    j["useMotorId"] = v.useMotorId;
-    j["motorDatas"] = v.motorDatas;
-}
-
-void from_json(const Json& j, UserMotorData::Data& v) {
-    Field(j, "useMotorId", v.useMotorId);
-    Field(j, "motorDatas", v.motorDatas);
-}
 
 namespace {
 constexpr const char* kKey = "UserMotorData";
 
-bool IsDefaultItem(const std::string& id, ItemStats::EType type) {
+bool IsDefaultItem(const std::string& id, ItemType type) {
     std::optional<std::string> defaultId = GameConst::GetDefaultItem(type);
     return defaultId && *defaultId == id;
 }
 } // namespace
 
-UserMotorData::Data& UserMotorData::GetData() {
-    if (!data_) data_ = playerdata::LoadRecord<Data>(kKey);
-    return *data_;
-}
+UserMotorData::Data& UserMotorData::GetData() { return playerdata::Loaded(data_, kKey); }
 
 void UserMotorData::Save() { playerdata::SaveRecord(kKey, GetData()); }
 
@@ -76,7 +31,7 @@ UserMotorData::MotorData& UserMotorData::GetMotorData(const std::string& motorId
     return GetData().motorDatas[motorId];
 }
 
-bool UserMotorData::IsMotorUnlock(const std::string& motorId, ItemStats::EType type) {
+bool UserMotorData::IsMotorUnlock(const std::string& motorId, ItemType type) {
     return IsDefaultItem(motorId, type) || GetMotorData(motorId).isUnlock;
 }
 
@@ -88,7 +43,7 @@ void UserMotorData::AddMotorUnlockValue(const std::string& motorId, int addValue
     GetMotorData(motorId).unlockValue += addValue;
 }
 
-std::string UserMotorData::GetCustomizeUseItemId(const std::string& motorId, ItemStats::EType type) {
+std::string UserMotorData::GetCustomizeUseItemId(const std::string& motorId, ItemType type) {
     auto& inUse = GetMotorData(motorId).useItemDatas;
     std::string kind = ItemTypeName(type);
     auto it = inUse.find(kind);
@@ -98,7 +53,7 @@ std::string UserMotorData::GetCustomizeUseItemId(const std::string& motorId, Ite
     return defaultId;
 }
 
-void UserMotorData::ChangeUseItem(const std::string& motorId, const std::string& itemId, ItemStats::EType type) {
+void UserMotorData::ChangeUseItem(const std::string& motorId, const std::string& itemId, ItemType type) {
     GetMotorData(motorId).useItemDatas[ItemTypeName(type)] = itemId;
 }
 
@@ -106,7 +61,7 @@ UserMotorData::ItemData& UserMotorData::GetItemData(const std::string& motorId, 
     return GetMotorData(motorId).items[itemId];
 }
 
-bool UserMotorData::IsItemUnlock(const std::string& motorId, const std::string& itemId, ItemStats::EType type) {
+bool UserMotorData::IsItemUnlock(const std::string& motorId, const std::string& itemId, ItemType type) {
     return IsDefaultItem(itemId, type) || GetItemData(motorId, itemId).isUnlock;
 }
 
@@ -122,11 +77,11 @@ void UserMotorData::AddItemUnlockValue(const std::string& motorId, const std::st
     GetItemData(motorId, itemId).unlockValue += addValue;
 }
 
-int UserMotorData::GetMotorUpgradeLevel(MotorEngine::MotorEngineType motorEngine, const std::string& motorId) {
+int UserMotorData::GetMotorUpgradeLevel(MotorEngineType motorEngine, const std::string& motorId) {
     return GetMotorData(motorId).upgrades[MotorEngineTypeName(motorEngine)];
 }
 
-void UserMotorData::UpgradeMotorEngine(MotorEngine::MotorEngineType motorEngine, const std::string& motorId) {
+void UserMotorData::UpgradeMotorEngine(MotorEngineType motorEngine, const std::string& motorId) {
     GetMotorData(motorId).upgrades[MotorEngineTypeName(motorEngine)] += 1;
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "garage/ItemStats.h"
-#include "garage/MotorEngine.h"
+#include "common/CatalogueKinds.h"
+#include "common/RecordFields.h"
 
 namespace game {
 
@@ -14,6 +14,11 @@ struct UserMotorData {
     struct ItemData {
         bool isUnlock = false;
         int unlockValue = 0;
+
+        static constexpr auto Fields() {
+            return record::StoredFields(record::Field("isUnlock", &ItemData::isUnlock),
+                                        record::Field("unlockValue", &ItemData::unlockValue));
+        }
     };
     struct MotorData {
         bool isUnlock = false;
@@ -21,10 +26,23 @@ struct UserMotorData {
         std::map<std::string, std::string> useItemDatas;   // kind name -> item in use
         std::map<std::string, ItemData> items;             // item identifier -> item (per bike)
         std::map<std::string, int> upgrades;               // stat name -> level
+
+        static constexpr auto Fields() {
+            return record::StoredFields(record::Field("isUnlock", &MotorData::isUnlock),
+                                        record::Field("unlockValue", &MotorData::unlockValue),
+                                        record::Field("useItemDatas", &MotorData::useItemDatas),
+                                        record::Field("items", &MotorData::items),
+                                        record::Field("upgrades", &MotorData::upgrades));
+        }
     };
     struct Data {
         std::string useMotorId;   // empty (or null when stored) means "Motor 0"
         std::map<std::string, MotorData> motorDatas;
+
+        static constexpr auto Fields() {
+            return record::StoredFields(record::Field("useMotorId", &Data::useMotorId),
+                                        record::Field("motorDatas", &Data::motorDatas));
+        }
     };
 
     static Data& GetData();
@@ -35,21 +53,21 @@ struct UserMotorData {
     static std::string GetUseMotorId();
     static void ChangeUseMotorId(const std::string& motorId);
     static MotorData& GetMotorData(const std::string& motorId);
-    static bool IsMotorUnlock(const std::string& motorId, ItemStats::EType type = ItemStats::EType::Motor);
+    static bool IsMotorUnlock(const std::string& motorId, ItemType type = ItemType::Motor);
     static void UnlockMotor(const std::string& motorId);
     static int GetMotorUnlockValue(const std::string& motorId);
     static void AddMotorUnlockValue(const std::string& motorId, int addValue);
 
-    static std::string GetCustomizeUseItemId(const std::string& motorId, ItemStats::EType type);
-    static void ChangeUseItem(const std::string& motorId, const std::string& itemId, ItemStats::EType type);
+    static std::string GetCustomizeUseItemId(const std::string& motorId, ItemType type);
+    static void ChangeUseItem(const std::string& motorId, const std::string& itemId, ItemType type);
     static ItemData& GetItemData(const std::string& motorId, const std::string& itemId);
-    static bool IsItemUnlock(const std::string& motorId, const std::string& itemId, ItemStats::EType type);
+    static bool IsItemUnlock(const std::string& motorId, const std::string& itemId, ItemType type);
     static void UnlockItem(const std::string& motorId, const std::string& itemId);
     static int GetItemUnlockValue(const std::string& motorId, const std::string& itemId);
     static void AddItemUnlockValue(const std::string& motorId, const std::string& itemId, int addValue);
 
-    static int GetMotorUpgradeLevel(MotorEngine::MotorEngineType motorEngine, const std::string& motorId);
-    static void UpgradeMotorEngine(MotorEngine::MotorEngineType motorEngine, const std::string& motorId);
+    static int GetMotorUpgradeLevel(MotorEngineType motorEngine, const std::string& motorId);
+    static void UpgradeMotorEngine(MotorEngineType motorEngine, const std::string& motorId);
 
 private:
     static inline std::optional<Data> data_;

@@ -8,62 +8,6 @@
 
 namespace game {
 
-using playerdata::Field;
-using playerdata::Json;
-
-void to_json(Json& j, const UserProfileData::MissionData& v) {
-    j = Json::object();
-    j["missionId"] = v.missionId;
-    j["isComplete"] = v.isComplete;
-    j["isCompleteBonus"] = v.isCompleteBonus;
-}
-
-void from_json(const Json& j, UserProfileData::MissionData& v) {
-    Field(j, "missionId", v.missionId);
-    Field(j, "isComplete", v.isComplete);
-    Field(j, "isCompleteBonus", v.isCompleteBonus);
-}
-
-namespace {
-// Integer map keys are stored as their decimal text, as JSON object names must be.
-Json IntMapToJson(const std::map<int, int>& map) {
-    Json j = Json::object();
-    for (const auto& [key, value] : map) j[std::to_string(key)] = value;
-    return j;
-}
-
-std::map<int, int> IntMapFromJson(const Json& j) {
-    if (!j.is_object()) throw std::invalid_argument("highScoresCarrerMode is not an object");
-    std::map<int, int> map;
-    for (const auto& [key, value] : j.items()) map[std::stoi(key)] = value.get<int>();
-    return map;
-}
-} // namespace
-
-void to_json(Json& j, const UserProfileData::Data& v) {
-    j = Json::object();
-    j["currentLevel"] = v.currentLevel;
-    j["currentExp"] = v.currentExp;
-    j["highestMissionPlayed"] = v.highestMissionPlayed;
-    j["currentMissionId"] = v.currentMissionId;
-    j["MissionDatas"] = v.MissionDatas;
-    j["UnlockMissionDatas"] = v.UnlockMissionDatas;
-    j["highScores"] = v.highScores;
-    j["highScoresCarrerMode"] = IntMapToJson(v.highScoresCarrerMode);
-}
-
-void from_json(const Json& j, UserProfileData::Data& v) {
-    Field(j, "currentLevel", v.currentLevel);
-    Field(j, "currentExp", v.currentExp);
-    Field(j, "highestMissionPlayed", v.highestMissionPlayed);
-    Field(j, "currentMissionId", v.currentMissionId);
-    Field(j, "MissionDatas", v.MissionDatas);
-    Field(j, "UnlockMissionDatas", v.UnlockMissionDatas);
-    Field(j, "highScores", v.highScores);
-    if (auto it = j.find("highScoresCarrerMode"); it != j.end() && !it->is_null())
-        v.highScoresCarrerMode = IntMapFromJson(*it);
-}
-
 const char* GameModeName(GameMode mode) {
     switch (mode) {
     case GameMode::Career: return "Career";
@@ -78,10 +22,7 @@ namespace {
 constexpr const char* kKey = "UserProfileData";
 }
 
-UserProfileData::Data& UserProfileData::GetData() {
-    if (!data_) data_ = playerdata::LoadRecord<Data>(kKey);
-    return *data_;
-}
+UserProfileData::Data& UserProfileData::GetData() { return playerdata::Loaded(data_, kKey); }
 
 void UserProfileData::Save() { playerdata::SaveRecord(kKey, GetData()); }
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
+#include "common/RecordFields.h"
 
 namespace game {
 
@@ -14,6 +15,12 @@ struct UserProfileData {
         int missionId = 0;
         bool isComplete = false;
         bool isCompleteBonus = false;   // the mission's star bonus has been paid
+
+        static constexpr auto Fields() {
+            return record::StoredFields(record::Field("missionId", &MissionData::missionId),
+                                        record::Field("isComplete", &MissionData::isComplete),
+                                        record::Field("isCompleteBonus", &MissionData::isCompleteBonus));
+        }
     };
     struct Data {
         int currentLevel = 1;
@@ -24,6 +31,17 @@ struct UserProfileData {
         std::vector<int> UnlockMissionDatas;
         std::map<std::string, int> highScores;             // game mode name -> best score
         std::map<int, int> highScoresCarrerMode;           // mission id -> best score
+
+        static constexpr auto Fields() {
+            return record::StoredFields(record::Field("currentLevel", &Data::currentLevel),
+                                        record::Field("currentExp", &Data::currentExp),
+                                        record::Field("highestMissionPlayed", &Data::highestMissionPlayed),
+                                        record::Field("currentMissionId", &Data::currentMissionId),
+                                        record::Field("MissionDatas", &Data::MissionDatas),
+                                        record::Field("UnlockMissionDatas", &Data::UnlockMissionDatas),
+                                        record::Field("highScores", &Data::highScores),
+                                        record::Field("highScoresCarrerMode", &Data::highScoresCarrerMode));
+        }
     };
 
     static Data& GetData();

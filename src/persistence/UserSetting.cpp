@@ -4,25 +4,6 @@
 
 namespace game {
 
-using playerdata::EnumField;
-using playerdata::Field;
-using playerdata::Json;
-
-void to_json(Json& j, const UserSetting::Data& v) {
-    j = Json::object();
-    j["GrapgicType"] = static_cast<std::int32_t>(v.GrapgicType);
-    j["ControlType"] = static_cast<std::int32_t>(v.ControlType);
-    j["SoundVolume"] = v.SoundVolume;
-    j["MusicVolume"] = v.MusicVolume;
-}
-
-void from_json(const Json& j, UserSetting::Data& v) {
-    EnumField(j, "GrapgicType", v.GrapgicType);
-    EnumField(j, "ControlType", v.ControlType);
-    Field(j, "SoundVolume", v.SoundVolume);
-    Field(j, "MusicVolume", v.MusicVolume);
-}
-
 const char* GrapgicTypeName(UserSetting::EGrapgicType type) {
     switch (type) {
     case UserSetting::EGrapgicType::Low: return "Low";
@@ -37,10 +18,7 @@ namespace {
 constexpr const char* kKey = "UserSetting";
 }
 
-UserSetting::Data& UserSetting::GetData() {
-    if (!data_) data_ = playerdata::LoadRecord<Data>(kKey);
-    return *data_;
-}
+UserSetting::Data& UserSetting::GetData() { return playerdata::Loaded(data_, kKey); }
 
 void UserSetting::Save() { playerdata::SaveRecord(kKey, GetData()); }
 

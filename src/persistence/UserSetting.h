@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/RecordFields.h"
 #include "persistence/Event.h"
 
 namespace game {
@@ -18,6 +19,13 @@ struct UserSetting {
         EControlType ControlType = EControlType::Buttons;
         float SoundVolume = 0.75f;
         float MusicVolume = 0.75f;
+
+        static constexpr auto Fields() {
+            return record::StoredFields(record::Field("GrapgicType", &Data::GrapgicType),
+                                        record::Field("ControlType", &Data::ControlType),
+                                        record::Field("SoundVolume", &Data::SoundVolume),
+                                        record::Field("MusicVolume", &Data::MusicVolume));
+        }
     };
 
     // Raised after the value is set; the graphics updater and the on-screen controls listen.

@@ -5,28 +5,11 @@
 
 namespace game {
 
-using playerdata::Field;
-using playerdata::Json;
-
-void to_json(Json& j, const UserShopData::Data& v) {
-    j = Json::object();
-    j["currentDay"] = v.currentDay;
-    j["currentIndex"] = v.currentIndex;
-}
-
-void from_json(const Json& j, UserShopData::Data& v) {
-    Field(j, "currentDay", v.currentDay);
-    Field(j, "currentIndex", v.currentIndex);
-}
-
 namespace {
 constexpr const char* kKey = "UserShopData";
 }
 
-UserShopData::Data& UserShopData::GetData() {
-    if (!data_) data_ = playerdata::LoadRecord<Data>(kKey);
-    return *data_;
-}
+UserShopData::Data& UserShopData::GetData() { return playerdata::Loaded(data_, kKey); }
 
 void UserShopData::Save() { playerdata::SaveRecord(kKey, GetData()); }
 

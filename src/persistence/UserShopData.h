@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "common/RecordFields.h"
+
 namespace game {
 
 // The shop's free packs claimed today (plain key "UserShopData").
@@ -9,6 +11,11 @@ struct UserShopData {
     struct Data {
         std::string currentDay;   // "MM/dd/yyyy" of the shop day
         int currentIndex = 0;     // free packs claimed that day
+
+        static constexpr auto Fields() {
+            return record::StoredFields(record::Field("currentDay", &Data::currentDay),
+                                        record::Field("currentIndex", &Data::currentIndex));
+        }
     };
 
     static Data& GetData();

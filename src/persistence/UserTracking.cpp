@@ -6,24 +6,11 @@
 
 namespace game {
 
-using playerdata::Field;
-using playerdata::Json;
-
-void to_json(Json& j, const UserTracking::Data& v) {
-    j = Json::object();
-    j["trackings"] = v.trackings;
-}
-
-void from_json(const Json& j, UserTracking::Data& v) { Field(j, "trackings", v.trackings); }
-
 namespace {
 constexpr const char* kKey = "UserTracking";
 }
 
-UserTracking::Data& UserTracking::GetData() {
-    if (!data_) data_ = playerdata::LoadRecord<Data>(kKey);
-    return *data_;
-}
+UserTracking::Data& UserTracking::GetData() { return playerdata::Loaded(data_, kKey); }
 
 void UserTracking::Save() { playerdata::SaveRecord(kKey, GetData()); }
 

@@ -3,12 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "common/RecordFields.h"
+
 namespace game {
 
 // One-shot steps of the first-play funnel already reported (plain key "UserTracking").
 struct UserTracking {
+    // Marks the end of the player's first game: once present, the first-play
+    // prompts and events stop.
+    static constexpr const char* kEndGameStep = "10_end_game_step";
+
     struct Data {
         std::vector<std::string> trackings;
+
+        static constexpr auto Fields() { return record::StoredFields(record::Field("trackings", &Data::trackings)); }
     };
 
     static Data& GetData();

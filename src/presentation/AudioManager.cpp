@@ -12,7 +12,8 @@
 #include "engine/render/Camera.h"
 #include "persistence/PlayerDataPref.h"
 #include "persistence/UserSetting.h"
-#include "scenes/AudioManagerTemplate.h"
+#include "motor/MotorMover.h"
+#include "presentation/EngineSound.h"
 
 namespace game {
 
@@ -25,7 +26,6 @@ AudioManager& AudioManager::Instance() {
         found.Initialized();
         return found;
     }
-    AudioManagerTemplate::RegisterAll();
     AudioManager* made = nullptr;
     if (engine::GameObject* root = engine::Templates::Instantiate(kTemplatePath))
         made = root->GetComponent<AudioManager>();
@@ -251,21 +251,27 @@ void AudioManager::UnPauseAll(bool stopSfx, bool stopMusic) {
 
 // --- the engine sound object ---
 
-void AudioManager::SpawnMotoSpeedSfx(const std::string& eventName) {
+engine::GameObject* AudioManager::SpawnMotoSpeedSfx(const std::string& eventName) {
     auto match = std::find_if(bikeSounds.begin(), bikeSounds.end(),
                               [&](const BikeSoundPair& pair) { return pair.eventName == eventName; });
     if (match == bikeSounds.end()) {
         engine::Debug::LogWarning("AudioManager: no engine sound for the event '" + eventName + "'; the bike is silent.");
-        return;
+        return nullptr;
     }
-    AudioManagerTemplate::RegisterAll();
     // A root of the ride scene, not a child of this surviving object: it goes with the ride.
     engine::GameObject* object = engine::Templates::Instantiate(kEngineSoundPath);
-    if (!object) return;
+    if (!object) return nullptr;
     object->transform().SetLocalPosition({0.f, 0.f, 0.f});
     object->transform().SetLocalRotation(engine::Quat::Identity());
     motoObject_ = engine::Ref<engine::GameObject>(object);
     motoAud = object->GetComponent<engine::AudioSource>();
+    return object;
+}
+
+void AudioManager::CreateEngineSound(const std::string& eventName, engine::GameObject& bike) {
+    engine::GameObject* object = SpawnMotoSpeedSfx(eventName);
+    EngineSound* sound = object ? object->GetComponent<EngineSound>() : nullptr;
+    if (sound && !sound->motor) sound->motor = bike.GetComponent<MotorMover>();
 }
 
 } // namespace game

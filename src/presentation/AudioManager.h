@@ -7,8 +7,8 @@
 #include "engine/SingleComponent.h"
 #include "missions/AudioControl.h"
 #include "presentation/BikeSoundPair.h"
-#include "ride/GameEnums.h"
-#include "ride/RideLinks.h"
+#include "common/GameEnums.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class AudioMixer;
@@ -35,7 +35,8 @@ public:
     static constexpr const char* kTemplatePath = "AudioManager";
     static constexpr const char* kEngineSoundPath = "_BikeSounds/Sport1000/Sport 1000_Parent";
 
-    // The one audio manager, made from its template (and initialised) when none exists.
+    // The one audio manager, made from its template (and initialised) when none
+    // exists. The scene builders register the template (AudioManagerTemplate).
     static AudioManager& Instance();
     // Null when no audio manager exists (headless tools may run without one).
     static AudioManager* Current() { return IsDestroyed() ? nullptr : &Instance(); }
@@ -176,11 +177,12 @@ public:
     void ResumeAll() override { UnPauseAll(true, true); }
     void StopAll() override { StopAll(true, true); }
 
-    // Makes the engine sound object of a bike whose sound event name is listed.
-    void SpawnMotoSpeedSfx(const std::string& eventName);
+    // Makes the engine sound object of a bike whose sound event name is listed;
+    // null when the name is not listed.
+    engine::GameObject* SpawnMotoSpeedSfx(const std::string& eventName);
 
     // --- the ride's sounds (IRideAudio) ---
-    void CreateEngineSound(const std::string& eventName) override { SpawnMotoSpeedSfx(eventName); }
+    void CreateEngineSound(const std::string& eventName, engine::GameObject& bike) override;
     void PlayImpact() override { PlayCarImpact(); }
     void SetScrapeLoop(bool playing) override;
     void PlayCrash() override { PlayCarCrash(); }

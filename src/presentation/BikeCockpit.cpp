@@ -2,7 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "motor/MotorMover.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace game {
 

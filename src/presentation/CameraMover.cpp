@@ -11,7 +11,7 @@
 #include "motor/MotorMover.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CameraShaker.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace game {
 

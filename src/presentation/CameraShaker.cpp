@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "motor/MotorMover.h"
 #include "persistence/UserSetting.h"
 #include "presentation/AudioManager.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace game {
 

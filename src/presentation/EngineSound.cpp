@@ -5,9 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/Synth.h"
 #include "motor/MotorMover.h"
-#include "ride/GameManager.h"
+#include "presentation/GameClips.h"
 
 namespace game {
 
@@ -15,7 +14,7 @@ float EngineSound::PitchFor(float rpm, float minRpm, float maxRpm, float current
     const float span = std::max(1.f, maxRpm - minRpm);
     const float t = std::clamp((rpm - minRpm) / span, 0.f, 1.f);
     const float hz = (idleHz + (redlineHz - idleHz) * t) * (1.f + loadPitchBoost * currentLoad);
-    return std::clamp(hz / engine::Synth::kEngineLoopBaseHz, 0.05f, 3.f);
+    return std::clamp(hz / GameClips::kEngineLoopBaseHz, 0.05f, 3.f);
 }
 
 float EngineSound::VolumeFor(float currentLoad) const {
@@ -41,9 +40,6 @@ void EngineSound::Follow(float dt) {
     source->volume = VolumeFor(load);
 }
 
-MotorMover* EngineSound::FindMotor() const {
-    if (GameManager* gm = GameManager::Instance(); gm && gm->motorMover) return gm->motorMover;
-    return engine::FindObjectOfType<MotorMover>();
-}
+MotorMover* EngineSound::FindMotor() const { return engine::FindObjectOfType<MotorMover>(); }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Component.h"
-#include "ride/RideLinks.h"
+#include "common/RideLinks.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "ride/RideLinks.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class Transform;

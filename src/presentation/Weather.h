@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace game {
 

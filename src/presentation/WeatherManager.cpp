@@ -12,8 +12,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "presentation/SceneObjectHolder.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 
 namespace game {
 

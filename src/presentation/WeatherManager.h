@@ -4,7 +4,7 @@
 
 #include "engine/SingleComponent.h"
 #include "presentation/Weather.h"
-#include "ride/RideLinks.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class GameObject;

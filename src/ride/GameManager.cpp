@@ -5,14 +5,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/ServiceFronts.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
-#include "garage/MotorStats.h"
-#include "garage/ResourcesWrapper.h"
-#include "missions/MissionStats.h"
+#include "catalogue/MotorStats.h"
+#include "catalogue/ResourcesWrapper.h"
+#include "catalogue/MissionStats.h"
 #include "missions/Utility.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
@@ -20,18 +21,17 @@
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
 #include "persistence/UserTracking.h"
-#include "ride/GameConst.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "ride/PlayerStats.h"
-#include "screens/GamePlayManager.h"
-#include "screens/TimeCountDown.h"
+#include "common/GameConst.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
+#include "common/PlayerStats.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kEndGameStep = "10_end_game_step";
 constexpr int kRideFrameRate = 60;
+// The lives of a bike whose record is missing: the record's own default.
+constexpr int kFallbackLifeCount = 1;
 
 bool IsMode(GameMode mode) { return GameStateManager::gameMode == mode; }
 bool Running() { return GameStateManager::gameState == GameState::Running; }
@@ -61,7 +61,7 @@ void GameManager::Awake() {
     RequestInterstitial("choosemode_select_mode_play");
     ResetRunValues();
     SpawnMotor();
-    GameStateManager::Reset();
+    GameStateManager::Reset(UsedBikeLifeCount());
     LoadMission();
     LayCheckPoints();
     ChooseTrafficSegment();
@@ -75,9 +75,8 @@ void GameManager::TrackFirstPlay() {
         LogEvent("gamestep_5_first_play");
         UserTracking::Tracking("gamestep_5_first_play");
     }
-    if (links.analytics)
-        links.analytics->LogEvent("mission_start", "level_id",
-                                  std::to_string(UserProfileData::GetCurrentMissionId()));
+    ServiceFronts::Analytics().LogEvent(
+        "mission_start", AnalyticsParameter("level_id", std::to_string(UserProfileData::GetCurrentMissionId())));
 }
 
 void GameManager::BecomeInstance() {
@@ -131,6 +130,14 @@ void GameManager::SpawnMotor() {
     if (!motorMover->links.riderHands) motorMover->links.riderHands = ownHands;
     motorMover->motorStats = motorStats;
     motorMover->input = inputController;
+}
+
+int GameManager::UsedBikeLifeCount() {
+    std::string motorId = UserMotorData::GetUseMotorId();
+    if (const MotorStats* motor = ResourcesWrapper::GetMotorStats(motorId)) return motor->lifeCount;
+    engine::Debug::LogWarning(engine::Debug::Format("GameStateManager: no catalogue record for the bike \"", motorId,
+                                                    "\"; the run gets ", kFallbackLifeCount, " life"));
+    return kFallbackLifeCount;
 }
 
 void GameManager::LoadMission() {
@@ -334,8 +341,9 @@ engine::Co GameManager::IEGameOver(float delay) {
     }
     ReleaseAllButtons();
     if (links.continuePopup) links.continuePopup->Show();
-    if (!UserTracking::IsTracking(kEndGameStep) && links.analytics)
-        links.analytics->LogEvent("gamestep_6_first_play_out_of_time", "progression", Progression());
+    if (!UserTracking::IsTracking(UserTracking::kEndGameStep))
+        ServiceFronts::Analytics().LogEvent("gamestep_6_first_play_out_of_time",
+                                            AnalyticsParameter("progression", Progression()));
 }
 
 // The share of the mission's distance ridden, in whole percent. Missions whose
@@ -372,6 +380,8 @@ void GameManager::OnContinueCountdownDone() {
 // --- finish ---
 
 void GameManager::HandleFinish(bool isFinish) {
+    // A ride ends once: a late second ending (a reward arriving after a time-out) changes nothing.
+    if (isRunOver) return;
     GameStateManager::gameState = GameState::Finished;
     HideGamePlayUI();
     if (links.traffic)
@@ -385,8 +395,9 @@ void GameManager::HandleFinish(bool isFinish) {
     if (IsMode(GameMode::Career)) {
         const std::string missionId = std::to_string(UserProfileData::GetCurrentMissionId());
         LogEvent("end_mission_" + missionId + "_" + outcome);
-        if (!isFinish && !UserTracking::IsTracking(kEndGameStep)) {
-            if (links.analytics) links.analytics->LogEvent("gamestep_7_first_play_lose", "progression", Progression());
+        if (!isFinish && !UserTracking::IsTracking(UserTracking::kEndGameStep)) {
+            ServiceFronts::Analytics().LogEvent("gamestep_7_first_play_lose",
+                                                AnalyticsParameter("progression", Progression()));
             if (!UserTracking::IsTracking("gamestep_7_first_play_lose"))
                 UserTracking::Tracking("gamestep_7_first_play_lose");
         }
@@ -394,7 +405,8 @@ void GameManager::HandleFinish(bool isFinish) {
             LogEvent("gamestep_8_first_play_win");
             UserTracking::Tracking("gamestep_8_first_play_win");
         }
-        if (links.analytics) links.analytics->LogEvent(isFinish ? "mission_win" : "mission_end", "level_id", missionId);
+        ServiceFronts::Analytics().LogEvent(isFinish ? "mission_win" : "mission_end",
+                                            AnalyticsParameter("level_id", missionId));
     }
     ReleaseAllButtons();
     RequestInterstitial("gameplay_game_finish");
@@ -421,11 +433,11 @@ void GameManager::PauseGame() { Utility::PauseGame(); }
 void GameManager::ResumeGame() { Utility::ResumeGame(true); }
 
 void GameManager::RequestInterstitial(const char* placement) {
-    if (links.adverts) links.adverts->ShowInterstitial(placement);
+    ServiceFronts::Adverts().ShowInterstitial(placement, {});
 }
 
 void GameManager::LogEvent(const std::string& name) {
-    if (links.analytics) links.analytics->LogEvent(name);
+    ServiceFronts::Analytics().LogEvent(name);
 }
 
 } // namespace game

@@ -5,8 +5,9 @@
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
-#include "ride/GameEnums.h"
-#include "ride/RideLinks.h"
+#include "common/GameEnums.h"
+#include "common/RideLinks.h"
+#include "ride/RunHud.h"
 
 namespace engine {
 class Transform;
@@ -14,8 +15,6 @@ class Transform;
 
 namespace game {
 
-class GamePlayManager;
-class TimeCountDown;
 class InputController;
 class MotorMover;
 class MotorStats;
@@ -26,14 +25,14 @@ class MissionStats;
 // the score, the combo and the timers and checks the mode's end conditions; it
 // takes close calls from the traffic and crashes from the motorbike, runs the
 // reset, game-over and continue sequences, and hands over to the results.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public IRunController {
 public:
     // The ride's controller; null outside a ride.
     static GameManager* Instance() { return instance_.get(); }
 
     // --- scene references (set by the scene builder before the scene wakes) ---
-    GamePlayManager* gamePlayManager = nullptr;
-    TimeCountDown* timeCountDown = nullptr;
+    IRunHud* gamePlayManager = nullptr;
+    IRunCountdown* timeCountDown = nullptr;
     InputController* inputController = nullptr;
     RideLinks links;
     std::string checkPointPrefab = "Prefabs/InGame/CheckPoint";
@@ -66,10 +65,17 @@ public:
     bool runOverWithFinish = false;
 
     float TotalScore() const { return score; }
+    // The "progression" of the first-play events (the pause panel's too).
+    int Progression() const;
 
-    // --- called by the other subsystems ---
-    void CloseCall(bool isLeft);
-    void HandleMotorCrashCheckGameMode();
+    // The lives of the bike the player rides, from its catalogue record; a bike
+    // with no record gets one life (and a warning).
+    static int UsedBikeLifeCount();
+
+    // --- called by the other subsystems (the bike, its controls and the traffic through IRunController) ---
+    bool IsOnFirstCountdown() const override { return isOnFirstCountdown; }
+    void CloseCall(bool isLeft) override;
+    void HandleMotorCrashCheckGameMode() override;
     void ContinueGame();
     void HandleFinish(bool isFinish);
 
@@ -111,7 +117,6 @@ private:
     void ResumeGame();
     void RequestInterstitial(const char* placement);
     void LogEvent(const std::string& name);
-    int Progression() const;
     float SpeedKmh() const;
     bool IsOpposing() const;
     bool IsWheeling() const;

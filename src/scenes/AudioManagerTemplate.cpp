@@ -9,6 +9,7 @@
 #include "engine/audio/ClipBank.h"
 #include "presentation/AudioManager.h"
 #include "presentation/EngineSound.h"
+#include "presentation/GameClips.h"
 
 namespace game {
 
@@ -98,6 +99,8 @@ void BuildEngineSound(engine::GameObject& root) {
 } // namespace
 
 void AudioManagerTemplate::RegisterAll() {
+    // Before the templates: building one asks the bank for the clips of its sources.
+    GameClips::RegisterAll(engine::ClipBank::Shared());
     if (!engine::Templates::Has(AudioManager::kTemplatePath))
         engine::Templates::Register(AudioManager::kTemplatePath, BuildAudioManager);
     if (!engine::Templates::Has(AudioManager::kEngineSoundPath))

@@ -11,12 +11,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "engine/render/MeshWriter.h"
-#include "garage/ResourcesWrapper.h"
 #include "motor/MotorMover.h"
 #include "persistence/UserMotorData.h"
 #include "presentation/CameraMover.h"
-#include "ride/GameConst.h"
+#include "common/GameConst.h"
 
 namespace game {
 

@@ -27,6 +27,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "presentation/GameClips.h"
 
 namespace game {
 
@@ -303,8 +304,7 @@ void BuildUi() {
     label.raycastTarget = false;
     button.onClick.AddListener([&speaker] {
         Debug::Log("demo: button clicked");
-        // The sound is there only when the clip bank knows it (it is synthesised at start).
-        if (ClipBank::Knows("ButtonClick")) speaker.PlayOneShot(ClipBank::Shared().Get("ButtonClick"));
+        speaker.PlayOneShot(ClipBank::Shared().Get("ButtonClick"));
     });
 }
 
@@ -320,6 +320,10 @@ void BuildDemo() {
 
 } // namespace
 
-void RegisterDemoScene() { SceneManager::RegisterScene("Demo", BuildDemo); }
+void RegisterDemoScene() {
+    // The horn button plays the game's click.
+    GameClips::RegisterAll(ClipBank::Shared());
+    SceneManager::RegisterScene("Demo", BuildDemo);
+}
 
 } // namespace game

@@ -7,19 +7,26 @@
 #include "persistence/AutoSpawnUserDataSave.h"
 #include "presentation/AudioManager.h"
 #include "presentation/WeatherManager.h"
+#include "scenes/AudioManagerTemplate.h"
 #include "ride/GameManager.h"
 #include "scenes/BikeTemplates.h"
 #include "scenes/GateTemplates.h"
 #include "scenes/GloveTextures.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/ResultsBuilder.h"
+#include "scenes/RideSceneLoader.h"
 #include "scenes/RideWorld.h"
+#include "screens/GameFinish.h"
 #include "screens/GamePlayManager.h"
+#include "screens/MissionManager.h"
+#include "screens/UIContinuePopup.h"
 #include "screens/TimeCountDown.h"
 
 namespace game {
 
 void RideSceneBuilder::RegisterScenes() {
     BikeTemplates::RegisterAll();
+    AudioManagerTemplate::RegisterAll();
     GloveTextures::RegisterAll();
     GateTemplates::RegisterAll();
     for (const char* name : {"map1Day", "map2Day"})
@@ -30,7 +37,9 @@ void RideSceneBuilder::Build() {
     BuildLighting();
     BuildWorld();
     BuildControls();
+    BuildServices();
     BuildHud();
+    BuildEndScreens();
     BuildPlayerDataSave();
     BuildRunController();
 }
@@ -51,6 +60,11 @@ void RideSceneBuilder::BuildWorld() {
     RideWorld::BuildEffects();
 }
 
+// The way out of the ride: the game's covering scene transition.
+void RideSceneBuilder::BuildServices() {
+    links.sceneLoader = &engine::CreateGameObject("RideServices").AddComponent<RideSceneLoader>();
+}
+
 void RideSceneBuilder::BuildControls() {
     inputController = &engine::CreateGameObject("InputController").AddComponent<InputController>();
 }
@@ -62,6 +76,18 @@ void RideSceneBuilder::BuildHud() {
     hud.Build();
     gamePlayManager = hud.gamePlayManager;
     timeCountDown = hud.timeCountDown;
+    missionManager = hud.missionManager;
+    links.missionDisplay = missionManager;
+}
+
+// The results screen and the continue offer.
+void RideSceneBuilder::BuildEndScreens() {
+    ResultsBuilder screens(links, missionManager);
+    screens.Build();
+    gameFinish = screens.gameFinish;
+    continuePopup = screens.continuePopup;
+    links.gameFinish = gameFinish;
+    links.continuePopup = continuePopup;
 }
 
 void RideSceneBuilder::BuildPlayerDataSave() {
@@ -74,8 +100,13 @@ void RideSceneBuilder::BuildRunController() {
     gameManager->gamePlayManager = gamePlayManager;
     gameManager->timeCountDown = timeCountDown;
     gameManager->inputController = inputController;
+    links.run = gameManager;
     gameManager->links = links;
+    inputController->run = gameManager;
     gamePlayManager->gameManager = gameManager;
+    if (missionManager) missionManager->gameManager = gameManager;
+    if (gameFinish) gameFinish->gameManager = gameManager;
+    if (continuePopup) continuePopup->gameManager = gameManager;
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ride/RideLinks.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class GameObject;
@@ -10,10 +10,13 @@ class Transform;
 
 namespace game {
 
+class GameFinish;
 class GameManager;
 class GamePlayManager;
 class InputController;
+class MissionManager;
 class TimeCountDown;
+class UIContinuePopup;
 
 // Builds a ride scene ("map1Day", "map2Day") step by step. Each step adds one
 // part of the scene and records what the run controller must know in `links`;
@@ -29,7 +32,7 @@ public:
     void Build();
 
     // Registers "map1Day" and "map2Day" with the current engine, and the bike
-    // templates they spawn.
+    // and sound templates they spawn.
     static void RegisterScenes();
 
     // What the steps have made so far.
@@ -38,13 +41,18 @@ public:
     InputController* inputController = nullptr;
     GamePlayManager* gamePlayManager = nullptr;
     TimeCountDown* timeCountDown = nullptr;
+    MissionManager* missionManager = nullptr;
+    GameFinish* gameFinish = nullptr;
+    UIContinuePopup* continuePopup = nullptr;
     GameManager* gameManager = nullptr;
 
 private:
     void BuildLighting();
     void BuildWorld();
     void BuildControls();
+    void BuildServices();
     void BuildHud();
+    void BuildEndScreens();
     void BuildPlayerDataSave();
     void BuildRunController();
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "ride/GameEnums.h"
-#include "ride/RideLinks.h"
+#include "common/GameEnums.h"
+#include "common/RideLinks.h"
 
 namespace engine {
 class Transform;

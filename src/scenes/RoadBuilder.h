@@ -1,5 +1,5 @@
 #pragma once
-#include "ride/GameEnums.h"
+#include "common/GameEnums.h"
 
 namespace engine {
 class Transform;

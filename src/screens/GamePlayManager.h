@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+#include "ride/RunHud.h"
 
 namespace engine {
 class GameObject;
@@ -23,6 +25,7 @@ class IGameSettingScreen;
 class IMissionDisplay;
 class InputController;
 class MotoControlButton;
+class FloatingTextPool;
 class MotorMover;
 class TimeCountDown;
 
@@ -30,7 +33,7 @@ class TimeCountDown;
 // high-speed and opposing-lane indicators, the floating texts of added score
 // and time, the opening countdown and the show/hide of the play UI that the
 // run controller and the pause panel drive. It only reads the run.
-class GamePlayManager : public engine::Component {
+class GamePlayManager : public engine::Component, public IRunHud {
 public:
     using Animation = Tern::TweenAnimation::TweenAnimationBase;
 
@@ -80,12 +83,13 @@ public:
     static constexpr int kOpeningCountdown = 3;
     static constexpr float kOpposingLaneMinKmh = 30.f;
 
-    // Called once by the run controller when the ride scene is created.
-    void Initialized(MotorMover& motor);
-    void ShowAddTime(const std::string& message);
-    void ShowAddScore(const std::string& message);
-    void HideAllGamePlayUI();
-    void ShowAllGamePlayUI();
+    // Called once by the run controller when the ride scene is created; the
+    // riding controls get the bike too.
+    void Initialized(MotorMover& motor) override;
+    void ShowAddTime(const std::string& message) override;
+    void ShowAddScore(const std::string& message) override;
+    void HideAllGamePlayUI() override;
+    void ShowAllGamePlayUI() override;
     void CallBack_ButtonClick();
     void CallBack_ButtonBack();
 
@@ -106,6 +110,7 @@ protected:
     void FixedUpdate() override;
 
 private:
+    void ReserveCounters();
     void SetupContentByMode();
     void OnOpeningCountdownDone();
     void UpdateCombo();
@@ -115,6 +120,7 @@ private:
     static void SetIndicator(bool show, bool& flag, Animation* animation);
     static void WriteSeconds(engine::ui::Text* text, float seconds, int64_t& shownTenths);
     void FloatText(engine::GameObject* parent, const std::string& templatePath, const std::string& message);
+    FloatingTextPool& FloatingTexts();
     GameManager* Run() const;
 
     // What the texts show now, so a text is rewritten only when its reading changes.
@@ -127,6 +133,7 @@ private:
     int shownCombo_ = -1;
     int64_t shownHighSpeedTenths_ = -1;
     int64_t shownLaneTenths_ = -1;
+    engine::Ref<FloatingTextPool> floatingTexts_;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "ride/RunHud.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ namespace game {
 
 // The 3-2-1-"GO!" countdown of the HUD, on game time or on real time (the
 // continue countdown runs while the game is paused).
-class TimeCountDown : public engine::Component {
+class TimeCountDown : public engine::Component, public IRunCountdown {
 public:
     // What the countdown shows now ("3", "2", "1", "GO!").
     std::string countDownText;
@@ -36,7 +37,7 @@ public:
     // Counts `time` whole seconds down, then shows "GO!" and calls onComplete
     // once. A count of 0 or less completes at once. A new countdown replaces a
     // running one (whose completion is then never called).
-    void RunCountDown(int time, std::function<void()> onComplete, bool ignoreTimeScale);
+    void RunCountDown(int time, std::function<void()> onComplete, bool ignoreTimeScale) override;
     bool IsRunning() const { return running_; }
 
 private:

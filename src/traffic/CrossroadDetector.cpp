@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/SingleComponent.h"
-#include "ride/RideLinks.h"
+#include "common/RideLinks.h"
 #include "traffic/MapLoopObject.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
 #include "motor/MotorMover.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 #include "traffic/MainTrafficManager.h"
 #include "traffic/TrafficMover.h"
 

@@ -8,15 +8,14 @@
 #include "persistence/UserSetting.h"
 #include "presentation/AudioManager.h"
 #include "presentation/WeatherManager.h"
-#include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 #include "traffic/TrafficManager.h"
 
 namespace game {
 
 namespace {
-constexpr float kKmh = 0.4f;  // km/h to the internal speed unit
+constexpr float kKmh = kOneOverMsToKmhFactor;  // km/h to the internal speed unit
 
 engine::GameObject* FindChild(engine::Transform& root, const char* name) {
     if (root.gameObject().name() == name) return &root.gameObject();
@@ -242,7 +241,8 @@ void TrafficMover::CheckCloseCall(float b) {
     if (std::fabs(dx) >= halfWidth + motorHalfWidth + 1.f || b + frontLength <= -3.5f) return;
     if (AudioManager* audio = AudioManager::Current()) audio->PlayTrafficPass();
     hasGivenOvertakeScore = true;
-    if (GameManager* gm = GameManager::Instance()) gm->CloseCall(dx < 0.f);
+    // The pass counts for the run of the rider passed.
+    if (IRunController* run = motor_->links.run) run->CloseCall(dx < 0.f);
 }
 
 void TrafficMover::CheckHeadlightFlash(float b) {

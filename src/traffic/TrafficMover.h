@@ -4,8 +4,9 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "ride/GameEnums.h"
-#include "ride/RideLinks.h"
+#include "common/GameEnums.h"
+#include "common/GameStateManager.h"
+#include "common/RideLinks.h"
 
 namespace game {
 
@@ -30,12 +31,12 @@ public:
     float laneChangeMinDistance = 20.f;
     float laneChangeMaxDistance = 120.f;
     float brakeVal = 0.f;
-    float brakePower = 0.4f * 150.f;
+    float brakePower = kOneOverMsToKmhFactor * 150.f;
     float throttleVal = 0.f;
     float throttleDamping = 10.f;
     float throttlePower = 16.f;
-    float targetSpeed = 50.f * 0.4f;
-    float curSpeed = 50.f * 0.4f;
+    float targetSpeed = 50.f * kOneOverMsToKmhFactor;
+    float curSpeed = 50.f * kOneOverMsToKmhFactor;
     int trafficIndex = 0;
     bool isActive = false;
     bool isOnOppositeLane = false;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ride/RideLinks.h"
+#include "common/RideLinks.h"
 
 namespace game {
 

@@ -39,7 +39,7 @@ void TweenSequenceCustom::Play(const AnimationCustom& entry, bool show, float du
     if (entry.DelayShow > 0.f)
         StartCoroutine(IEDelayed(entry, show, durationDelta, std::move(onComplete)));
     else
-        Start(entry, show, durationDelta, std::move(onComplete));
+        StartEntry(entry, show, durationDelta, std::move(onComplete));
 }
 
 engine::Co TweenSequenceCustom::IEDelayed(AnimationCustom entry, bool show, float durationDelta,
@@ -50,10 +50,10 @@ engine::Co TweenSequenceCustom::IEDelayed(AnimationCustom entry, bool show, floa
     else
         co_await engine::WaitForSeconds{entry.DelayShow};
     if (!member) co_return;  // destroyed while waiting
-    Start(entry, show, durationDelta, std::move(onComplete));
+    StartEntry(entry, show, durationDelta, std::move(onComplete));
 }
 
-void TweenSequenceCustom::Start(const AnimationCustom& entry, bool show, float durationDelta,
+void TweenSequenceCustom::StartEntry(const AnimationCustom& entry, bool show, float durationDelta,
                                 std::function<void()> onComplete) {
     TweenAnimationBase* animation = entry.tweenAnimation;
     animation->gameObject().SetActive(true);

@@ -35,7 +35,7 @@ protected:
 
 private:
     void Play(const AnimationCustom& entry, bool show, float durationDelta, std::function<void()> onComplete);
-    void Start(const AnimationCustom& entry, bool show, float durationDelta, std::function<void()> onComplete);
+    void StartEntry(const AnimationCustom& entry, bool show, float durationDelta, std::function<void()> onComplete);
     engine::Co IEDelayed(AnimationCustom entry, bool show, float durationDelta, std::function<void()> onComplete);
 };
 

@@ -29,6 +29,8 @@ TEST(App, CommandLineMistakesExitWithCodeTwo) {
         {"--fixed-dt 0", "--fixed-dt"},
         {"--headless --screenshot x.png", "--headless draws nothing"},
         {"nosuchcommand", "unknown subcommand 'nosuchcommand'"},
+        {"sim --mode endless --seed x", "closecall sim: --seed: 'x' is not a whole number"},
+        {"ride --time dawn", "closecall ride: --time: 'dawn' is not noon, evening or night"},
     };
     for (const auto& c : cases) {
         RunResult r = RunApp("", c.args);
@@ -38,13 +40,16 @@ TEST(App, CommandLineMistakesExitWithCodeTwo) {
     RunResult help = RunApp("", "--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--screenshot FILE"), std::string::npos);
+    RunResult simHelp = RunApp("", "sim --help");
+    EXPECT_EQ(simHelp.exitCode, 0);
+    EXPECT_NE(simHelp.output.find("--no-traffic"), std::string::npos) << simHelp.output;
 }
 
 TEST(App, BadScriptIsRefusedWithItsLine) {
     fs::path dir = WorkDir("badscript");
     WriteFile(dir / "bad.txt", "10 tap Right\n20 jump\n");
     RunResult r = RunApp("", "--headless --frames 5 --script " + (dir / "bad.txt").string());
-    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("line 2: unknown event 'jump'"), std::string::npos) << r.output;
 }
 
@@ -73,6 +78,8 @@ TEST(App, OffscreenDemoTakesScriptedInputAndDrawsRoadAndSky) {
                              "demo: paused", "demo: resumed", "demo: button clicked", "demo: quit"})
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
     EXPECT_LT(r.output.find("demo: paused"), r.output.find("demo: resumed"));
+    EXPECT_EQ(r.output.find("No sound named"), std::string::npos) << "the button's click is known\n" << r.output;
+    EXPECT_EQ(r.output.find("without a clip"), std::string::npos) << "the button plays its click\n" << r.output;
 
     Picture last, middle;
     ASSERT_TRUE(last.Load(shot)) << r.output;
@@ -91,4 +98,48 @@ TEST(App, OffscreenDemoTakesScriptedInputAndDrawsRoadAndSky) {
     auto sky = last.Mean(last.width / 2, 6);
     EXPECT_GT(sky[2], 0.6f) << "sky is blue";
     EXPECT_GT(sky[2], sky[0] + 0.2f) << "sky is blue";
+}
+
+// Each start plans the reminders 2 s in and keeps the plan in the data folder;
+// a second start replaces it.
+TEST(App, EveryStartPlansTheRemindersInTheDataFolder) {
+    fs::path dir = WorkDir("reminders");
+    for (int start = 0; start < 2; ++start) {
+        RunResult r = RunApp("", "--headless --frames 150 --fixed-dt 0.0166667 --demo --data-dir " + dir.string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        std::ifstream in(dir / "notifications.json");
+        std::string plan{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(plan.empty()) << "start " << start << "\n" << r.output;
+        size_t ids = 0;
+        for (size_t at = plan.find("\"id\": \"d"); at != std::string::npos; at = plan.find("\"id\": \"d", at + 1)) ++ids;
+        EXPECT_GE(ids, 27u) << plan;
+        EXPECT_LE(ids, 29u) << "one plan, not two\n" << plan;
+        EXPECT_NE(plan.find("\"id\": \"d60-2\""), std::string::npos);
+    }
+}
+
+TEST(Events, TheLoggedEventsAsATableOfNameCountAndLastTime) {
+    fs::path dir = WorkDir("events");
+    auto line = [](int n, const char* name, long long ts) {
+        return "{\"id\":\"s-" + std::to_string(n) + "\",\"ts\":" + std::to_string(ts) + ",\"session\":\"s\",\"name\":\"" +
+               name + "\",\"params\":{}}\n";
+    };
+    WriteFile(dir / "analytics.0.jsonl", line(1, "gamestep_0_splash", 1718000000000) + line(2, "mission_start", 1718000001000));
+    WriteFile(dir / "analytics.jsonl", line(3, "mission_start", 1718000002000) + "not an event\n" +
+                                           line(4, "mission_win", 1718000003000) + "{\"id\":\"s-5\",\"ts");
+    RunResult r = RunApp("TZ=UTC", "events --data-dir " + dir.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("event              count  last time"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("gamestep_0_splash      1  2024-06-10 06:13:20"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("mission_start          2  2024-06-10 06:13:22"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("mission_win            1  2024-06-10 06:13:23"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("4 events of 3 kinds"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("1 lines that are not events"), std::string::npos) << r.output;
+
+    fs::path empty = WorkDir("events-empty");
+    RunResult none = RunApp("", "events --data-dir " + empty.string());
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_NE(none.output.find("no events logged"), std::string::npos) << none.output;
+    EXPECT_EQ(RunApp("", "events --data-dir " + (empty / "missing").string()).exitCode, 1);
+    EXPECT_EQ(RunApp("", "events --verbose").exitCode, 2);
 }

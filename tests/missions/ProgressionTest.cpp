@@ -8,7 +8,8 @@
 #include "missions/AudioControl.h"
 #include "missions/TextUtils.h"
 #include "missions/Utility.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
+#include "support/Fakes.h"
 
 namespace {
 
@@ -64,17 +65,10 @@ TEST(Progression, MonospacedPieces) {
     EXPECT_EQ(TextUtils::MSpaceText("3.", '.', 36.f), "<mspace=36>3</mspace>.<mspace=36></mspace>");
 }
 
-class FakeAudio : public IAudioControl {
-public:
-    int paused = 0, resumed = 0, stopped = 0;
-    void PauseAll() override { ++paused; }
-    void ResumeAll() override { ++resumed; }
-    void StopAll() override { ++stopped; }
-};
 
 TEST(Progression, PauseSlowsTimeWithoutStoppingItAndResumeMayLeaveAudioPaused) {
     engine::testing::World world;
-    FakeAudio audio;
+    testsupport::FakeAudioControl audio;
     AudioControl::Set(&audio);
     Utility::PauseGame(true);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0000001f);
@@ -94,7 +88,7 @@ TEST(Progression, PauseSlowsTimeWithoutStoppingItAndResumeMayLeaveAudioPaused) {
 
 TEST(Progression, SceneChoiceIsOneOfTheTwoRideScenesAtNoon) {
     engine::testing::World world(7);
-    FakeAudio audio;
+    testsupport::FakeAudioControl audio;
     AudioControl::Set(&audio);
     std::set<std::string> picks;
     for (int i = 0; i < 40; ++i) {

@@ -3,10 +3,11 @@
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/testing/World.h"
-#include "motor/ControllerStates.h"
+#include "support/GameState.h"
+#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/UIHandlebar.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 namespace {
 
@@ -16,13 +17,8 @@ using game::InputController;
 class InputFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::UseMemoryStore();
-        game::GameStateManager::gameState = game::GameState::Running;
+        testsupport::ResetGameState();   // Buttons steering, manual throttle, sensitivity 0.5, no calibration
         in = &world.Spawn("Input").AddComponent<InputController>();
-        ControllerStates::steeringType = game::SteeringType::Buttons;
-        ControllerStates::throttleType = game::ThrottleType::Manual;
-        ControllerStates::sensitivity = 0.5f;
-        ControllerStates::calibrationOffset = 0.f;
     }
     engine::testing::World world;
     InputController* in = nullptr;

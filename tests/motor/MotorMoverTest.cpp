@@ -5,7 +5,9 @@
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
 #include "motor/MotorPerformance.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
+#include "support/Fakes.h"
+#include "support/GameState.h"
 
 namespace {
 
@@ -17,45 +19,15 @@ using game::WheelieState;
 
 constexpr float kDt = 1.f / 60.f;
 
-struct Road : game::IRoadEdges {
-    float TerrainLeftBorder() const override { return -6.2f; }
-    float TerrainRightBorder() const override { return 6.2f; }
-};
-
-struct FakeVehicle : game::ITrafficVehicle {
-    bool opposite = false;
-    float speed = 0.f, x = 1.5f, z = 0.f, front = 3.f, half = 1.2f;
-    bool hit = false, removed = false;
-    bool IsOnOppositeLane() const override { return opposite; }
-    float CurSpeed() const override { return speed; }
-    float FrontLength() const override { return front; }
-    float HalfWidth() const override { return half; }
-    game::HornType GetHornType() const override { return game::HornType::Car; }
-    float GetPosX() const override { return x; }
-    float GetPosZ() const override { return z; }
-    void MarkHit() override { hit = true; }
-    void Deactivate(bool) override { removed = true; }
-};
-
-struct FakeHands : game::IRiderHands {
-    int clutches = 0, brakes = 0, throttleCalls = 0;
-    float throttle = -1.f;
-    void PlayClutch() override { ++clutches; }
-    void SetThrottle(float amount) override {
-        throttle = amount;
-        ++throttleCalls;
-    }
-    void PlayBrake() override { ++brakes; }
-};
+using testsupport::FakeHands;
+using testsupport::FakeVehicle;
 
 // A bike of "Motor 0" class on a road with edges at ±6.2, riding with no
 // traffic, no run controller and no input reader: the test sets the inputs.
 class MotorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameStateManager::gameState = GameState::Running;
-        GameStateManager::motorState = MotorState::Going;
-        GameStateManager::isInCrossroad = false;
+        testsupport::ResetGameState();
         engine::GameObject& go = world.Spawn("Bike");
         go.transform().SetLocalPosition({MotorMover::kLaneStartX, 0.f, 0.f});
         motor = &go.AddComponent<MotorMover>();
@@ -76,7 +48,7 @@ protected:
     }
 
     engine::testing::World world;
-    Road road;
+    testsupport::FakeRoad road;
     MotorMover* motor = nullptr;
 };
 

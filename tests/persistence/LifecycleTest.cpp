@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/testing/World.h"
+#include "support/GameState.h"
 #include "persistence/AutoSpawnUserDataSave.h"
 #include "persistence/FirstTimeManager.h"
 #include "persistence/UserDataSave.h"
@@ -15,10 +16,7 @@ using namespace game;
 
 class Lifecycle : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::PlayerPrefs::UseMemoryStore();
-        UserDataSave::UnloadAllUserData();
-    }
+    void SetUp() override { testsupport::ResetGameState(); }
 };
 
 TEST_F(Lifecycle, GoingToTheBackgroundWritesTheRecordsAndOnlyOneSaverExists) {

@@ -76,6 +76,14 @@ TEST(ScramblerSettings, UnusableSettingsFallBackToTheBuiltInValues) {
     }
 }
 
+TEST(ScramblerSettings, AUsableTextReplacesOnlyTheKeysItHoldsAsTexts) {
+    const auto& defaults = game::ScramblerSettings::Defaults();
+    auto parsed = game::ScramblerSettings::FromText(R"({"primaryKey":"abcdefghi","controlKey":7,"alphabet":null})");
+    EXPECT_EQ(parsed.primaryKey, "abcdefghi");
+    EXPECT_EQ(parsed.controlKey, defaults.controlKey) << "a key of another type keeps the built-in value";
+    EXPECT_EQ(parsed.alphabet, defaults.alphabet);
+}
+
 TEST(ScramblerSettings, TheShippedFileHoldsTheBuiltInValues) {
     const auto& current = game::ScramblerSettings::Current();
     const auto& defaults = game::ScramblerSettings::Defaults();

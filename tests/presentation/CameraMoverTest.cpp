@@ -7,10 +7,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/World.h"
+#include "support/GameState.h"
 #include "motor/MotorMover.h"
 #include "presentation/CameraMover.h"
 #include "presentation/CameraShaker.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 using game::GameStateManager;
 
@@ -19,7 +20,7 @@ namespace {
 // the anchor the camera follows, the scene's main camera and the loose head.
 struct CameraRig {
     explicit CameraRig(bool tagMainCamera = true, bool withShaker = false) {
-        GameStateManager::gameState = game::GameState::Running;
+        testsupport::ResetGameState();
         auto& camObject = world.Spawn("Main Camera");
         if (tagMainCamera) camObject.SetTag("MainCamera");
         cam = &camObject.AddComponent<engine::Camera>();

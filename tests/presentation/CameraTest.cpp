@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/World.h"
 #include "presentation/CameraShaker.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 
 TEST(CameraShaker, NoShakeUntilThePhaseFirstPasses2Pi) {
     engine::testing::World world;

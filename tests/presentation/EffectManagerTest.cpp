@@ -6,10 +6,11 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/World.h"
+#include "support/GameState.h"
 #include "motor/MotorMover.h"
 #include "persistence/UserSetting.h"
 #include "presentation/EffectManager.h"
-#include "ride/GameStateManager.h"
+#include "common/GameStateManager.h"
 #include "scenes/RideWorld.h"
 
 using game::GameStateManager;
@@ -18,11 +19,8 @@ namespace {
 // The rider (not driving itself) and the effects that follow it.
 struct EffectsWorld {
     explicit EffectsWorld(bool raining) {
-        engine::PlayerPrefs::UseMemoryStore();
-        game::UserSetting::Unload();
-        GameStateManager::gameState = game::GameState::Running;
+        testsupport::ResetGameState();
         GameStateManager::isRaining = raining;
-        GameStateManager::isSnowing = false;
         game::RideWorld::RegisterEffectTemplates();
         auto& bikeObject = world.Spawn("Bike");
         bikeObject.SetTag("Motor");

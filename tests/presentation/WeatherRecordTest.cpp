@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/testing/World.h"
 #include "presentation/WeatherManager.h"
+#include "support/ScratchDir.h"
 
 namespace {
 // A resource root of the test's own with one weather record in it.
@@ -27,9 +28,8 @@ struct WeatherRecord {
         engine::Resources::SetRoot({});
         std::filesystem::remove_all(root);
     }
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("closecall-weather-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    testsupport::ScratchDir scratch{"closecall-weather"};
+    std::filesystem::path root = scratch.path();
     engine::Debug::Sink previous;
     std::vector<std::string> warnings;
 };

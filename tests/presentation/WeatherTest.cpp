@@ -5,8 +5,8 @@
 #include "engine/testing/World.h"
 #include "presentation/EffectManager.h"
 #include "presentation/WeatherManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
 
 using game::GameStateManager;
 using game::Location;

@@ -2,15 +2,17 @@
 
 #include "engine/Application.h"
 #include "engine/Time.h"
-#include "missions/MissionStats.h"
-#include "motor/ControllerStates.h"
+#include "catalogue/MissionStats.h"
+#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "missions/Utility.h"
 #include "ride/GameController.h"
-#include "ride/PlayerStats.h"
+#include "common/PlayerStats.h"
 #include "ride/RideFixture.h"
+#include "support/Fakes.h"
 #include "screens/GamePlayManager.h"
 #include "screens/TimeCountDown.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
@@ -32,7 +34,9 @@ TEST_F(RideFixture, RunStartsWithTheBikeInItsLaneAndTheOpeningCountdown) {
     EXPECT_NEAR(motor->GetSpeedKmh(), 20.f, 1e-3f);   // rolling, throttle held off
     world.StepSeconds(0.2f);
     EXPECT_FALSE(gm->isOnFirstCountdown);
-    EXPECT_EQ(gm->timeCountDown->countDownText, "GO!");
+    auto* countDown = dynamic_cast<game::TimeCountDown*>(gm->timeCountDown);
+    ASSERT_NE(countDown, nullptr);
+    EXPECT_EQ(countDown->countDownText, "GO!");
 }
 
 TEST_F(RideFixture, RunStartAsksFor60FramesPerSecond) {
@@ -216,6 +220,26 @@ TEST_F(RideFixture, TwoCheckpointsInOneStepMarkOnlyTheFirst) {
     EXPECT_TRUE(gm->runOverWithFinish);
 }
 
+// The star is decided by the clock at the very step of the win.
+TEST_F(RideFixture, AStarNeedsTheClockAtItsTimeForGoldAtTheMomentOfTheWin) {
+    struct Case { float leftAfterTheStep; bool star; };
+    for (const Case& c : {Case{5.f, true}, Case{4.99f, false}, Case{30.f, true}}) {
+        BuildRide(GameMode::Career);
+        game::MissionStats mission;
+        mission.missionType = game::MissionType::Y_Overtakes_in_X_Secs;
+        mission.targetCount = 3;
+        mission.timeForGold = 5;
+        gm->currentMission = &mission;
+        gm->isOnFirstCountdown = false;
+        gm->overtakeCount = 3;
+        gm->timeLeft = c.leftAfterTheStep + kStep;
+        gm->ModeCheck(kStep);
+        EXPECT_TRUE(gm->isMissionCompleted);
+        EXPECT_EQ(gm->isMissionCompletedWithStar, c.star) << c.leftAfterTheStep;
+        EXPECT_TRUE(gm->isRunOver);
+    }
+}
+
 TEST_F(RideFixture, CareerRunLaysCheckpointsFromTheMission) {
     BuildRide(GameMode::Career);
     ASSERT_NE(gm->currentMission, nullptr);
@@ -291,17 +315,6 @@ TEST_F(RideFixture, EndlessAndFreeRideClocksRunOutWithoutEndingTheRun) {
     }
 }
 
-struct FakeAnalytics : game::IAnalytics {
-    std::vector<std::string> names;
-    std::vector<int> progressions;
-    void LogEvent(std::string_view name) override { names.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view, std::string_view) override { names.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view param, int value) override {
-        names.emplace_back(name);
-        if (param == "progression") progressions.push_back(value);
-    }
-};
-
 TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
     struct Case { game::MissionType type; float total, ridden; int progression; };
     const Case cases[] = {
@@ -311,19 +324,17 @@ TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
     };
     for (const Case& c : cases) {
         BuildRide(GameMode::Career);
-        FakeAnalytics analytics;
-        gm->links.analytics = &analytics;
+        testsupport::RecordingAnalytics analytics;
         game::MissionStats mission;
         mission.missionType = c.type;
         mission.totalDistanceInMeters = c.total;
         gm->currentMission = &mission;
         gm->distanceInMeters = c.ridden;
         gm->HandleFinish(false);
-        ASSERT_EQ(analytics.progressions.size(), 1u);
-        EXPECT_EQ(analytics.progressions[0], c.progression);
-        EXPECT_EQ(analytics.names.front(), "end_mode_career_Lose");
-        EXPECT_EQ(analytics.names.back(), "mission_end");
-        gm->links.analytics = nullptr;
+        ASSERT_EQ(analytics.Count("gamestep_7_first_play_lose"), 1);
+        EXPECT_EQ(analytics.Parameter("gamestep_7_first_play_lose", "progression"), std::to_string(c.progression));
+        EXPECT_EQ(analytics.Names().front(), "end_mode_career_Lose");
+        EXPECT_EQ(analytics.Names().back(), "mission_end");
     }
 }
 

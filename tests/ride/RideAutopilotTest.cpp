@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "ride/RideAutopilot.h"
+#include "sim/RideAutopilot.h"
 #include "ride/RideFixture.h"
 #include "screens/GamePause.h"
 

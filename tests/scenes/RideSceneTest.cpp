@@ -12,7 +12,7 @@
 #include "engine/Screen.h"
 #include "engine/render/Textures.h"
 #include "engine/ui/RectTransform.h"
-#include "motor/ControllerStates.h"
+#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/UIHandlebar.h"
 #include "persistence/UserMotorData.h"
@@ -193,7 +193,7 @@ TEST_F(RideFixture, TheHandlebarControlShowsItsWidgetAndSteers) {
 TEST_F(RideFixture, HandsWearTheGloveInUseForTheBike) {
     for (const char* glove : {"Glove 1", "Glove 2", "Glove 4"}) {
         BuildRide(GameMode::Endless, [glove] {
-            game::UserMotorData::ChangeUseItem(game::UserMotorData::GetUseMotorId(), glove, game::ItemStats::EType::Glove);
+            game::UserMotorData::ChangeUseItem(game::UserMotorData::GetUseMotorId(), glove, game::ItemType::Glove);
         });
         world.Step();
         const auto picture = engine::Textures::Load(std::string("Textures/Glove/") + glove);

@@ -5,31 +5,18 @@
 #include <vector>
 
 #include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Text.h"
 #include "motor/MotorMover.h"
-#include "persistence/UserDataSave.h"
+#include "persistence/Globals.h"
 #include "ride/GameManager.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
-#include "ride/RideLinks.h"
-#include "scenes/RideSceneBuilder.h"
 #include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
 #include "screens/IGameSettingScreen.h"
-#include "engine/ui/Text.h"
+#include "support/RecordingServices.h"
+#include "support/RideScene.h"
 #include "uianim/TweenAnimationBase.h"
-
-// Records what the screens ask of the advert and analytics fronts.
-struct RecordingServices : game::IAdverts, game::IAnalytics {
-    std::vector<std::string> placements, events;
-    void ShowInterstitial(std::string_view placement) override { placements.emplace_back(placement); }
-    void LogEvent(std::string_view name) override { events.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view, std::string_view) override { events.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view, int) override { events.emplace_back(name); }
-};
 
 // The real ride scene ("map1Day") with its HUD on a fresh in-memory store.
 class HudFixture : public ::testing::Test {
@@ -40,24 +27,15 @@ protected:
         game::Globals::speedUnit = game::SpeedUnit::Kmh;
     }
 
-    void BuildRide(game::GameMode mode) {
-        engine::PlayerPrefs::UseMemoryStore();
-        game::UserDataSave::UnloadAllUserData();
-        game::Globals::isInitialized = false;
-        game::Globals::InitializeSettings();
-        game::GameStateManager::gameMode = mode;
-        game::RideSceneBuilder::RegisterScenes();
-        world.engine.scenes().LoadNow("map1Day");
-        gm = game::GameManager::Instance();
+    void BuildRide(game::GameMode mode, const char* scene = "map1Day") {
+        gm = testsupport::LoadRideScene(world, mode, scene);
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(gm->motorMover, nullptr);
         motor = gm->motorMover;
-        hud = gm->gamePlayManager;
+        hud = dynamic_cast<game::GamePlayManager*>(gm->gamePlayManager);
         ASSERT_NE(hud, nullptr);
         pause = engine::FindObjectOfType<game::GamePause>(true);
         ASSERT_NE(pause, nullptr);
-        pause->adverts = &services;
-        pause->analytics = &services;
     }
     void SetKmh(float kmh) { motor->curSpeed = kmh * 0.4f; }
     std::string Digits() const {
@@ -67,7 +45,7 @@ protected:
     }
 
     engine::testing::World world;
-    RecordingServices services;
+    testsupport::RecordingServices services;
     game::GameManager* gm = nullptr;
     game::MotorMover* motor = nullptr;
     game::GamePlayManager* hud = nullptr;

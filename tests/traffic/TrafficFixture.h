@@ -7,8 +7,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
 #include "motor/MotorMover.h"
-#include "ride/GameStateManager.h"
-#include "ride/Globals.h"
+#include "common/GameStateManager.h"
+#include "persistence/Globals.h"
+#include "support/GameState.h"
 #include "traffic/MainTrafficManager.h"
 #include "traffic/TrafficManager.h"
 #include "traffic/TrafficMover.h"
@@ -31,13 +32,9 @@ struct TrafficWorld {
     explicit TrafficWorld(const game::TrafficSegment& segment, int poolSize = 6, float riderTopSpeedKmh = 180.f,
                           bool warmedUp = true) {
         using namespace game;
+        testsupport::ResetGameState();   // a running run at noon, driving on the right
         GameStateManager::gameMode = GameMode::Endless;
-        GameStateManager::gameState = GameState::Running;
-        GameStateManager::motorState = MotorState::Going;
-        GameStateManager::timeOfDay = TimeOfDay::Noon;
         GameStateManager::trafficWarmedUp = warmedUp;
-        GameStateManager::trafficDensityForRelaxMode = 30;
-        Globals::driveOnLeft = false;
         engine::Templates::Register("Prefabs/Test/Car", [](engine::GameObject& root) {
             root.SetTag("TrafficVehicle");
             auto& mover = root.AddComponent<TrafficMover>();

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,19 +10,19 @@ namespace engine {
 class AudioClip;
 }
 
-// Every sound of the game is made here at start-up (lazily, see ClipBank): no
-// sampled asset ships. All generators are deterministic (noise comes from a
-// seeded generator of our own), produce mono samples at kSampleRate, and keep
-// their peak inside [-1, 1].
+// Building blocks for sounds made from nothing: oscillators, noise, envelopes,
+// filters and mixing. Everything is deterministic (noise comes from a seeded
+// NoiseSource) and works on mono samples at kSampleRate. The sounds themselves
+// are recipes the game registers with the ClipBank.
 namespace engine::Synth {
 
 inline constexpr int kSampleRate = 22050;
+inline constexpr double kTwoPi = 6.283185307179586;
 
 using Buffer = std::vector<float>;
 
 enum class Wave { Sine, Square, Saw, Triangle };
 enum class NoiseColor { White, Pink, Brown };
-enum class HornKind { Car, Bus, Truck };
 
 // Attack, decay to the sustain level, hold, then release over the last seconds.
 struct Envelope {
@@ -30,19 +32,36 @@ struct Envelope {
     float release = 0.05f;
 };
 
-// --- building blocks ---
+// --- sources ---
 int Frames(float seconds);
 float NoteHz(int midiNote);
+// One sample of `wave` at `phase` in [0, 1) for a phase step of `inc` per
+// frame (square and saw band-limited at their steps).
+double WaveAt(Wave wave, double phase, double inc);
+// An oscillator whose frequency is a function of time in seconds.
+Buffer Oscillate(Wave wave, int frames, float amplitude, const std::function<double(double)>& hzAt,
+                 double startPhase = 0.0);
 // A tone gliding exponentially from `startHz` to `endHz` (band-limited square and saw).
 Buffer Tone(Wave wave, float startHz, float endHz, float seconds, float amplitude = 0.5f);
 Buffer Noise(NoiseColor color, float seconds, uint32_t seed, float amplitude = 0.5f);
+
+// --- shapes ---
 void ApplyEnvelope(Buffer& samples, const Envelope& envelope);
 // Exponential decay with time constant `tau` seconds.
 void ApplyDecay(Buffer& samples, float tau);
+
+// --- filters ---
 void LowPass(Buffer& samples, float cutoffHz);
 void HighPass(Buffer& samples, float cutoffHz);
 // Resonant band-pass whose centre glides from `startHz` to `endHz`.
 void BandPass(Buffer& samples, float startHz, float endHz, float q);
+// Runs a filter twice over a loop so its state at the head is the state the
+// tail leaves: the filtered loop stays seamless.
+void FilterLoop(Buffer& samples, const std::function<void(Buffer&)>& filter);
+
+// --- mixing ---
+// The parts added together, as long as the longest.
+Buffer Sum(std::initializer_list<Buffer> parts);
 // Adds `source` × gain at `offsetFrames`; what falls past the end is dropped.
 void MixInto(Buffer& target, const Buffer& source, int offsetFrames, float gain = 1.f);
 // Scales so that the largest magnitude is `peak` (silence stays silence).
@@ -54,37 +73,15 @@ void CrossfadeLoop(Buffer& samples, int loopFrames);
 // frames past the end are added onto the head.
 void FoldTail(Buffer& samples, int loopFrames);
 
-// --- the game's sounds ---
-// Engine: one cycle of kEngineLoopPeriod frames repeats an exact number of times,
-// so the loop is seamless; its firing frequency is kEngineLoopBaseHz, and a
-// source pitch of targetHz / kEngineLoopBaseHz plays the engine at targetHz.
-inline constexpr int kEngineLoopPeriod = 200;
-inline constexpr float kEngineLoopBaseHz = static_cast<float>(kSampleRate) / kEngineLoopPeriod;  // 110.25
-Buffer EngineLoop(uint32_t seed = 1);
-// Two (car) or three (bus, truck) detuned partials; `variant` 0 or 1.
-Buffer Horn(HornKind kind, int variant);
-// The rider's own horn, a seamless loop held while the button is down.
-Buffer MotorHornLoop();
-Buffer Crash(uint32_t seed);
-Buffer Impact(uint32_t seed);
-Buffer Explosion(uint32_t seed);
-Buffer Hit();
-Buffer Whoosh(uint32_t seed, float seconds);
-Buffer MetalScrapeLoop(uint32_t seed);
-Buffer RainLoop(uint32_t seed);
-Buffer UiClick();
-Buffer UiBack();
-Buffer ClockTick();
-Buffer Popup();
-Buffer CoinLoop();
-Buffer Buy(int variant);
-Buffer LevelUpJingle();
-Buffer FeatureUnlock();
-Buffer MissionReward();
-Buffer Finish();
-Buffer GameOver();
-Buffer WheelieEnd();
-Buffer MenuMusicLoop();
+// --- voices: the small struck and plucked sounds most effects are built from ---
+// A low thump: a sine falling in pitch under a fast decay (the body of every hit).
+Buffer Thump(float startHz, float endHz, float seconds, float tau, float amplitude);
+// Noise under an exponential decay.
+Buffer NoiseBurst(NoiseColor color, float seconds, uint32_t seed, float tau, float amplitude);
+// A struck-metal ping: a decaying sine with a quick attack so it does not click.
+Buffer Ping(float hz, float seconds, float tau, float amplitude);
+// A short pitched note with a plucked shape.
+Buffer Note(Wave wave, float hz, float seconds, float amplitude, float tau);
 
 // Wraps samples as a mono clip at kSampleRate.
 std::shared_ptr<AudioClip> MakeClip(std::string name, Buffer samples);

@@ -1,0 +1,78 @@
+#include "app/SimCommandLine.h"
+
+#include <climits>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kLongestRide = 3600.f;     // game seconds: a ride that never ends still stops
+constexpr float kFreeRideSeconds = 60.f;   // a free ride never ends
+constexpr float kMostSeconds = 1.0e6f;
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+ValueKind InputEvents(std::vector<game::SimInputEvent>& target) {
+    return {"FILE", [&target](const std::string& path) {
+                std::string text, error;
+                if (!ReadFile(path, text)) return "cannot read the input file '" + path + "'";
+                auto events = game::RideSimulator::ParseInput(text, error);
+                if (!events) return "malformed input file '" + path + "': " + error;
+                target = std::move(*events);
+                return std::string();
+            }};
+}
+
+} // namespace
+
+SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
+    SimCommandLine parsed;
+    game::SimOptions& o = parsed.options;
+    std::optional<float> seconds;
+    OptionTable table("closecall sim");
+    table.Required("--mode", GameModeKind(o.mode), "the kind of ride");
+    table.Value("--mission", MissionKind(o.mission), "the career mission to ride");
+    table.Value("--bike", BikeKind(o.bike), "the bike to ride (default: the player's choice)");
+    table.Value("--seed", WholeNumber(o.seed, 0, UINT32_MAX), "seed of the random source (rides repeat with the same seed)");
+    table.Value("--seconds", Seconds(seconds, 0.f, kMostSeconds), "game seconds after which the ride stops");
+    table.Value("--input", InputEvents(o.input), "timed keys and tilts, a JSON array");
+    table.Flag("--autopilot", o.autopilot, "let the autopilot ride through traffic looking for close calls");
+    table.Flag("--no-traffic", o.noTraffic, "an empty road");
+    table.Value("--trace", NonEmptyText(o.tracePath, "FILE", "a file name"), "write one JSON line per physics step");
+    table.Value("--data-dir", NonEmptyText(o.dataDir, "DIR", "a folder"), "folder for the store (default: a fresh temporary one, never your save)");
+    using game::SimFinishButton;
+    table.Value("--finish",
+                Choice<SimFinishButton>(o.finish, {{"next", SimFinishButton::Next}, {"retry", SimFinishButton::Retry},
+                                                   {"home", SimFinishButton::Home}, {"x3", SimFinishButton::X3}}),
+                "the results button to press once the screen allows it (default home)");
+    using game::SimContinueAnswer;
+    table.Value("--continue",
+                Choice<SimContinueAnswer>(o.continueAnswer, {{"no", SimContinueAnswer::No},
+                                                             {"diamond", SimContinueAnswer::Diamond},
+                                                             {"ad", SimContinueAnswer::Ad}}),
+                "the answer to every continue offer (default no)");
+    table.Note(
+        "Without --seconds a ride goes on until it finishes (at most an hour of game time);\n"
+        "a free ride, which never finishes, stops after 60 s.\n"
+        "A continue offer answered with too few diamonds, or with no advert to watch, runs out\n"
+        "and ends the ride as no does. The results screen's popups are closed before its button\n"
+        "is pressed; a lost ride has no next, so next retries. Until the game has an advert\n"
+        "service no rewarded advert is ever ready: x3 then goes home with the cash paid once.\n");
+    parsed.outcome = table.Parse(args);
+    o.seconds = seconds ? *seconds : o.mode == game::GameMode::FreeRider ? kFreeRideSeconds : kLongestRide;
+    return parsed;
+}
+
+} // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "common/RecordFields.h"
+#include "engine/render/Light.h"
+
+namespace game {
+
+// A graphics preset (resources/GraphicDatas/<Low|Medium|High|Ultra>.json).
+class GraphicData {
+public:
+    int QualityLevel = 1;
+    float FarClipPlane = 1000.f;
+    engine::LightShadows LightShadows = engine::LightShadows::None;
+
+    static constexpr auto Fields() {
+        return record::AuthoredFields(record::Field("QualityLevel", &GraphicData::QualityLevel),
+                                      record::Field("FarClipPlane", &GraphicData::FarClipPlane),
+                                      record::Field("LightShadows", &GraphicData::LightShadows));
+    }
+
+    // The preset's own name ("Medium").
+    const std::string& GetID() const { return id_; }
+    void SetId(std::string id) { id_ = std::move(id); }
+
+private:
+    std::string id_;
+};
+
+} // namespace game

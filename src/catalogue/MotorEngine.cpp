@@ -1,0 +1,5 @@
+#include "catalogue/MotorEngine.h"
+
+namespace game {
+
+} // namespace game
