@@ -24,6 +24,7 @@
 #include "garage/TurntableSpin.h"
 #include "garage/UIManagerHandle.h"
 #include "menus/GameSettingManager.h"
+#include "menus/GraphicUpdate.h"
 #include "persistence/AutoSpawnUserDataSave.h"
 #include "persistence/FirstTimeManager.h"
 #include "presentation/FrontLens.h"
@@ -110,6 +111,7 @@ void GarageSceneBuilder::Build() {
     BuildLighting();
     BuildShowroom();
     BuildCameraRig();
+    BuildGraphics();
     BuildInterface();
     BuildPlayerData();
     BuildRoot();
@@ -124,6 +126,9 @@ void GarageSceneBuilder::BuildLighting() {
     auto& light = sun.AddComponent<engine::Light>(engine::LightType::Directional);
     light.color = {1.f, 0.96f, 0.9f, 1.f};
     light.intensity = 0.5f;
+    // The bike's shadow on the turntable, where the graphics level draws shadows.
+    light.shadows = engine::LightShadows::Soft;
+    sun_ = &light;
 }
 
 void GarageSceneBuilder::BuildShowroom() {
@@ -296,6 +301,13 @@ void GarageSceneBuilder::BuildCameraRig() {
         row.transform().SetLocalEulerAngles(v.angles);
         cameraManager->customizePositions.push_back({v.mode, &row.transform()});
     }
+}
+
+// The player's graphics level: the sun's shadows and the camera's reach.
+void GarageSceneBuilder::BuildGraphics() {
+    auto& graphics = engine::CreateGameObject("GraphicUpdate").AddComponent<GraphicUpdate>();
+    graphics.directionalLights = {sun_};
+    graphics.cameras = {garageCamera->GetComponent<engine::Camera>()};
 }
 
 void GarageSceneBuilder::BuildInterface() {

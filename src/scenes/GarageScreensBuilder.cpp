@@ -25,11 +25,11 @@
 #include "garage/MotorInfoDisplay.h"
 #include "garage/SnapScroll.h"
 #include "garage/TopBar.h"
-#include "menus/GameSettingManager.h"
 #include "rewards/DailyLoginManager.h"
 #include "rewards/ShopManager.h"
 #include "scenes/GameModeScreenBuilder.h"
 #include "scenes/GarageUi.h"
+#include "scenes/SettingsScreenBuilder.h"
 #include "scenes/UiKit.h"
 #include "uianim/TweenAnimation.h"
 
@@ -131,7 +131,7 @@ void GarageScreensBuilder::Build() {
     BuildCareer(root);
     BuildDaily(root);
     BuildShop(root);
-    BuildSettings(root);
+    settings = &SettingsScreenBuilder().BuildGarage(root);
     BuildTopBar(root);
 }
 
@@ -339,16 +339,6 @@ void GarageScreensBuilder::BuildShop(Transform& canvas) {
         GarageUi::Bind(tab, [shopLogic, i] { shopLogic->SetSelectPanelWithAnimation(i); });
         shop->allButtonSelected.push_back(&tab);
     }
-    screen.SetActive(false);
-}
-
-void GarageScreensBuilder::BuildSettings(Transform& canvas) {
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = GarageUi::ScreenRoot("SettingsScreen", canvas, "SETTINGS", true, animation);
-    settings = &screen.AddComponent<GameSettingManager>();
-    settings->animation = animation;
-    settings->summaryTxt = &TextCard("Summary", screen.transform(), "", {1000.f, 460.f}, {880.f, 520.f}, 52.f);
-    settings->summaryTxt->enableWordWrapping = false;
     screen.SetActive(false);
 }
 
