@@ -333,7 +333,7 @@ ButtonAnimtion& SettingsScreenBuilder::BuildChoice(Transform& row, const std::st
 }
 
 void SettingsScreenBuilder::BuildControls(Transform& card) {
-    GameObject& page = BuildPage(card, "ControlsPage", "STEERING", "On a computer the arrow keys steer whichever you choose.");
+    GameObject& page = BuildPage(card, "ControlsPage", "STEERING", "On a computer: the arrow keys press the buttons, A and D tilt, the mouse drags the handlebar.");
     GameObject& row = UiKit::Stretched("Choices", page.transform());
     Stretch(row, {20.f, 110.f}, {-20.f, -100.f});
     const int count = static_cast<int>(std::size(kControls));
