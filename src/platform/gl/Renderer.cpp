@@ -39,6 +39,13 @@ SurfaceKind KindOf(const std::string& shader) {
     return SurfaceKind::Standard;
 }
 
+// Glass, glows and the sky let the sun through; every solid lit surface stops it.
+bool CastsShadow(const engine::Material& material) {
+    if (material.effectiveRenderQueue() >= 2500) return false;
+    const SurfaceKind kind = KindOf(material.shaderName);
+    return kind == SurfaceKind::Standard || kind == SurfaceKind::Scenery || kind == SurfaceKind::Paint;
+}
+
 Vector3 Rgb(const Color& c, float scale = 1.f) { return Vector3(c.r, c.g, c.b) * scale; }
 Vector4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -59,6 +66,24 @@ struct Frustum {
         return true;
     }
 };
+
+// The scene's fog as a camera draws it: thick by its far clip, so that what the
+// camera cannot reach is lost in the fog and never cut off (a short far clip
+// draws less and fogs nearer). Start, end and density.
+Vector3 FogFor(const engine::Camera& camera) {
+    using engine::RenderSettings;
+    const float reach = std::max(camera.farClipPlane * 0.97f, 1.f);
+    float start = RenderSettings::fogStartDistance, end = RenderSettings::fogEndDistance;
+    float density = RenderSettings::fogDensity;
+    if (end > reach) {
+        start *= reach / end;
+        end = reach;
+    }
+    // 2 % of the surface left at the far clip: e^-3.9 for exp, e^-(1.98^2) for exp2.
+    if (RenderSettings::fogMode == engine::FogMode::Exponential) density = std::max(density, 3.912f / reach);
+    if (RenderSettings::fogMode == engine::FogMode::ExponentialSquared) density = std::max(density, 1.978f / reach);
+    return {start, end, density};
+}
 
 // Surfaces whose far side is this close to the eye are drawn strictly front to back.
 constexpr float kArmsLength = 4.f;
@@ -97,9 +122,10 @@ struct Renderer::View {
 namespace {
 // Variant key of the surface program: which parts the fragment shader keeps.
 constexpr int kVariantLit = 1, kVariantTextured = 2;
-constexpr int VariantKey(bool lit, bool textured, int fogMode, int lights) {
-    return (lit ? kVariantLit : 0) | (textured ? kVariantTextured : 0) | fogMode << 2 | lights << 4;
+constexpr int VariantKey(bool lit, bool textured, int fogMode, int lights, int shadows = 0) {
+    return (lit ? kVariantLit : 0) | (textured ? kVariantTextured : 0) | fogMode << 2 | lights << 4 | shadows << 7;
 }
+constexpr int kShadowTextureUnit = 1;
 int SceneFogMode() { return engine::RenderSettings::fog ? static_cast<int>(engine::RenderSettings::fogMode) : 0; }
 } // namespace
 
@@ -149,6 +175,7 @@ void Renderer::Render(int width, int height, const engine::ui::DrawList* ui, con
     glDepthMask(GL_TRUE);
     Scene scene;
     Collect(scene);
+    shadowsOn_ = DrawShadows(scene, static_cast<float>(width) / static_cast<float>(height));
     auto cameras = engine::Camera::allCameras();
     if (cameras.empty()) {
         glClearColor(0.f, 0.f, 0.f, 1.f);
@@ -172,7 +199,7 @@ void Renderer::Collect(Scene& scene) const {
         scene.items.push_back({r, filter->sharedMesh, m, r->transform().localToWorldMatrix(), r->gameObject().layer()});
     }
     for (auto* p : engine::FindObjectsOfType<engine::ParticleSystem>())
-        if (p->enabled() && p->particleCount() > 0) scene.particles.push_back(p);
+        if (p->enabled() && p->drawn && p->particleCount() > 0) scene.particles.push_back(p);
     for (auto* f : engine::FindObjectsOfType<engine::LensFlare>())
         if (f->enabled() && f->brightness > 0.f) scene.flares.push_back(f);
     float sunPower = -1.f;
@@ -188,6 +215,27 @@ void Renderer::Collect(Scene& scene) const {
             scene.localLights.push_back(light);
         }
     }
+}
+
+bool Renderer::DrawShadows(const Scene& scene, float aspect) {
+    if (!scene.sun || scene.sun->shadows == engine::LightShadows::None) return false;
+    engine::Camera* eye = engine::Camera::main();
+    if (!eye || !shadows_.Begin(*scene.sun, *eye, aspect, engine::RenderSettings::shadowDistance)) return false;
+    for (const DrawItem& item : scene.items) {
+        if (!CastsShadow(*item.material) || eye->CullsLayer(item.layer)) continue;
+        const auto& b = item.mesh->bounds();
+        const Vector3 centre = Vector3(item.model * Vector4(b.center, 1.f));
+        if (!shadows_.Sees(centre, 0.5f * glm::length(b.size()) * MaxScale(item.model))) continue;
+        shadows_.Cast(item.model, meshes_.Get(item.mesh));
+        ++stats_.shadowCasters;
+        stats_.triangles += meshes_.Get(item.mesh).indexCount / 3;
+    }
+    shadows_.End();
+    ++stats_.drawCalls;
+    glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows_.texture());
+    glActiveTexture(GL_TEXTURE0);
+    return true;
 }
 
 void Renderer::RenderCamera(engine::Camera& camera, const Scene& scene, int width, int height) {
@@ -278,7 +326,8 @@ ShaderProgram* Renderer::Surface(int variant) {
     if (entry.program) return entry.program.get();
     std::string prelude = std::string(kDesktopPrelude) + Debug::Format(
         "#define LIT ", variant & kVariantLit ? 1 : 0, "\n#define TEXTURED ", variant & kVariantTextured ? 1 : 0,
-        "\n#define FOG_MODE ", (variant >> 2) & 3, "\n#define LIGHT_COUNT ", variant >> 4, "\n");
+        "\n#define FOG_MODE ", (variant >> 2) & 3, "\n#define LIGHT_COUNT ", (variant >> 4) & 7, "\n#define SHADOWS ",
+        (variant >> 7) & 3, "\n");
     auto program = std::make_unique<ShaderProgram>();
     if (!program->Build(Debug::Format("surface ", variant), shaders::kSurfaceVertex, shaders::kSurfaceFragment, prelude)) {
         surfaces_.erase(variant);
@@ -292,7 +341,9 @@ int Renderer::VariantOf(const engine::Material& material, const View& view) cons
     SurfaceKind kind = KindOf(material.shaderName);
     bool lit = kind != SurfaceKind::Unlit && kind != SurfaceKind::Sky;
     int fog = kind == SurfaceKind::Sky ? 0 : SceneFogMode();
-    return VariantKey(lit, material.mainTexture() != nullptr, fog, lit ? static_cast<int>(view.lights.size()) : 0);
+    int shadows = lit && shadowsOn_ ? static_cast<int>(shadows_.mode()) : 0;
+    return VariantKey(lit, material.mainTexture() != nullptr, fog, lit ? static_cast<int>(view.lights.size()) : 0,
+                      shadows);
 }
 
 void Renderer::SetFrameUniforms(ShaderProgram& program, const View& view, const Scene& scene) {
@@ -322,9 +373,14 @@ void Renderer::SetFrameUniforms(ShaderProgram& program, const View& view, const 
         glUniform3fv(program.Location(("uLightColor" + index).c_str()), 1, &color[0]);
         glUniform4fv(program.Location(("uLightShape" + index).c_str()), 1, &shape[0]);
     }
+    if (shadowsOn_) {
+        program.Set("uWorldToShadow", shadows_.worldToShadow());
+        program.Set("uShadowMap", kShadowTextureUnit);
+        program.Set("uShadowTexel", shadows_.texel());
+        program.Set("uShadowNormalOffset", shadows_.worldTexel() * 1.5f);
+    }
     program.Set("uFogColor", Rgb(RenderSettings::fogColor));
-    program.Set("uFogParams", Vector3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                                      RenderSettings::fogDensity));
+    program.Set("uFogParams", FogFor(*view.camera));
 }
 
 void Renderer::DrawMesh(const DrawItem& item, const View& view, const Scene& scene) {
@@ -535,3 +591,4 @@ std::vector<uint8_t> Renderer::ReadPixels(int width, int height) const {
 }
 
 } // namespace platform::gl
+

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "platform/gl/MeshCache.h"
 #include "platform/gl/ShaderProgram.h"
+#include "platform/gl/ShadowMap.h"
 #include "platform/gl/SpriteBatch.h"
 #include "platform/gl/TextureCache.h"
 
@@ -39,12 +40,14 @@ struct UiAtlases {
 
 // Draws the current engine's scene with OpenGL 3.3 core: every enabled camera
 // in depth order (each clears as its flags say, so a sky camera goes under the
-// main one), meshes with their materials, lights and fog, particle billboards,
-// lens-flare sprites, and last the UI draw list. Needs a current GL context.
+// main one), meshes with their materials, lights, the sun's shadows and fog,
+// particle billboards, lens-flare sprites, and last the UI draw list. Needs a
+// current GL context.
 class Renderer {
 public:
     struct FrameStats {
         int cameras = 0, drawCalls = 0, triangles = 0, culled = 0, particles = 0, flares = 0, uiQuads = 0;
+        int shadowCasters = 0;   // drawn into the sun's shadow map
     };
 
     Renderer();
@@ -67,6 +70,8 @@ private:
     struct DrawItem;
 
     void Collect(Scene& scene) const;
+    // The sun's shadow map for this frame, fitted to the main camera; false when the sun casts none.
+    bool DrawShadows(const Scene& scene, float aspect);
     void RenderCamera(engine::Camera& camera, const Scene& scene, int width, int height);
     void Clear(const engine::Camera& camera);
     // The surface program for a variant key (compiled on first use; null if it does not build).
@@ -93,6 +98,8 @@ private:
     std::shared_ptr<engine::Material> defaultMaterial_;
     GLuint white_ = 0, softDot_ = 0, spriteAtlas_ = 0, glyphAtlas_ = 0;
     uint64_t spriteAtlasVersion_ = 0, glyphAtlasVersion_ = 0;
+    ShadowMap shadows_;
+    bool shadowsOn_ = false;   // this frame's lit surfaces look the shadow map up
     FrameStats stats_;
     int64_t frame_ = 0;
     bool ready_ = false;

@@ -3,12 +3,14 @@
 namespace platform::gl::shaders {
 
 // Specialised at compile time by LIT, FOG_MODE (0 none, 1 linear, 2 exp, 3 exp2),
-// TEXTURED and LIGHT_COUNT: a software renderer runs every branch of a shader,
+// TEXTURED, LIGHT_COUNT and SHADOWS (0 none, 1 hard, 2 soft): a software renderer runs every branch of a shader,
 // so each surface gets a program with only what it needs. The game's meshes are
 // flat-shaded (every face has its own normal), so the sun and the ambient light
 // are the same across a face and are worked out once per vertex; only the local
 // lights, which fall off across a face, are lit per pixel. Linear fog is linear
 // in view depth, which interpolates exactly, so it too is worked out per vertex.
+// Where the sun casts shadows its light is carried apart from the sky's, to be
+// shaded per pixel by what the shadow map says.
 const std::string_view kSurfaceVertex = R"GLSL(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -27,8 +29,14 @@ uniform vec3 uAmbient;
 uniform vec3 uSunColor;
 uniform vec3 uSunDirection;
 #endif
-#if LIT && LIGHT_COUNT > 0
-out vec3 vLight;
+#if LIT && (LIGHT_COUNT > 0 || SHADOWS > 0)
+out vec3 vLight;   // what lights the surface evenly: the sky, and the sun unless it casts shadows
+#endif
+#if LIT && SHADOWS > 0
+uniform mat4 uWorldToShadow;
+uniform float uShadowNormalOffset;
+out vec3 vSun;           // the sun's light before its shadow
+out vec3 vShadowCoord;   // on the shadow map; the map is an orthographic view, so this interpolates exactly
 #endif
 #if LIT && LIGHT_COUNT > 0
 out vec3 vWorldPosition;
@@ -45,13 +53,20 @@ void main() {
     vUV = aUV;
 #if LIT
     vec3 n = normalize(uNormalMatrix * aNormal);
-    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+    float facing = max(dot(n, -uSunDirection), 0.0);
+#if SHADOWS > 0
+    vLight = uAmbient;
+    vSun = uSunColor * facing;
+    // Looked up a little off the surface, along its normal: a lit face does not shade itself.
+    vShadowCoord = (uWorldToShadow * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+#elif LIGHT_COUNT > 0
+    vLight = uAmbient + uSunColor * facing;
+#else
+    vColor.rgb *= uAmbient + uSunColor * facing;
+#endif
 #if LIGHT_COUNT > 0
-    vLight = light;
     vWorldPosition = world.xyz;
     vNormal = n;
-#else
-    vColor.rgb *= light;
 #endif
 #endif
 #if FOG_MODE == 1
@@ -69,8 +84,35 @@ in vec2 vUV;
 #if TEXTURED
 uniform sampler2D uMainTex;
 #endif
-#if LIT && LIGHT_COUNT > 0
+#if LIT && (LIGHT_COUNT > 0 || SHADOWS > 0)
 in vec3 vLight;
+#endif
+#if LIT && SHADOWS > 0
+in vec3 vSun;
+in vec3 vShadowCoord;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+
+// How much of the sun reaches the pixel: each lookup is already the mean of four
+// depth comparisons; soft shadows take four lookups a texel apart. Past the map's
+// square everything is in the sun, the shadows fading out over its last stretch.
+float SunVisibility() {
+    vec2 fromCentre = abs(vShadowCoord.xy - 0.5) * 2.0;
+    float edge = max(fromCentre.x, fromCentre.y);
+    if (edge >= 1.0 || vShadowCoord.z >= 1.0) return 1.0;
+#if SHADOWS == 1
+    float lit = texture(uShadowMap, vShadowCoord);
+#else
+    float t = uShadowTexel;
+    float lit = 0.25 * (texture(uShadowMap, vShadowCoord + vec3(-t, -t, 0.0)) +
+                        texture(uShadowMap, vShadowCoord + vec3(t, -t, 0.0)) +
+                        texture(uShadowMap, vShadowCoord + vec3(-t, t, 0.0)) +
+                        texture(uShadowMap, vShadowCoord + vec3(t, t, 0.0)));
+#endif
+    return mix(lit, 1.0, smoothstep(0.8, 1.0, edge));
+}
+#endif
+#if LIT && LIGHT_COUNT > 0
 in vec3 vWorldPosition;
 in vec3 vNormal;
 uniform vec3 uLightPosition[LIGHT_COUNT];
@@ -101,10 +143,16 @@ void main() {
     albedo *= texture(uMainTex, vUV);
 #endif
     vec3 rgb = albedo.rgb;
-#if LIT && LIGHT_COUNT > 0
+#if LIT && SHADOWS > 0
+    vec3 light = vLight + vSun * SunVisibility();
+#elif LIT && LIGHT_COUNT > 0
     vec3 light = vLight;
+#endif
+#if LIT && LIGHT_COUNT > 0
     vec3 n = normalize(vNormal);
     for (int i = 0; i < LIGHT_COUNT; ++i) light += LocalLight(i, n);
+#endif
+#if LIT && (LIGHT_COUNT > 0 || SHADOWS > 0)
     rgb *= light;
 #endif
 #if FOG_MODE == 1
@@ -120,6 +168,20 @@ void main() {
 #endif
     fragColor = vec4(rgb, albedo.a);
 }
+)GLSL";
+
+// Only depth is written: what the sun sees first.
+const std::string_view kShadowCasterVertex = R"GLSL(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)GLSL";
+
+const std::string_view kShadowCasterFragment = R"GLSL(
+void main() {}
 )GLSL";
 
 const std::string_view kSpriteVertex = R"GLSL(
