@@ -120,11 +120,6 @@ struct Renderer::View {
 };
 
 namespace {
-// Variant key of the surface program: which parts the fragment shader keeps.
-constexpr int kVariantLit = 1, kVariantTextured = 2;
-constexpr int VariantKey(bool lit, bool textured, int fogMode, int lights, int shadows = 0) {
-    return (lit ? kVariantLit : 0) | (textured ? kVariantTextured : 0) | fogMode << 2 | lights << 4 | shadows << 7;
-}
 constexpr int kShadowTextureUnit = 1;
 int SceneFogMode() { return engine::RenderSettings::fog ? static_cast<int>(engine::RenderSettings::fogMode) : 0; }
 } // namespace
@@ -143,7 +138,7 @@ bool Renderer::Init() {
         engine::Debug::LogError(engine::Debug::Format("OpenGL ", major, ".", minor, " found; 3.3 is needed"));
         return false;
     }
-    if (!Surface(VariantKey(true, false, 0, 0)) || !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment))
+    if (!Surface(shaders::SurfaceVariant{}.Key()) || !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment))
         return false;
     sprites_ = std::make_unique<SpriteBatch>();
     defaultMaterial_ = std::make_shared<engine::Material>("Standard");
@@ -324,10 +319,7 @@ void Renderer::Clear(const engine::Camera& camera) {
 ShaderProgram* Renderer::Surface(int variant) {
     SurfaceProgram& entry = surfaces_[variant];
     if (entry.program) return entry.program.get();
-    std::string prelude = std::string(kDesktopPrelude) + Debug::Format(
-        "#define LIT ", variant & kVariantLit ? 1 : 0, "\n#define TEXTURED ", variant & kVariantTextured ? 1 : 0,
-        "\n#define FOG_MODE ", (variant >> 2) & 3, "\n#define LIGHT_COUNT ", (variant >> 4) & 7, "\n#define SHADOWS ",
-        (variant >> 7) & 3, "\n");
+    const std::string prelude = std::string(kDesktopPrelude) + shaders::SurfaceVariant::FromKey(variant).Defines();
     auto program = std::make_unique<ShaderProgram>();
     if (!program->Build(Debug::Format("surface ", variant), shaders::kSurfaceVertex, shaders::kSurfaceFragment, prelude)) {
         surfaces_.erase(variant);
@@ -341,9 +333,13 @@ int Renderer::VariantOf(const engine::Material& material, const View& view) cons
     SurfaceKind kind = KindOf(material.shaderName);
     bool lit = kind != SurfaceKind::Unlit && kind != SurfaceKind::Sky;
     int fog = kind == SurfaceKind::Sky ? 0 : SceneFogMode();
-    int shadows = lit && shadowsOn_ ? static_cast<int>(shadows_.mode()) : 0;
-    return VariantKey(lit, material.mainTexture() != nullptr, fog, lit ? static_cast<int>(view.lights.size()) : 0,
-                      shadows);
+    shaders::SurfaceVariant v;
+    v.lit = lit;
+    v.textured = material.mainTexture() != nullptr;
+    v.fogMode = fog;
+    v.lights = lit ? static_cast<int>(view.lights.size()) : 0;
+    v.shadows = lit && shadowsOn_ ? static_cast<int>(shadows_.mode()) : 0;
+    return v.Key();
 }
 
 void Renderer::SetFrameUniforms(ShaderProgram& program, const View& view, const Scene& scene) {

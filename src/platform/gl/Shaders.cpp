@@ -1,5 +1,7 @@
 #include "platform/gl/Shaders.h"
 
+#include <string>
+
 namespace platform::gl::shaders {
 
 // Specialised at compile time by LIT, FOG_MODE (0 none, 1 linear, 2 exp, 3 exp2),
@@ -210,5 +212,33 @@ void main() {
     fragColor = vColor * t;
 }
 )GLSL";
+
+int SurfaceVariant::Key() const {
+    return (lit ? 1 : 0) | (textured ? 2 : 0) | fogMode << 2 | lights << 4 | shadows << 7;
+}
+
+SurfaceVariant SurfaceVariant::FromKey(int key) {
+    return {(key & 1) != 0, (key & 2) != 0, (key >> 2) & 3, (key >> 4) & 7, (key >> 7) & 3};
+}
+
+std::string SurfaceVariant::Defines() const {
+    return "#define LIT " + std::to_string(lit ? 1 : 0) + "\n#define TEXTURED " + std::to_string(textured ? 1 : 0) +
+           "\n#define FOG_MODE " + std::to_string(fogMode) + "\n#define LIGHT_COUNT " + std::to_string(lights) +
+           "\n#define SHADOWS " + std::to_string(shadows) + "\n";
+}
+
+std::vector<ProgramSource> AllPrograms() {
+    std::vector<ProgramSource> programs;
+    for (int key = 0; key < 1 << 9; ++key) {
+        const SurfaceVariant v = SurfaceVariant::FromKey(key);
+        // What the renderer asks for: unlit surfaces take no lights and no shadows.
+        if (v.Key() != key || v.lights > kMaxLocalLights || v.shadows > 2) continue;
+        if (!v.lit && (v.lights > 0 || v.shadows > 0)) continue;
+        programs.push_back({"surface " + std::to_string(key), v.Defines(), kSurfaceVertex, kSurfaceFragment});
+    }
+    programs.push_back({"sprite", "", kSpriteVertex, kSpriteFragment});
+    programs.push_back({"shadow caster", "", kShadowCasterVertex, kShadowCasterFragment});
+    return programs;
+}
 
 } // namespace platform::gl::shaders

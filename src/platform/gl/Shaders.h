@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::gl::shaders {
 
@@ -19,5 +21,31 @@ extern const std::string_view kShadowCasterFragment;
 // reads the texture's red channel as alpha (the glyph atlas).
 extern const std::string_view kSpriteVertex;
 extern const std::string_view kSpriteFragment;
+
+// Which parts a surface program keeps. The renderer compiles one program per
+// variant it meets, named by its key.
+struct SurfaceVariant {
+    bool lit = true;
+    bool textured = false;
+    int fogMode = 0;   // 0 none, 1 linear, 2 exp, 3 exp2
+    int lights = 0;    // local lights, 0 to kMaxLocalLights
+    int shadows = 0;   // the sun's: 0 none, 1 hard, 2 soft
+
+    int Key() const;
+    static SurfaceVariant FromKey(int key);
+    // The #define lines that specialise the surface sources to it.
+    std::string Defines() const;
+};
+
+// A program as the renderer builds it: its two stages, specialised by `defines`
+// (which come after the version line of the profile it is compiled for).
+struct ProgramSource {
+    std::string name;
+    std::string defines;
+    std::string_view vertex, fragment;
+};
+// Every program the renderer can build: each surface variant it can ask for,
+// the sprites and the shadow casters.
+std::vector<ProgramSource> AllPrograms();
 
 } // namespace platform::gl::shaders
