@@ -121,6 +121,8 @@ void GarageSceneBuilder::Build() {
 void GarageSceneBuilder::BuildLighting() {
     engine::RenderSettings::Reset();
     engine::RenderSettings::ambientLight = {0.34f, 0.35f, 0.4f, 1.f};
+    // The room is small: its shadows need reach no farther than the far wall, and come out finer.
+    engine::RenderSettings::shadowDistance = 2.f * kRoomRadius;
     GameObject& sun = engine::CreateGameObject("Directional light");
     sun.transform().SetLocalEulerAngles({58.f, -35.f, 0.f});
     auto& light = sun.AddComponent<engine::Light>(engine::LightType::Directional);
