@@ -30,6 +30,12 @@
 #include "menus/GameSettingManager.h"
 #include "rewards/DailyLoginManager.h"
 #include "rewards/ShopManager.h"
+#include "rewards/CurrencyDisplay.h"
+#include "scenes/CareerScreenBuilder.h"
+#include "scenes/DailyScreenBuilder.h"
+#include "scenes/GarageUi.h"
+#include "scenes/ReceivedRewardBuilder.h"
+#include "scenes/ShopScreenBuilder.h"
 #include "scenes/UiKit.h"
 #include "uianim/TweenAnimation.h"
 
@@ -43,55 +49,23 @@ using engine::Transform;
 using engine::Vector2;
 using engine::ui::TextAlignment;
 
-constexpr float kScreenFade = 0.22f;
+constexpr float kScreenFade = GarageUi::kScreenFade;
 constexpr Color kPlay = UiKit::kAccent;
 constexpr Color kCareer{0.13f, 0.4f, 0.78f, 1.f};
 constexpr Color kTile{0.11f, 0.13f, 0.19f, 0.92f};
-constexpr Color kDim{0.f, 0.f, 0.f, 0.62f};
+constexpr Color kDim = GarageUi::kDim;
 
-// Every button sounds, then does its work.
 void Bind(engine::ui::Button& button, std::function<void()> action, bool isBack = false) {
-    button.onClick.AddListener([action = std::move(action), isBack] {
-        if (MainGarageManager* garage = MainGarageManager::Instance()) {
-            if (isBack) garage->CallBack_ButtonBack();
-            else garage->CallBack_ButtonClick();
-        }
-        action();
-    });
+    GarageUi::Bind(button, std::move(action), isBack);
 }
 
-// A navigation button of the garage root (found when pressed: the root is built last).
 void BindRoot(engine::ui::Button& button, std::function<void(MainGarageManager&)> action, bool isBack = false) {
-    Bind(button, [action = std::move(action)] {
-        if (MainGarageManager* garage = MainGarageManager::Instance()) action(*garage);
-    }, isBack);
+    GarageUi::BindRoot(button, std::move(action), isBack);
 }
 
-// A full-screen screen: its fade, an opaque backdrop when the showroom is not
-// behind it, and its title under the top bar. Built inactive: the switcher shows it.
 GameObject& ScreenRoot(const std::string& name, Transform& canvas, const std::string& title, bool backdrop,
                        Tern::TweenAnimation::TweenAnimationBase*& animation) {
-    GameObject& screen = UiKit::Stretched(name, canvas);
-    animation = &UiKit::Fade(screen, kScreenFade);
-    screen.GetComponent<engine::ui::CanvasGroup>()->alpha = 0.f;
-    if (backdrop) {
-        // Opaque, and it takes the touches the drag area would otherwise orbit the camera with.
-        UiKit::Fill(UiKit::Stretched("Backdrop", screen.transform()), UiKit::kInk, nullptr);
-        // Two faint road lines running out of the bottom corner, as on the start-up screen.
-        for (float x : {-260.f, -60.f}) {
-            auto& line = UiKit::Decor("RoadLine", screen.transform(), {1.f, 0.72f, 0.1f, 0.07f}, nullptr, {1.f, 0.f},
-                                      {0.5f, 0.5f}, {x, 260.f}, {26.f, 1400.f});
-            line.transform().SetLocalEulerAngles({0.f, 0.f, 38.f});
-        }
-    }
-    GameObject& caption = UiKit::Label("Title", screen.transform(), title, 76.f, UiKit::kText, TextAlignment::Left,
-                                       {0.f, 1.f}, {0.f, 1.f}, {70.f, -170.f}, {1200.f, 100.f})
-                              .gameObject();
-    UiKit::Layout(caption, {0.f, 1.f}, {0.f, 1.f}, {70.f, -170.f}, {1200.f, 100.f}, {0.f, 1.f}, {0.f, 1.f},
-                  {44.f, -165.f}, {890.f, 100.f});
-    UiKit::Decor("TitleBar", caption.transform(), UiKit::kAccent, nullptr, {0.f, 0.f}, {0.f, 1.f}, {2.f, -4.f},
-                 {120.f, 8.f});
-    return screen;
+    return GarageUi::ScreenRoot(name, canvas, title, backdrop, animation);
 }
 
 // A translucent card with a wrapped text in it.
@@ -192,6 +166,8 @@ void BuildMotorCard(GameObject& root) {
 
 void GarageScreensBuilder::RegisterTemplates() {
     if (!engine::Templates::Has(kMotorCardTemplate)) engine::Templates::Register(kMotorCardTemplate, BuildMotorCard);
+    CareerScreenBuilder::RegisterTemplates();
+    DailyScreenBuilder::RegisterTemplates();
 }
 
 void GarageScreensBuilder::Build() {
@@ -208,6 +184,8 @@ void GarageScreensBuilder::Build() {
     BuildShop(root);
     BuildSettings(root);
     BuildTopBar(root);
+    // Over everything, the top bar too.
+    ReceivedRewardBuilder::Build(root);
 }
 
 void GarageScreensBuilder::BuildDragArea(Transform& canvas) {
@@ -375,95 +353,13 @@ void GarageScreensBuilder::BuildGameModes(Transform& canvas) {
     screen.SetActive(false);
 }
 
-void GarageScreensBuilder::BuildCareer(Transform& canvas) {
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = ScreenRoot("CareerScreen", canvas, "CAREER", true, animation);
-    career = &screen.AddComponent<ChallegeManager>();
-    career->animation = animation;
-    career->missionTxt = &TextCard("Mission", screen.transform(), "", {1300.f, 420.f}, {900.f, 620.f}, 48.f);
-    career->missionTxt->enableWordWrapping = true;
-    engine::ui::Button& play = UiKit::TextButton("PlayMissionButton", screen.transform(), "PLAY", 64.f, kPlay,
-                                                 {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 140.f}, "play");
-    UiKit::Layout(play.gameObject(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 140.f}, {0.5f, 0.f}, {0.5f, 0.f},
-                  {0.f, 160.f}, {880.f, 160.f});
-    ChallegeManager* map = career;
-    Bind(play, [map] { map->CallBack_Play(); });
-    screen.SetActive(false);
-}
+void GarageScreensBuilder::BuildCareer(Transform& canvas) { career = &CareerScreenBuilder::Build(canvas); }
 
 void GarageScreensBuilder::BuildDaily(Transform& canvas) {
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = ScreenRoot("DailyScreen", canvas, "DAILY REWARDS", true, animation);
-    daily = &screen.AddComponent<DailyLoginManager>();
-    daily->animation = animation;
-    daily->statusTxt = &TextCard("Status", screen.transform(), "", {1100.f, 300.f}, {900.f, 360.f}, 54.f);
-    UiKit::Decor("Star", screen.transform(), UiKit::kAccent, "star", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 230.f},
-                 {150.f, 150.f});
-    screen.SetActive(false);
+    daily = &DailyScreenBuilder::Build(canvas, *canvas.gameObject().GetComponent<engine::ui::Canvas>());
 }
 
-void GarageScreensBuilder::BuildShop(Transform& canvas) {
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = ScreenRoot("ShopScreen", canvas, "SHOP", true, animation);
-    shop = &screen.AddComponent<ShopManager>();
-    shop->animation = animation;
-
-    // Three panels side by side; the scroll positions 0, 0.45 and 0.95 centre them.
-    const Vector2 wideView{1500.f, 560.f}, tallView{900.f, 860.f};
-    GameObject& viewport = UiKit::Node("Panels", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -110.f}, wideView);
-    UiKit::Layout(viewport, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -110.f}, wideView, {0.5f, 0.5f}, {0.5f, 0.5f},
-                  {0.f, -190.f}, tallView);
-    viewport.AddComponent<engine::ui::RectMask2D>();
-    viewport.AddComponent<TouchArea>();
-    GameObject& content = UiKit::Node("Content", viewport.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f},
-                                      {wideView.x * 3.1f, wideView.y});
-    UiKit::Layout(content, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {wideView.x * 3.1f, wideView.y}, {0.f, 0.5f},
-                  {0.f, 0.5f}, {0.f, 0.f}, {tallView.x * 3.1f, tallView.y});
-    auto& scroll = viewport.AddComponent<engine::ui::ScrollRect>();
-    scroll.content = content.GetComponent<engine::ui::RectTransform>();
-    scroll.vertical = false;
-    scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    shop->scrollRect = &scroll;
-
-    struct Panel { const char* name; const char* tab; const char* title; const char* icon; const char* text; };
-    const Panel panels[] = {
-        {"DiamondsPanel", "DiamondsTab", "DIAMONDS", "diamond", "Diamonds buy the top bikes\nand a second chance in a ride."},
-        {"CoinsPanel", "CoinsTab", "COINS", "cash", "Cash buys bikes, upgrades\nand paint in the garage."},
-        {"FreeGoldPanel", "FreeGoldTab", "FREE GOLD", "cash", "Free gold packs every day,\none after another."},
-    };
-    ShopManager* shopLogic = shop;
-    for (int i = 0; i < 3; ++i) {
-        const float at = ShopManager::PanelPosition(i) * 2.1f + 0.04f;
-        GameObject& panel = UiKit::Node(panels[i].name, content.transform(), {0.f, 0.5f}, {0.f, 0.5f},
-                                        {at * wideView.x, 0.f}, {wideView.x * 0.92f, wideView.y});
-        UiKit::Layout(panel, {0.f, 0.5f}, {0.f, 0.5f}, {at * wideView.x, 0.f}, {wideView.x * 0.92f, wideView.y},
-                      {0.f, 0.5f}, {0.f, 0.5f}, {at * tallView.x, 0.f}, {tallView.x * 0.92f, tallView.y});
-        UiKit::Rounded(panel, UiKit::kPanel, 30.f).raycastTarget = false;
-        UiKit::Decor("Icon", panel.transform(), Color::White(), panels[i].icon, {0.5f, 0.5f}, {0.5f, 0.5f},
-                     {0.f, 100.f}, {180.f, 180.f});
-        UiKit::Label("Name", panel.transform(), panels[i].title, 64.f, UiKit::kAccent, TextAlignment::Center,
-                     {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -50.f}, {900.f, 80.f});
-        UiKit::Label("Text", panel.transform(), panels[i].text, 36.f, UiKit::kMuted, TextAlignment::Top,
-                     {0.5f, 0.5f}, {0.5f, 1.f}, {0.f, -100.f}, {900.f, 120.f});
-
-        const Vector2 widePos{-420.f + 420.f * static_cast<float>(i), -270.f};
-        const Vector2 tallPos{-300.f + 300.f * static_cast<float>(i), -290.f};
-        engine::ui::Button& tab = UiKit::TextButton(panels[i].tab, screen.transform(), panels[i].title, 40.f,
-                                                    UiKit::kPanelLight, {0.5f, 1.f}, {0.5f, 1.f}, widePos, {390.f, 90.f});
-        UiKit::Layout(tab.gameObject(), {0.5f, 1.f}, {0.5f, 1.f}, widePos, {390.f, 90.f}, {0.5f, 1.f}, {0.5f, 1.f},
-                      tallPos, {290.f, 86.f});
-        // The selected tab takes no touches and shows in the accent colour: the
-        // tab is white and its state tints it.
-        tab.GetComponent<RoundedImage>()->color = Color::White();
-        tab.colors.normalColor = UiKit::kPanelLight;
-        tab.colors.highlightedColor = {0.22f, 0.26f, 0.35f, 1.f};
-        tab.colors.pressedColor = {0.3f, 0.34f, 0.44f, 1.f};
-        tab.colors.disabledColor = UiKit::kAccentDark;
-        Bind(tab, [shopLogic, i] { shopLogic->SetSelectPanelWithAnimation(i); });
-        shop->allButtonSelected.push_back(&tab);
-    }
-    screen.SetActive(false);
-}
+void GarageScreensBuilder::BuildShop(Transform& canvas) { shop = &ShopScreenBuilder::Build(canvas); }
 
 void GarageScreensBuilder::BuildSettings(Transform& canvas) {
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
@@ -514,10 +410,17 @@ void GarageScreensBuilder::BuildTopBar(Transform& canvas) {
                               {0.f, 0.5f}, {0.f, 0.5f}, {66.f, 0.f}, {96.f, 70.f})
                      .gameObject();
 
-    topBar->goldTxt = &CurrencyPill("AddCashButton", bar.transform(), "cash", -400.f, 350.f, -262.f, 290.f,
-                                    [](MainGarageManager& garage) { garage.CallBack_OpenShop(1); });
-    topBar->diamondTxt = &CurrencyPill("AddDiamondButton", bar.transform(), "diamond", -30.f, 330.f, -20.f, 228.f,
-                                       [](MainGarageManager& garage) { garage.CallBack_OpenShop(0); });
+    auto counter = [](engine::ui::Text& amount, CurrencyType currency) {
+        auto& display = amount.gameObject().AddComponent<CurrencyDisplay>();
+        display.displayCurrency = currency;
+        display.valueTxt = &amount;
+    };
+    counter(CurrencyPill("AddCashButton", bar.transform(), "cash", -400.f, 350.f, -262.f, 290.f,
+                         [](MainGarageManager& garage) { garage.CallBack_OpenShop(1); }),
+            CurrencyType::Gold);
+    counter(CurrencyPill("AddDiamondButton", bar.transform(), "diamond", -30.f, 330.f, -20.f, 228.f,
+                         [](MainGarageManager& garage) { garage.CallBack_OpenShop(0); }),
+            CurrencyType::Diamond);
 }
 
 } // namespace game
