@@ -8,7 +8,6 @@ void PathManager::Awake() {
     if (!lineRenderer) return;
     lineRenderer->startWidth = lineWidth;
     lineRenderer->endWidth = lineWidth;
-    lineRenderer->SetPositions({});
 }
 
 void PathManager::UpdateLineRenderer() {

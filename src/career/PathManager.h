@@ -28,6 +28,7 @@ public:
     void UpdateLineRenderer();
 
 protected:
+    // The line takes its width; it has no points until the map is first shown.
     void Awake() override;
 };
 

@@ -1,0 +1,191 @@
+// A claimed day or free pack survives the app being killed.
+//
+// A child process opens the garage on a store on disk, and at a set frame
+// claims day 1 of the calendar (or earns the first free pack of the shop);
+// it reports every frame, the claim once the call is back (the panel is then
+// up), and waits for the parent's go-ahead before the next frame. The parent
+// kills it with SIGKILL after a seeded number of frames, between two frames
+// or just after letting the next one run, so the kill lands inside it (inside
+// the claim and its save, for the claim's frame). Then it reads the store: the
+// reward and the claim are there together or not at all, certainly once the
+// claim was reported (the panel announced it) and certainly not before.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <string>
+
+#include "catalogue/ResourcesWrapper.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "engine/testing/World.h"
+#include "garage/MainGarageManager.h"
+#include "persistence/Globals.h"
+#include "persistence/UserDaily.h"
+#include "persistence/UserDataSave.h"
+#include "persistence/UserInventory.h"
+#include "persistence/UserShopData.h"
+#include "rewards/DailyLoginManager.h"
+#include "rewards/ReceivedReward.h"
+#include "rewards/ShopManager.h"
+#include "scenes/GameScenes.h"
+#include "support/RecordingServices.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+using namespace game;
+
+constexpr int kClaimFrame = 90;
+
+enum class What { DailyDay, FreePack };
+
+struct Report {
+    enum Kind : int { Frame, Claimed } kind;
+    int frame;
+};
+
+void Send(int fd, Report report) {
+    if (write(fd, &report, sizeof report) != sizeof report) _exit(3);
+}
+
+void Claim(What what, MainGarageManager& garage, testsupport::RecordingAdverts& adverts) {
+    if (what == What::DailyDay) {
+        garage.dailyLoginManager->ClaimReward();
+        return;
+    }
+    garage.shopManager->ClaimFreePack();
+    if (adverts.pendingRewards.empty()) _exit(6);
+    adverts.pendingRewards.back()();
+}
+
+[[noreturn]] void RunChild(What what, const std::filesystem::path& file, int fd, int goAhead) {
+    engine::testing::World world;
+    if (!engine::PlayerPrefs::Open(file)) _exit(2);
+    UserDataSave::UnloadAllUserData();
+    Globals::isInitialized = false;
+    testsupport::RecordingAdverts adverts;
+    adverts.rewardedReady = true;
+    GameScenes::RegisterAll();
+    world.engine.scenes().LoadNow("MainGarage");
+    world.Step();
+    MainGarageManager* garage = MainGarageManager::Instance();
+    if (!garage) _exit(2);
+    if (what == What::FreePack) garage->CallBack_OpenShop(2);
+    else garage->CallBack_DailyLogin();
+    for (int frame = 1;; ++frame) {
+        world.Step();
+        if (frame == kClaimFrame) {
+            Claim(what, *garage, adverts);
+            if (!ReceivedReward::Instance() || !ReceivedReward::Instance()->IsShown()) _exit(4);
+            Send(fd, {Report::Claimed, frame});
+        }
+        Send(fd, {Report::Frame, frame});
+        char go = 0;
+        if (read(goAhead, &go, 1) != 1) _exit(5);
+    }
+}
+
+struct ChildRun {
+    bool claimed = false;
+    bool killed = false;
+    int exitCode = 0;
+};
+
+ChildRun RunOnce(What what, const std::filesystem::path& file, int killAfterFrames, bool inside) {
+    ChildRun run;
+    int reports[2], goAhead[2];
+    if (pipe(reports) != 0 || pipe(goAhead) != 0) return run;
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(reports[0]);
+        close(goAhead[1]);
+        RunChild(what, file, reports[1], goAhead[0]);
+    }
+    close(reports[1]);
+    close(goAhead[0]);
+    Report report{};
+    bool killSent = false;
+    while (read(reports[0], &report, sizeof report) == sizeof report) {
+        if (report.kind == Report::Claimed) run.claimed = true;
+        if (report.kind != Report::Frame || killSent) continue;
+        const bool last = report.frame == killAfterFrames;
+        if (!last || inside) {
+            const char go = 1;
+            if (write(goAhead[1], &go, 1) != 1) break;
+        }
+        if (last) {
+            kill(pid, SIGKILL);
+            killSent = true;
+        }
+    }
+    close(reports[0]);
+    close(goAhead[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// What the claim pays, and whether the store on disk holds the claim itself.
+struct Stored {
+    int paid = 0;
+    bool claimed = false;
+};
+
+Stored ReadStore(What what) {
+    Stored s;
+    if (what == What::DailyDay) {
+        s.paid = UserInventory::GetCurrencyValue(CurrencyType::Gold);
+        s.claimed = UserDaily::IsClaim(1);
+        return s;
+    }
+    const ShopPackStats* first = nullptr;
+    for (const ShopPackStats* pack : ResourcesWrapper::GetAllShopPacks())
+        if (pack->panel == 2 && !first) first = pack;
+    s.paid = first ? UserInventory::GetCurrencyValue(UserInventory::ConvertToCurrencyType(first->currency)) : 0;
+    s.claimed = UserShopData::GetCurrentClaim() == 1;
+    return s;
+}
+
+class ClaimKill : public ::testing::TestWithParam<What> {};
+
+TEST_P(ClaimKill, KilledAroundAClaimTheRewardAndTheClaimAreOnDiskTogether) {
+    const What what = GetParam();
+    engine::PlayerPrefs::UseMemoryStore();   // the parent holds no connection while children write
+    std::mt19937 random(what == What::DailyDay ? 20240613 : 20240614);
+    for (int iteration = 0; iteration < 10; ++iteration) {
+        testsupport::ScratchDir dir("closecall-claim-kill");
+        const std::filesystem::path file = dir / "prefs.db";
+        const int killAfter = iteration < 4 ? std::uniform_int_distribution<int>(kClaimFrame - 2, kClaimFrame + 1)(random)
+                                            : std::uniform_int_distribution<int>(1, kClaimFrame + 30)(random);
+        const bool inside = iteration % 2 == 0;
+        SCOPED_TRACE("killed after frame " + std::to_string(killAfter) + (inside ? ", inside the next" : ""));
+        const ChildRun run = RunOnce(what, file, killAfter, inside);
+        ASSERT_TRUE(run.killed) << "child exit code " << run.exitCode;
+
+        ASSERT_TRUE(engine::PlayerPrefs::Open(file));
+        UserDataSave::UnloadAllUserData();
+        const Stored stored = ReadStore(what);
+        EXPECT_EQ(stored.paid > 0, stored.claimed) << "paid " << stored.paid << ": all or nothing";
+        if (run.claimed) {
+            EXPECT_TRUE(stored.claimed) << "an announced claim is on disk";
+        }
+        if (killAfter + (inside ? 1 : 0) < kClaimFrame) {
+            EXPECT_FALSE(stored.claimed) << "nothing is claimed before the press";
+        }
+        engine::PlayerPrefs::UseMemoryStore();
+        UserDataSave::UnloadAllUserData();
+    }
+}
+
+std::string Name(const ::testing::TestParamInfo<What>& param) {
+    return param.param == What::DailyDay ? "DailyDay" : "FreePack";
+}
+
+INSTANTIATE_TEST_SUITE_P(DayAndPack, ClaimKill, ::testing::Values(What::DailyDay, What::FreePack), Name);
+
+} // namespace
