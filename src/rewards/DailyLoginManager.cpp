@@ -142,8 +142,9 @@ void DailyLoginManager::DisableAllBtn() {
 // The doubled claim is offered only while there is an advert to watch.
 void DailyLoginManager::RefreshButtons() {
     if (!claimWithAd) return;
-    if (auto* button = claimWithAd->GetComponent<engine::ui::Button>())
-        button->interactable = ServiceFronts::Adverts().IsRewardedReady();
+    const bool ready = ServiceFronts::Adverts().IsRewardedReady();
+    if (auto* button = claimWithAd->GetComponent<engine::ui::Button>()) button->interactable = ready;
+    SetShown(noAdvertNote, !ready);
 }
 
 bool DailyLoginManager::PayDay(const DailyLoginStats& day, int goldFactor) {

@@ -35,6 +35,7 @@ public:
     engine::GameObject* claimAndReward = nullptr; // claim cash
     engine::GameObject* claimWithAd = nullptr;    // claim cash twice over for an advert
     engine::GameObject* claim = nullptr;          // claim any other reward
+    engine::GameObject* noAdvertNote = nullptr;   // says why the doubled claim takes no touch
     engine::GameObject* calendarDone = nullptr;   // shown once every day is claimed
     float lastTimeUpdate = 0.f;
     float timeRequireUpdate = 1.f;                // seconds of game time between refreshes

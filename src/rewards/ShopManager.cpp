@@ -119,6 +119,7 @@ void ShopManager::RefreshAdvertButtons() {
     const bool ready = ServiceFronts::Adverts().IsRewardedReady();
     for (engine::ui::Button* button : freePackButtons)
         if (button) button->interactable = ready;
+    if (noAdvertNote) noAdvertNote->SetActive(!ready);
 }
 
 // --- claims ---

@@ -297,18 +297,18 @@ void BuildMissionRows(ChallegeInfoDisplay& info, Transform& panel) {
                                         38.f, UiKit::kAccent, TextAlignment::Left, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f},
                                         {0.f, 0.f});
     info.missionNameTxt->GetComponent<engine::ui::RectTransform>()->Stretch();
-    GameObject& goal = GarageUi::TopRow("Goal", panel, 176.f, 88.f);
-    info.missionDesTxt = &UiKit::Label("Description", goal.transform(), "", 26.f, UiKit::kText, TextAlignment::TopLeft,
+    GameObject& goal = GarageUi::TopRow("Goal", panel, 176.f, 116.f);
+    info.missionDesTxt = &UiKit::Label("Description", goal.transform(), "", 24.f, UiKit::kText, TextAlignment::TopLeft,
                                        {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
     info.missionDesTxt->GetComponent<engine::ui::RectTransform>()->Stretch();
     info.missionDesTxt->enableWordWrapping = true;
 
-    GameObject& tags = GarageUi::TopRow("Tags", panel, 270.f, 52.f);
+    GameObject& tags = GarageUi::TopRow("Tags", panel, 298.f, 52.f);
     info.challegeInfos = {&Tag("Location", tags.transform(), 0.f, 0.f), &Tag("Traffic", tags.transform(), 1.f, 1.f)};
     info.locationSpr = {Sprite("highway"), Sprite("desert"), Sprite("city"), Sprite("winter")};
     info.difficultyModeSpr = {Sprite("oneway"), Sprite("twoway")};
 
-    GameObject& rewards = GarageUi::TopRow("Rewards", panel, 332.f, 52.f);
+    GameObject& rewards = GarageUi::TopRow("Rewards", panel, 358.f, 52.f);
     UiKit::Decor("CashIcon", rewards.transform(), Color::White(), "cash", {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f},
                  {58.f, 40.f});
     info.missionCashTxt = &UiKit::Label("Cash", rewards.transform(), "", 36.f, UiKit::kText, TextAlignment::Left,
@@ -327,7 +327,7 @@ void BuildMissionRows(ChallegeInfoDisplay& info, Transform& panel) {
                  {30.f, 30.f});
     taken.SetActive(false);
     info.barsCompleteBonus = {&taken};
-    GameObject& bonus = GarageUi::TopRow("Bonus", panel, 388.f, 30.f);
+    GameObject& bonus = GarageUi::TopRow("Bonus", panel, 412.f, 30.f);
     info.bonusDesTxt = &UiKit::Label("BonusText", bonus.transform(), "", 22.f, UiKit::kMuted, TextAlignment::Left,
                                      {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
     info.bonusDesTxt->GetComponent<engine::ui::RectTransform>()->Stretch();
@@ -335,7 +335,7 @@ void BuildMissionRows(ChallegeInfoDisplay& info, Transform& panel) {
 
 // Play, in an unlocked and a locked look, and the way to more power.
 void BuildButtons(ChallegeManager& career, ChallegeInfoDisplay& info, Transform& panel) {
-    GameObject& hint = GarageUi::BottomRow("Recommended", panel, 250.f, 34.f);
+    GameObject& hint = GarageUi::BottomRow("Recommended", panel, 244.f, 34.f);
     UiKit::Label("Text", hint.transform(), "Your bike is short of power for this mission", 23.f, UiKit::kAccent,
                  TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 34.f});
     hint.SetActive(false);
@@ -379,7 +379,7 @@ void BuildButtons(ChallegeManager& career, ChallegeInfoDisplay& info, Transform&
 void BuildInfoPanel(ChallegeManager& career, Transform& screen) {
     GameObject& panel = UiKit::Node("MissionInfo", screen, {1.f, 0.f}, {1.f, 0.f}, {-40.f, 60.f}, {520.f, 720.f});
     UiKit::Layout(panel, {1.f, 0.f}, {1.f, 0.f}, {-40.f, 60.f}, {520.f, 720.f}, {0.5f, 0.f}, {0.5f, 0.f},
-                  {0.f, 40.f}, {930.f, 700.f});
+                  {0.f, 40.f}, {930.f, 760.f});
     UiKit::Rounded(panel, UiKit::kPanel, 26.f).raycastTarget = false;
     auto& info = panel.AddComponent<ChallegeInfoDisplay>();
     BuildBikeRow(info, panel.transform());

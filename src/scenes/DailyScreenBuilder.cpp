@@ -117,7 +117,7 @@ void BuildStrip(DailyLoginManager& daily, Transform& screen) {
     const Vector2 wideSize{1840.f, 470.f}, tallSize{960.f, 470.f};
     GameObject& view = UiKit::Node("Calendar", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -34.f}, wideSize);
     UiKit::Layout(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -34.f}, wideSize, {0.5f, 0.5f}, {0.5f, 0.5f},
-                  {0.f, 160.f}, tallSize);
+                  {0.f, 220.f}, tallSize);
     view.AddComponent<engine::ui::RectMask2D>();
     view.AddComponent<TouchArea>();
     GameObject& content = UiKit::Node("Cards", view.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {kCardGap, 0.f},
@@ -146,14 +146,18 @@ engine::GameObject& ClaimButton(const std::string& name, Transform& screen, cons
 void BuildButtons(DailyLoginManager& daily, Transform& screen) {
     DailyLoginManager* logic = &daily;
     daily.claimAndReward = &ClaimButton("ClaimButton", screen, "CLAIM", UiKit::kAccent, "check", {-230.f, 120.f},
-                                        {0.f, 420.f}, [logic] { logic->ClaimReward(); });
+                                        {0.f, 760.f}, [logic] { logic->ClaimReward(); });
     daily.claimWithAd = &ClaimButton("ClaimX2Button", screen, "CLAIM x2", kDouble, "play", {230.f, 120.f},
-                                     {0.f, 270.f}, [logic] { logic->ClaimX2Reward(); });
+                                     {0.f, 610.f}, [logic] { logic->ClaimX2Reward(); });
     daily.claim = &ClaimButton("ClaimRewardButton", screen, "CLAIM", UiKit::kAccent, "check", {0.f, 120.f},
-                               {0.f, 420.f}, [logic] { logic->ClaimReward(); });
-    // A doubled claim waits for an advert: dimmed until one can be watched.
+                               {0.f, 760.f}, [logic] { logic->ClaimReward(); });
+    // A doubled claim waits for an advert: dimmed, and it says so, until one can be watched.
     if (auto* button = daily.claimWithAd->GetComponent<engine::ui::Button>())
         button->colors.disabledColor = {0.6f, 0.62f, 0.68f, 0.4f};
+    engine::ui::Text& note = UiKit::Label("NoAdvert", daily.claimWithAd->transform(), "no advert to watch right now",
+                                          24.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 0.f}, {0.5f, 1.f},
+                                          {0.f, -4.f}, {420.f, 32.f});
+    daily.noAdvertNote = &note.gameObject();
 }
 
 void BuildFooter(DailyLoginManager& daily, Transform& screen) {
@@ -165,7 +169,7 @@ void BuildFooter(DailyLoginManager& daily, Transform& screen) {
     subtitle.enableWordWrapping = true;
 
     GameObject& next = UiKit::Node("NextDay", screen, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 44.f}, {620.f, 50.f});
-    UiKit::Layout(next, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 44.f}, {620.f, 50.f}, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 150.f},
+    UiKit::Layout(next, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 44.f}, {620.f, 50.f}, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 520.f},
                   {620.f, 50.f});
     auto& countdown = next.AddComponent<NextDayUpdate>();
     countdown.textConvert = "NEXT DAY IN {0}";
@@ -174,7 +178,7 @@ void BuildFooter(DailyLoginManager& daily, Transform& screen) {
 
     GameObject& done = UiKit::Node("CalendarDone", screen, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 130.f}, {1000.f, 100.f});
     UiKit::Layout(done, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 130.f}, {1000.f, 100.f}, {0.5f, 0.f}, {0.5f, 0.f},
-                  {0.f, 300.f}, {900.f, 100.f});
+                  {0.f, 700.f}, {900.f, 140.f});
     UiKit::Decor("Star", done.transform(), UiKit::kAccent, "star", {0.5f, 0.5f}, {0.5f, 0.5f}, {-400.f, 0.f},
                  {70.f, 70.f});
     engine::ui::Text& text = UiKit::Label("Text", done.transform(), "Every reward of the calendar is yours.", 40.f,

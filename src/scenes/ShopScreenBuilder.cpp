@@ -52,9 +52,9 @@ constexpr PanelText kPanels[] = {
 
 // A pack's card: four in a row on a wide screen, two by two on a tall one.
 GameObject& PackCard(const std::string& name, Transform& panel, int slot) {
-    const Vector2 wideSize{300.f, 390.f}, tallSize{370.f, 340.f};
+    const Vector2 wideSize{300.f, 390.f}, tallSize{370.f, 320.f};
     const Vector2 widePos{-495.f + 330.f * static_cast<float>(slot), -55.f};
-    const Vector2 tallPos{slot % 2 == 0 ? -195.f : 195.f, slot < 2 ? 130.f : -230.f};
+    const Vector2 tallPos{slot % 2 == 0 ? -195.f : 195.f, slot < 2 ? 76.f : -258.f};
     GameObject& card = UiKit::Node(name, panel, {0.5f, 0.5f}, {0.5f, 0.5f}, widePos, wideSize);
     UiKit::Layout(card, {0.5f, 0.5f}, {0.5f, 0.5f}, widePos, wideSize, {0.5f, 0.5f}, {0.5f, 0.5f}, tallPos, tallSize);
     UiKit::Rounded(card, kCard, 24.f).raycastTarget = false;
@@ -191,6 +191,12 @@ void BuildFreePacks(ShopManager& shop, Transform& panel, const std::vector<const
         if (slot == 3) break;   // the fourth place is the unlimited pack's
         shop.shopFreePacks.push_back(&FreePack(shop, panel, slot++, *stats));
     }
+    engine::ui::Text& note = UiKit::Label("NoAdvert", panel, "No advert to watch right now: the free packs wait for one.",
+                                          24.f, UiKit::kMuted, TextAlignment::Right, {1.f, 1.f}, {1.f, 1.f},
+                                          {-40.f, -30.f}, {640.f, 32.f});
+    UiKit::Layout(note.gameObject(), {1.f, 1.f}, {1.f, 1.f}, {-40.f, -30.f}, {640.f, 32.f}, {0.5f, 1.f}, {0.5f, 1.f},
+                  {0.f, -146.f}, {760.f, 32.f});
+    shop.noAdvertNote = &note.gameObject();
     GameObject& card = PackCard("FreeGoldEvery", panel, 3);
     Ribbon(card.transform(), "NO LIMIT");
     UiKit::Label("Label", card.transform(), "Free cash", 28.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 1.f},
@@ -216,7 +222,7 @@ ShopManager& ShopScreenBuilder::Build(Transform& canvas) {
     GameObject& viewport = UiKit::Node("Panels", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -110.f},
                                        kWideView);
     UiKit::Layout(viewport, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -110.f}, kWideView, {0.5f, 0.5f}, {0.5f, 0.5f},
-                  {0.f, -190.f}, kTallView);
+                  {0.f, 120.f}, kTallView);
     viewport.AddComponent<engine::ui::RectMask2D>();
     viewport.AddComponent<TouchArea>();
     // 3.1 windows wide, by its anchors: whatever the screen, and the scroll position is its alone.
@@ -241,7 +247,7 @@ ShopManager& ShopScreenBuilder::Build(Transform& canvas) {
     shop.noStoreTxt = &UiKit::Label("NoStore", screen.transform(), "", 30.f, UiKit::kAccent, TextAlignment::Center,
                                     {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {1500.f, 50.f});
     UiKit::Layout(shop.noStoreTxt->gameObject(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {1500.f, 50.f}, {0.5f, 0.f},
-                  {0.5f, 0.f}, {0.f, 200.f}, {900.f, 90.f});
+                  {0.5f, 0.f}, {0.f, 420.f}, {900.f, 90.f});
     shop.noStoreTxt->enableWordWrapping = true;
     shop.noStoreTxt->gameObject().SetActive(false);
     screen.SetActive(false);
