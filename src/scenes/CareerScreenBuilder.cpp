@@ -186,7 +186,7 @@ GameObject& BuildMapPicture(Transform& content, const CareerMapStats& map, std::
 
 // The colours of the dots, told once in a corner of the map.
 void BuildLegend(Transform& view) {
-    GameObject& legend = UiKit::Node("Legend", view, {0.f, 0.f}, {0.f, 0.f}, {16.f, 16.f}, {560.f, 48.f});
+    GameObject& legend = UiKit::Node("Legend", view, {0.f, 0.f}, {0.f, 0.f}, {16.f, 16.f}, {600.f, 48.f});
     UiKit::Rounded(legend, {0.f, 0.f, 0.f, 0.6f}, -1.f).raycastTarget = false;
     struct Key { const char* text; Color color; };
     const Key keys[] = {{"EASY", ChallegeElement::kEasy}, {"NORMAL", ChallegeElement::kNormal},

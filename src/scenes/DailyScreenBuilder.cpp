@@ -145,11 +145,11 @@ engine::GameObject& ClaimButton(const std::string& name, Transform& screen, cons
 
 void BuildButtons(DailyLoginManager& daily, Transform& screen) {
     DailyLoginManager* logic = &daily;
-    daily.claimAndReward = &ClaimButton("ClaimButton", screen, "CLAIM", UiKit::kAccent, "check", {-230.f, 120.f},
+    daily.claimAndReward = &ClaimButton("ClaimButton", screen, "CLAIM", UiKit::kAccent, "check", {-230.f, 150.f},
                                         {0.f, 760.f}, [logic] { logic->ClaimReward(); });
-    daily.claimWithAd = &ClaimButton("ClaimX2Button", screen, "CLAIM x2", kDouble, "play", {230.f, 120.f},
+    daily.claimWithAd = &ClaimButton("ClaimX2Button", screen, "CLAIM x2", kDouble, "play", {230.f, 150.f},
                                      {0.f, 610.f}, [logic] { logic->ClaimX2Reward(); });
-    daily.claim = &ClaimButton("ClaimRewardButton", screen, "CLAIM", UiKit::kAccent, "check", {0.f, 120.f},
+    daily.claim = &ClaimButton("ClaimRewardButton", screen, "CLAIM", UiKit::kAccent, "check", {0.f, 150.f},
                                {0.f, 760.f}, [logic] { logic->ClaimReward(); });
     // A doubled claim waits for an advert: dimmed, and it says so, until one can be watched.
     if (auto* button = daily.claimWithAd->GetComponent<engine::ui::Button>())
