@@ -66,23 +66,31 @@ def near_road(x, y, size, road):
 
 
 def scenery(points, locations, road, seed):
+    """Five things beside the road at each point, of its location, kept inside its zone."""
     rng = random.Random(seed)
     placed = []
+    bounds = {}
+    for first, last, left, right in zones(points, locations):
+        for i in range(first, last + 1):
+            bounds[i] = (left, right)
     for i, p in enumerate(points):
         kinds = SCENERY[LOCATIONS[locations[i]]]
+        left, right = bounds[i]
         for k in range(5):
             kind = kinds[(k + i) % len(kinds)]
             size = SIZES[kind] * rng.uniform(0.8, 1.2)
             for _ in range(40):
                 x = p["x"] + rng.uniform(-120, 120)
                 y = rng.uniform(-HEIGHT / 2 + size * 0.6, HEIGHT / 2 - size * 0.6)
+                if x - size / 2 < left + 8 or x + size / 2 > right - 8:
+                    continue
                 if near_road(x, y, size, road):
                     continue
                 if any(math.hypot(x - q["x"], y - q["y"]) < (size + q["size"]) * 0.45 for q in placed):
                     continue
                 placed.append({"kind": kind, "x": round(x, 1), "y": round(y, 1), "size": round(size, 1)})
                 break
-        # Wide and low things first, so trees and towers stand on the fields and dunes.
+    # Wide and low things first, so trees and towers stand on the fields and dunes.
     order = {"lake": 0, "field": 0, "dune": 0, "mountain": 1, "rock": 2}
     placed.sort(key=lambda s: (order.get(s["kind"], 3), -s["y"]))
     return placed
@@ -91,18 +99,28 @@ def scenery(points, locations, road, seed):
 GROUNDS = {"desert": "sand", "city": "town", "winter": "snow"}
 
 
-def regions(points, locations):
-    """A patch of ground under each run of missions in the desert, the city or the snow."""
+def zones(points, locations):
+    """Runs of missions in one location: (first, last, left edge, right edge), the
+    edges half way to the neighbouring points (the map's ends for the end runs)."""
     out, i = [], 0
     while i < len(points):
         j = i
         while j + 1 < len(points) and locations[j + 1] == locations[i]:
             j += 1
-        kind = GROUNDS.get(LOCATIONS[locations[i]])
-        if kind:
-            x0, x1 = points[i]["x"], points[j]["x"]
-            out.append({"kind": kind, "x": round((x0 + x1) / 2, 1), "y": 0.0, "size": round(x1 - x0 + 330, 1)})
+        left = -WIDTH / 2 if i == 0 else (points[i - 1]["x"] + points[i]["x"]) / 2
+        right = WIDTH / 2 if j == len(points) - 1 else (points[j]["x"] + points[j + 1]["x"]) / 2
+        out.append((i, j, left, right))
         i = j + 1
+    return out
+
+
+def regions(points, locations):
+    """A patch of ground under each run of missions in the desert, the city or the snow."""
+    out = []
+    for first, _, left, right in zones(points, locations):
+        kind = GROUNDS.get(LOCATIONS[locations[first]])
+        if kind:
+            out.append({"kind": kind, "x": round((left + right) / 2, 1), "y": 0.0, "size": round(right - left, 1)})
     return out
 
 

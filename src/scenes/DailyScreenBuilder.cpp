@@ -115,8 +115,8 @@ void BuildCard(GameObject& root) {
 
 void BuildStrip(DailyLoginManager& daily, Transform& screen) {
     const Vector2 wideSize{1840.f, 470.f}, tallSize{960.f, 470.f};
-    GameObject& view = UiKit::Node("Calendar", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -34.f}, wideSize);
-    UiKit::Layout(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -34.f}, wideSize, {0.5f, 0.5f}, {0.5f, 0.5f},
+    GameObject& view = UiKit::Node("Calendar", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -8.f}, wideSize);
+    UiKit::Layout(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -8.f}, wideSize, {0.5f, 0.5f}, {0.5f, 0.5f},
                   {0.f, 220.f}, tallSize);
     view.AddComponent<engine::ui::RectMask2D>();
     view.AddComponent<TouchArea>();

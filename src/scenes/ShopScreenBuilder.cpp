@@ -160,7 +160,7 @@ ShopFreePack& FreePack(ShopManager& shop, Transform& panel, int slot, const Shop
                                       {250.f, 104.f});
     GameObject& pill = UiKit::Node("Pill", claimed.transform(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {250.f, 68.f});
     UiKit::Rounded(pill, kClaimed, 20.f).raycastTarget = false;
-    UiKit::Decor("Tick", pill.transform(), Color::White(), "check", {0.5f, 0.5f}, {0.5f, 0.5f}, {-70.f, 0.f},
+    UiKit::Decor("Tick", pill.transform(), Color::White(), "check", {0.5f, 0.5f}, {0.5f, 0.5f}, {-88.f, 0.f},
                  {40.f, 40.f});
     UiKit::Label("Text", pill.transform(), "CLAIMED", 28.f, UiKit::kText, TextAlignment::Center, {0.5f, 0.5f},
                  {0.5f, 0.5f}, {20.f, 0.f}, {160.f, 60.f});
