@@ -3,66 +3,17 @@
 // with its rewards waiting, a claim, the career map, mission 0 selected and
 // ridden on the autopilot to its results; the store on disk holds it all.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
+#include "E2eStore.h"
 #include "E2eSupport.h"
 
 namespace {
 
 using namespace e2e;
-
-// The game's preference store, read and written straight in its SQLite file.
-class Store {
-public:
-    explicit Store(const fs::path& file) {
-        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-        }
-    }
-    ~Store() { sqlite3_close(db_); }
-    Store(const Store&) = delete;
-    Store& operator=(const Store&) = delete;
-
-    bool open() const { return db_ != nullptr; }
-    std::optional<int> Int(const std::string& key) const {
-        std::optional<int> out;
-        Query("SELECT value FROM prefs WHERE key = ?", key, [&](sqlite3_stmt* s) { out = sqlite3_column_int(s, 0); });
-        return out;
-    }
-    nlohmann::json Record(const std::string& key) const {
-        std::string text;
-        Query("SELECT value FROM prefs WHERE key = ?", key,
-              [&](sqlite3_stmt* s) { text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
-        return nlohmann::json::parse(text, nullptr, false);
-    }
-    bool SetRecord(const std::string& key, const nlohmann::json& record) {
-        sqlite3_stmt* s = nullptr;
-        if (!db_ || sqlite3_prepare_v2(db_, "UPDATE prefs SET value = ? WHERE key = ?", -1, &s, nullptr) != SQLITE_OK)
-            return false;
-        const std::string text = record.dump();
-        sqlite3_bind_text(s, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(s, 2, key.c_str(), -1, SQLITE_TRANSIENT);
-        const bool done = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db_) == 1;
-        sqlite3_finalize(s);
-        return done;
-    }
-
-private:
-    template <class F> void Query(const char* sql, const std::string& key, F&& read) const {
-        sqlite3_stmt* s = nullptr;
-        if (!db_ || sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK) return;
-        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) == SQLITE_ROW) read(s);
-        sqlite3_finalize(s);
-    }
-    sqlite3* db_ = nullptr;
-};
 
 nlohmann::json Resource(const std::string& path) {
     std::ifstream in(fs::path(CLOSECALL_RESOURCES) / path);

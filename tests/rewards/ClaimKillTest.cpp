@@ -10,9 +10,6 @@
 // reward and the claim are there together or not at all, certainly once the
 // claim was reported (the panel announced it) and certainly not before.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <random>
 #include <string>
@@ -31,6 +28,7 @@
 #include "rewards/ReceivedReward.h"
 #include "rewards/ShopManager.h"
 #include "scenes/GameScenes.h"
+#include "support/KillHarness.h"
 #include "support/RecordingServices.h"
 #include "support/ScratchDir.h"
 
@@ -40,16 +38,13 @@ using namespace game;
 
 constexpr int kClaimFrame = 90;
 
+constexpr int kClaimed = 1;
+
 enum class What { DailyDay, FreePack };
 
-struct Report {
-    enum Kind : int { Frame, Claimed } kind;
-    int frame;
-};
-
-void Send(int fd, Report report) {
-    if (write(fd, &report, sizeof report) != sizeof report) _exit(3);
-}
+using testsupport::AwaitGoAhead;
+using testsupport::KillReport;
+using testsupport::SendReport;
 
 void Claim(What what, MainGarageManager& garage, testsupport::RecordingAdverts& adverts) {
     if (what == What::DailyDay) {
@@ -80,11 +75,10 @@ void Claim(What what, MainGarageManager& garage, testsupport::RecordingAdverts& 
         if (frame == kClaimFrame) {
             Claim(what, *garage, adverts);
             if (!ReceivedReward::Instance() || !ReceivedReward::Instance()->IsShown()) _exit(4);
-            Send(fd, {Report::Claimed, frame});
+            SendReport(fd, {kClaimed, frame, 0});
         }
-        Send(fd, {Report::Frame, frame});
-        char go = 0;
-        if (read(goAhead, &go, 1) != 1) _exit(5);
+        SendReport(fd, {KillReport::kFrame, frame, 0});
+        AwaitGoAhead(goAhead);
     }
 }
 
@@ -96,37 +90,11 @@ struct ChildRun {
 
 ChildRun RunOnce(What what, const std::filesystem::path& file, int killAfterFrames, bool inside) {
     ChildRun run;
-    int reports[2], goAhead[2];
-    if (pipe(reports) != 0 || pipe(goAhead) != 0) return run;
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(reports[0]);
-        close(goAhead[1]);
-        RunChild(what, file, reports[1], goAhead[0]);
-    }
-    close(reports[1]);
-    close(goAhead[0]);
-    Report report{};
-    bool killSent = false;
-    while (read(reports[0], &report, sizeof report) == sizeof report) {
-        if (report.kind == Report::Claimed) run.claimed = true;
-        if (report.kind != Report::Frame || killSent) continue;
-        const bool last = report.frame == killAfterFrames;
-        if (!last || inside) {
-            const char go = 1;
-            if (write(goAhead[1], &go, 1) != 1) break;
-        }
-        if (last) {
-            kill(pid, SIGKILL);
-            killSent = true;
-        }
-    }
-    close(reports[0]);
-    close(goAhead[1]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const testsupport::KilledRun killed = testsupport::RunKilled(
+        [&](int reports, int goAhead) { RunChild(what, file, reports, goAhead); }, killAfterFrames, inside,
+        [&](const KillReport& report) { run.claimed = run.claimed || report.kind == kClaimed; });
+    run.killed = killed.killed;
+    run.exitCode = killed.exitCode;
     return run;
 }
 
