@@ -268,6 +268,10 @@ std::vector<Entry> Shapes() {
         {"diamond", Diamond},
         {"flag", Flag},
         {"trophy", [](Vector2 p) { return Solid(Trophy(p)); }},
+        // The edge of a "rounded" pad, so a pad reads on any ground.
+        {"rounded_outline", [](Vector2 p) {
+             return Solid(RoundedBox(p, {0.98f, 0.98f}, 0.35f) && !RoundedBox(p, {0.88f, 0.88f}, 0.27f));
+         }},
         {"motorbike", [](Vector2 p) { return Solid(Motorbike(p)); }},
         // A dashed ring: its turning shows, where a plain ring would look still.
         {"halo", [](Vector2 p) {
