@@ -113,9 +113,26 @@ void DailyLoginManager::Update() {
 
 void DailyLoginManager::Show() {
     UpdateAllElement();
-    if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0.f);
+    ScrollToOffered();
     for (DailyLoginElement* card : dailyLoginElements) card->UpdateScale();
     PlayShow(*this, animation);
+}
+
+// The day offered is in view, or the start when none is: a player back on day
+// 14 sees the bike the claim button gives, not days long claimed.
+void DailyLoginManager::ScrollToOffered() {
+    if (!scrollRect) return;
+    float position = 0.f;
+    const auto* strip = elementParent ? elementParent->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    const auto* view = scrollRect->GetComponent<engine::ui::RectTransform>();
+    for (const DailyLoginElement* card : dailyLoginElements) {
+        if (!isShowBtnClaim || card->dailyLoginStats != claimStats || !card->rect || !strip || !view) continue;
+        const float hidden = strip->rect().width - view->rect().width;
+        if (hidden > 0.f)
+            position = std::clamp((card->rect->anchoredPosition.x - view->rect().width * 0.5f) / hidden, 0.f, 1.f);
+    }
+    scrollRect->StopMovement();
+    scrollRect->SetHorizontalNormalizedPosition(position);
 }
 
 void DailyLoginManager::Hide() { PlayHide(*this, animation); }

@@ -66,6 +66,7 @@ protected:
 private:
     void CreateCards();
     void LayOutCards();
+    void ScrollToOffered();
     void RefreshButtons();
     void AnnounceBike(const std::string& motorId);
     // Pays the day, marks it claimed and saves both before anything announces it.

@@ -56,6 +56,7 @@ void BuildReward(DailyLoginElement& card, Transform& root) {
     card.skinTitleTxt = &UiKit::Label("SkinName", bike.transform(), "", 30.f, UiKit::kText, TextAlignment::Center,
                                       {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -96.f}, {230.f, 40.f});
     bike.SetActive(false);
+    card.motorGroup = &bike;
     card.changeToBlackColors = {card.goldIcon, card.goldTxt, card.motorIcon, card.motorTitleTxt, card.skinTitleTxt};
 }
 

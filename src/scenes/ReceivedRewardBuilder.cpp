@@ -45,9 +45,9 @@ ReceivedReward& ReceivedRewardBuilder::Build(engine::Transform& canvas) {
                  {0.f, 0.f}, {200.f, 200.f});
     reward.motorGroup = &group("Bike");
     reward.imgIcon = &UiKit::Decor("Icon", reward.motorGroup->transform(), Color::White(), "motorbike", {0.5f, 0.5f},
-                                   {0.5f, 0.5f}, {0.f, 10.f}, {300.f, 220.f});
+                                   {0.5f, 0.5f}, {0.f, 30.f}, {270.f, 190.f});
     UiKit::Label("Caption", reward.motorGroup->transform(), "NEW BIKE", 30.f, UiKit::kAccent, TextAlignment::Center,
-                 {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, -10.f}, {400.f, 40.f});
+                 {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 22.f}, {400.f, 40.f});
     reward.valueTxt = &UiKit::Label("Value", card.transform(), "", 62.f, UiKit::kText, TextAlignment::Center,
                                     {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 150.f}, {700.f, 80.f});
 

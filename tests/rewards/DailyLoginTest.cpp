@@ -179,6 +179,10 @@ TEST_F(DailyLogin, ABikeDayGivesTheBikeAndShowsItInTheBikeScreen) {
     for (int day = 1; day < last; ++day) UserDaily::Claim(day);
     OpenAfterDates(last);
     ASSERT_EQ(OfferedDay(), last);
+    EXPECT_TRUE(Shown(Card(last).motorGroup)) << "the card shows the bike";
+    EXPECT_FALSE(Shown(Card(last).goldGroup));
+    EXPECT_EQ(Card(last).motorTitleTxt->text, game::ResourcesWrapper::GetMotorStats(bike)->newName);
+    EXPECT_TRUE(Shown(Card(last).content)) << "the day offered is scrolled into view";
     EXPECT_TRUE(Shown(daily->claim));
     EXPECT_FALSE(Shown(daily->claimAndReward));
     daily->ClaimReward();
