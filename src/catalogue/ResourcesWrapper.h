@@ -13,6 +13,7 @@
 #include "catalogue/MotorStats.h"
 #include "catalogue/GameModeStats.h"
 #include "catalogue/MissionStats.h"
+#include "catalogue/ShopFreePackStats.h"
 #include "catalogue/ShopPackStats.h"
 
 namespace game {
@@ -34,8 +35,9 @@ public:
     static const std::vector<MissionStats*>& GetAllMissionData();
     static const std::vector<GameModeStats*>& GetAllGameModeStats();
     static const std::vector<DailyLoginStats*>& GetAllDailyLoginStats();
+    static const std::vector<ShopFreePackStats*>& GetAllShopFreePackStats();
     static GraphicData* GetGraphicData(const std::string& id);
-    // The career's maps and the shop's packs, each in the order of its number.
+    // The career's maps and the shop's packs for sale, each in the order of its number.
     static std::vector<CareerMapStats*> GetAllCareerMaps();
     static std::vector<ShopPackStats*> GetAllShopPacks();
 

@@ -5,9 +5,9 @@
 
 namespace game {
 
-// One pack of the shop (resources/ShopPacks/Shop Pack N.json), listed by N on
-// its panel: 0 the diamond packs, 1 the coin packs, 2 the free packs of the
-// day (claimed one after another, each for a rewarded advert).
+// One pack the shop would sell (resources/ShopPacks/Shop Pack N.json), listed
+// by N on its panel: 0 the diamond packs, 1 the coin packs. (The free packs of
+// the day are records of their own, ShopFreePackStats.)
 class ShopPackStats {
 public:
     int panel = 0;

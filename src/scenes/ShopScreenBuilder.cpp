@@ -7,6 +7,7 @@
 #include "common/RoundedImage.h"
 #include "common/TouchArea.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -140,10 +141,13 @@ void BuildPaidPacks(ShopManager& shop, Transform& panel, const std::vector<const
     }
 }
 
-ShopFreePack& FreePack(ShopManager& shop, Transform& panel, int slot, const ShopPackStats& stats) {
+ShopFreePack& FreePack(ShopManager& shop, Transform& panel, int slot, const ShopFreePackStats& stats) {
     GameObject& card = PackCard("FreePack" + std::to_string(slot + 1), panel, slot);
     auto& pack = card.AddComponent<ShopFreePack>();
-    const CurrencyType currency = UserInventory::ConvertToCurrencyType(stats.currency);
+    if (stats.rewardCurrency != 0 && stats.rewardCurrency != 1)
+        engine::Debug::LogWarning("shop: the free pack '" + stats.GetName() + "' pays the unknown currency " +
+                                  std::to_string(stats.rewardCurrency) + "; it pays cash.");
+    const CurrencyType currency = stats.rewardCurrency == 1 ? CurrencyType::Diamond : CurrencyType::Gold;
     pack.labelTxt = &UiKit::Label("Label", card.transform(), "", 28.f, UiKit::kMuted, TextAlignment::Center,
                                   {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -22.f}, {290.f, 40.f});
     UiKit::Decor("Icon", card.transform(), Color::White(), currency == CurrencyType::Diamond ? "diamond" : "cash",
@@ -181,13 +185,13 @@ ShopFreePack& FreePack(ShopManager& shop, Transform& panel, int slot, const Shop
     pack.animation = &UiKit::Fade(overlay, 0.2f);
     overlay.SetActive(false);
     pack.overlay = &overlay;
-    pack.Initialized(currency, stats.amount);
+    pack.Initialized(currency, stats.rewardValue);
     return pack;
 }
 
-void BuildFreePacks(ShopManager& shop, Transform& panel, const std::vector<const ShopPackStats*>& packs) {
+void BuildFreePacks(ShopManager& shop, Transform& panel) {
     int slot = 0;
-    for (const ShopPackStats* stats : packs) {
+    for (const ShopFreePackStats* stats : ResourcesWrapper::SortedByIndex(ResourcesWrapper::GetAllShopFreePackStats())) {
         if (slot == 3) break;   // the fourth place is the unlimited pack's
         shop.shopFreePacks.push_back(&FreePack(shop, panel, slot++, *stats));
     }
@@ -237,12 +241,12 @@ ShopManager& ShopScreenBuilder::Build(Transform& canvas) {
     scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
     shop.scrollRect = &scroll;
 
-    std::vector<const ShopPackStats*> byPanel[3];
+    std::vector<const ShopPackStats*> forSale[2];
     for (const ShopPackStats* pack : ResourcesWrapper::GetAllShopPacks())
-        if (pack->panel >= 0 && pack->panel < 3) byPanel[pack->panel].push_back(pack);
-    BuildPaidPacks(shop, Panel(shop, content.transform(), screen.transform(), 0).transform(), byPanel[0]);
-    BuildPaidPacks(shop, Panel(shop, content.transform(), screen.transform(), 1).transform(), byPanel[1]);
-    BuildFreePacks(shop, Panel(shop, content.transform(), screen.transform(), 2).transform(), byPanel[2]);
+        if (pack->panel == 0 || pack->panel == 1) forSale[pack->panel].push_back(pack);
+    BuildPaidPacks(shop, Panel(shop, content.transform(), screen.transform(), 0).transform(), forSale[0]);
+    BuildPaidPacks(shop, Panel(shop, content.transform(), screen.transform(), 1).transform(), forSale[1]);
+    BuildFreePacks(shop, Panel(shop, content.transform(), screen.transform(), 2).transform());
 
     shop.noStoreTxt = &UiKit::Label("NoStore", screen.transform(), "", 30.f, UiKit::kAccent, TextAlignment::Center,
                                     {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {1500.f, 50.f});

@@ -111,10 +111,8 @@ Stored ReadStore(What what) {
         s.claimed = UserDaily::IsClaim(1);
         return s;
     }
-    const ShopPackStats* first = nullptr;
-    for (const ShopPackStats* pack : ResourcesWrapper::GetAllShopPacks())
-        if (pack->panel == 2 && !first) first = pack;
-    s.paid = first ? UserInventory::GetCurrencyValue(UserInventory::ConvertToCurrencyType(first->currency)) : 0;
+    const auto packs = ResourcesWrapper::SortedByIndex(ResourcesWrapper::GetAllShopFreePackStats());
+    s.paid = packs.empty() ? 0 : UserInventory::GetCurrencyValue(packs.front()->rewardCurrency == 1 ? CurrencyType::Diamond : CurrencyType::Gold);
     s.claimed = UserShopData::GetCurrentClaim() == 1;
     return s;
 }
