@@ -1,5 +1,5 @@
 #pragma once
-#include <chrono>
+#include <ctime>
 #include <string>
 
 #include "catalogue/DailyLoginStats.h"
@@ -20,9 +20,17 @@ protected:
         firstDay_ = game::TimeWrapper::TodayAt(12);
     }
 
+    // On the local calendar, so a daylight-saving change between the days moves no hour.
     void SetDay(int day, int hour = 12, int minute = 0, int second = 0) {
-        using namespace std::chrono;
-        game::TimeWrapper::SetNowForTests(firstDay_ + hours(24 * day + hour - 12) + minutes(minute) + seconds(second));
+        std::time_t first = game::TimeWrapper::Clock::to_time_t(firstDay_);
+        std::tm local{};
+        localtime_r(&first, &local);
+        local.tm_mday += day;
+        local.tm_hour = hour;
+        local.tm_min = minute;
+        local.tm_sec = second;
+        local.tm_isdst = -1;
+        game::TimeWrapper::SetNowForTests(game::TimeWrapper::Clock::from_time_t(std::mktime(&local)));
     }
 
     static int Gold() { return game::UserInventory::GetCurrencyValue(game::CurrencyType::Gold); }
