@@ -95,7 +95,7 @@ void ChallegeManager::ReloadItem() {
         element->gameObject().SetActive(false);
         // Rebuilt from the player data: the selection look shows what the last ride changed.
         element->DeActive();
-        element->Initialized(*element->missionStats);
+        if (MissionStats* record = ResourcesWrapper::GetMissionStats(element->id)) element->Initialized(*record);
         element->SetUpText();
         RefreshPoint(*element, power);
     }
