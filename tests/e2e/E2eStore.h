@@ -1,22 +1,19 @@
 #pragma once
-// The game's preference store read and written straight through its SQLite
-// file, as the README lays it out: the end-to-end tests look at what the app
-// saved, and give the app a store to start from.
+// The game's preference store on disk, read (and for a test's set-up, written)
+// straight in its SQLite file while the app is not running.
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace e2e {
 
 class Store {
 public:
     explicit Store(const std::filesystem::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
             sqlite3_close(db_);
             db_ = nullptr;
         }
@@ -36,31 +33,17 @@ public:
         Query(key, [&](sqlite3_stmt* s) { text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
         return nlohmann::json::parse(text, nullptr, false);
     }
-
-    // A new store holding only these whole-number values (false when it could not be written).
-    static bool Create(const std::filesystem::path& file, const std::vector<std::pair<std::string, int>>& ints) {
-        sqlite3* db = nullptr;
-        if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
-            sqlite3_close(db);
+    // Replaces a record that is there; false when it is not.
+    bool SetRecord(const std::string& key, const nlohmann::json& record) {
+        sqlite3_stmt* s = nullptr;
+        if (!db_ || sqlite3_prepare_v2(db_, "UPDATE prefs SET value = ? WHERE key = ?", -1, &s, nullptr) != SQLITE_OK)
             return false;
-        }
-        bool ok = sqlite3_exec(db,
-                               "PRAGMA user_version = 1; PRAGMA journal_mode = WAL;"
-                               "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY,"
-                               " type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value) WITHOUT ROWID;",
-                               nullptr, nullptr, nullptr) == SQLITE_OK;
-        for (const auto& [key, value] : ints) {
-            sqlite3_stmt* s = nullptr;
-            ok = ok && sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES (?, 0, ?)", -1, &s, nullptr) == SQLITE_OK;
-            if (s) {
-                sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int(s, 2, value);
-                ok = ok && sqlite3_step(s) == SQLITE_DONE;
-                sqlite3_finalize(s);
-            }
-        }
-        sqlite3_close(db);
-        return ok;
+        const std::string text = record.dump();
+        sqlite3_bind_text(s, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+        const bool done = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+        sqlite3_finalize(s);
+        return done;
     }
 
 private:
