@@ -43,7 +43,7 @@ constexpr Color kMutedRed{0.92f, 0.3f, 0.25f, 1.f};
 // The area the tabs and their card share, wide and (in the garage) tall.
 constexpr Vector2 kWideArea{1780.f, 720.f};
 constexpr Vector2 kRideArea{1700.f, 700.f};
-constexpr Vector2 kTallArea{960.f, 1330.f};
+constexpr Vector2 kTallArea{960.f, 1600.f};
 constexpr float kTabColumn = 400.f;
 constexpr float kTabGap = 40.f;
 constexpr float kTallTabRow = 120.f;
@@ -311,7 +311,7 @@ ButtonAnimtion& SettingsScreenBuilder::BuildChoice(Transform& row, const std::st
 
     iconArea = &UiKit::Node("Icon", root.transform(), {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -100.f}, {130.f, 130.f});
     auto captionAt = [&](const char* labelName, const Color& color) -> GameObject& {
-        engine::ui::Text& label = UiKit::Label(labelName, root.transform(), caption, 46.f, color, TextAlignment::Center,
+        engine::ui::Text& label = UiKit::Label(labelName, root.transform(), caption, 42.f, color, TextAlignment::Center,
                                                {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -190.f}, {size.x, 60.f});
         return label.gameObject();
     };
