@@ -217,7 +217,7 @@ bool Renderer::DrawShadows(const Scene& scene, float aspect) {
     engine::Camera* eye = engine::Camera::main();
     if (!eye || !shadows_.Begin(*scene.sun, *eye, aspect, engine::RenderSettings::shadowDistance)) return false;
     for (const DrawItem& item : scene.items) {
-        if (!CastsShadow(*item.material) || eye->CullsLayer(item.layer)) continue;
+        if (!item.renderer->castShadows || !CastsShadow(*item.material) || eye->CullsLayer(item.layer)) continue;
         const auto& b = item.mesh->bounds();
         const Vector3 centre = Vector3(item.model * Vector4(b.center, 1.f));
         if (!shadows_.Sees(centre, 0.5f * glm::length(b.size()) * MaxScale(item.model))) continue;
@@ -277,7 +277,7 @@ void Renderer::RenderCamera(engine::Camera& camera, const Scene& scene, int widt
         const bool nearA = a.farDepth < kArmsLength, nearB = b.farDepth < kArmsLength;
         if (nearA != nearB) return nearA;
         if (nearA) return a.farDepth < b.farDepth;
-        int va = VariantOf(*a.material, view), vb = VariantOf(*b.material, view);
+        int va = VariantOf(a, view), vb = VariantOf(b, view);
         return va != vb ? va < vb : a.farDepth < b.farDepth;
     });
     std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -329,7 +329,8 @@ ShaderProgram* Renderer::Surface(int variant) {
     return entry.program.get();
 }
 
-int Renderer::VariantOf(const engine::Material& material, const View& view) const {
+int Renderer::VariantOf(const DrawItem& item, const View& view) const {
+    const engine::Material& material = *item.material;
     SurfaceKind kind = KindOf(material.shaderName);
     bool lit = kind != SurfaceKind::Unlit && kind != SurfaceKind::Sky;
     int fog = kind == SurfaceKind::Sky ? 0 : SceneFogMode();
@@ -338,7 +339,7 @@ int Renderer::VariantOf(const engine::Material& material, const View& view) cons
     v.textured = material.mainTexture() != nullptr;
     v.fogMode = fog;
     v.lights = lit ? static_cast<int>(view.lights.size()) : 0;
-    v.shadows = lit && shadowsOn_ ? static_cast<int>(shadows_.mode()) : 0;
+    v.shadows = lit && shadowsOn_ && item.renderer->receiveShadows ? static_cast<int>(shadows_.mode()) : 0;
     return v.Key();
 }
 
@@ -381,7 +382,7 @@ void Renderer::SetFrameUniforms(ShaderProgram& program, const View& view, const 
 
 void Renderer::DrawMesh(const DrawItem& item, const View& view, const Scene& scene) {
     const engine::Material& m = *item.material;
-    int variant = VariantOf(m, view);
+    int variant = VariantOf(item, view);
     ShaderProgram* program = Surface(variant);
     if (!program) return;
     if (program != currentSurface_) {

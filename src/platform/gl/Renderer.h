@@ -76,7 +76,7 @@ private:
     void Clear(const engine::Camera& camera);
     // The surface program for a variant key (compiled on first use; null if it does not build).
     ShaderProgram* Surface(int variant);
-    int VariantOf(const engine::Material& material, const View& view) const;
+    int VariantOf(const DrawItem& item, const View& view) const;
     void SetFrameUniforms(ShaderProgram& program, const View& view, const Scene& scene);
     void DrawMesh(const DrawItem& item, const View& view, const Scene& scene);
     void DrawParticles(const Scene& scene, const View& view);
