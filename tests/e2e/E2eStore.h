@@ -1,0 +1,54 @@
+#pragma once
+// The game's preference store read straight from its SQLite file, for the
+// end-to-end tests that check what a run saved.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+class Store {
+public:
+    explicit Store(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
+    }
+    ~Store() { sqlite3_close(db_); }
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    bool open() const { return db_ != nullptr; }
+    std::optional<int> Int(const std::string& key) const {
+        std::optional<int> out;
+        Query(key, [&](sqlite3_stmt* s) { out = sqlite3_column_int(s, 0); });
+        return out;
+    }
+    std::optional<std::string> Text(const std::string& key) const {
+        std::optional<std::string> out;
+        Query(key, [&](sqlite3_stmt* s) {
+            const unsigned char* text = sqlite3_column_text(s, 0);
+            out = text ? reinterpret_cast<const char*>(text) : "";
+        });
+        return out;
+    }
+    nlohmann::json Record(const std::string& key) const {
+        return nlohmann::json::parse(Text(key).value_or(""), nullptr, false);
+    }
+
+private:
+    template <class F> void Query(const std::string& key, F&& read) const {
+        sqlite3_stmt* s = nullptr;
+        if (!db_ || sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?", -1, &s, nullptr) != SQLITE_OK) return;
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) read(s);
+        sqlite3_finalize(s);
+    }
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace e2e
