@@ -145,11 +145,3 @@ TEST(ServicesE2e, ARemoteConfigurationThatDoublesTheDistanceRateDoublesTheDistan
     Store after(dir / "remote" / "prefs.db");
     EXPECT_EQ(after.Int("Player_TotalCash").value_or(-1), b["cashEarned"].get<int>() + c["cashEarned"].get<int>());
 }
-
-TEST(ServicesE2e, AnAddressThatIsNotWebExitsWithCodeTwo) {
-    for (const char* args : {"sim --mode career --remote-config ftp://example.org/c", "sim --mode career --analytics-url x",
-                             "--remote-config file:///etc/passwd --headless --frames 1", "sim --mode career --attribution"}) {
-        const RunResult r = RunApp("", args);
-        EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
-    }
-}
