@@ -142,6 +142,10 @@ std::vector<Entry> Shapes() {
         {"diamond", Diamond},
         {"flag", Flag},
         {"trophy", [](Vector2 p) { return Solid(Trophy(p)); }},
+        // The edge of a "rounded" pad, so a pad reads on any ground.
+        {"rounded_outline", [](Vector2 p) {
+             return Solid(RoundedBox(p, {0.98f, 0.98f}, 0.35f) && !RoundedBox(p, {0.88f, 0.88f}, 0.27f));
+         }},
     };
 }
 
