@@ -1,5 +1,6 @@
 #include "ads/RemoteConfig.h"
 
+#include <iterator>
 #include <utility>
 
 #include "ads/FirebaseEvent.h"
@@ -96,7 +97,8 @@ void RemoteConfig::FetchComplete(engine::services::RemoteConfigFetch fetch) {
             it->second = std::move(text);
             ++applied;
         }
-        engine::Debug::Log(Format("remote configuration: fetched; ", applied, " of 11 texts from the answer"));
+        engine::Debug::Log(Format("remote configuration: fetched; ", applied, " of ", std::size(kKeyFields),
+                                  " texts from the answer"));
     } else if (!fetch.error.empty()) {
         engine::Debug::LogWarning(Format("remote configuration: the fetch failed (", fetch.error,
                                          "); the stored or built-in texts are used"));
