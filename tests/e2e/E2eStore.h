@@ -1,6 +1,6 @@
 #pragma once
-// The game's preference store read straight from its SQLite file, for the
-// end-to-end tests that check what a run saved.
+// The game's preference store on disk, read (and for a test's set-up, written)
+// straight in its SQLite file while the app is not running.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -13,7 +13,7 @@ namespace e2e {
 class Store {
 public:
     explicit Store(const std::filesystem::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
             sqlite3_close(db_);
             db_ = nullptr;
         }
@@ -38,6 +38,18 @@ public:
     }
     nlohmann::json Record(const std::string& key) const {
         return nlohmann::json::parse(Text(key).value_or(""), nullptr, false);
+    }
+    // Replaces a record that is there; false when it is not.
+    bool SetRecord(const std::string& key, const nlohmann::json& record) {
+        sqlite3_stmt* s = nullptr;
+        if (!db_ || sqlite3_prepare_v2(db_, "UPDATE prefs SET value = ? WHERE key = ?", -1, &s, nullptr) != SQLITE_OK)
+            return false;
+        const std::string text = record.dump();
+        sqlite3_bind_text(s, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+        const bool done = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+        sqlite3_finalize(s);
+        return done;
     }
 
 private:
