@@ -102,6 +102,7 @@ struct Renderer::DrawItem {
     int layer;
     float viewDepth = 0.f;   // of the bounds' centre: back to front for blending
     float farDepth = 0.f;    // of the bounds' far side: front to back for the opaque
+    bool shadowed = false;   // takes the sun's shadows: it reaches into the shadow map
 };
 
 struct Renderer::Scene {
@@ -266,6 +267,8 @@ void Renderer::RenderCamera(engine::Camera& camera, const Scene& scene, int widt
         // A road piece reaches far ahead even when its middle is behind the eye:
         // ranked by its far side, it comes after the cockpit and the traffic it lies under.
         copy.farDepth = std::max(copy.viewDepth, 0.f) + radius;
+        // Beyond the shadows' reach a surface is shaded without looking them up.
+        copy.shadowed = shadowsOn_ && item.renderer->receiveShadows && shadows_.Sees(centre, radius);
         (item.material->effectiveRenderQueue() >= 2500 ? transparent : opaque).push_back(std::move(copy));
     }
     // Opaque surfaces nearest first, so that what is hidden behind them fails the
@@ -339,7 +342,7 @@ int Renderer::VariantOf(const DrawItem& item, const View& view) const {
     v.textured = material.mainTexture() != nullptr;
     v.fogMode = fog;
     v.lights = lit ? static_cast<int>(view.lights.size()) : 0;
-    v.shadows = lit && shadowsOn_ && item.renderer->receiveShadows ? static_cast<int>(shadows_.mode()) : 0;
+    v.shadows = lit && item.shadowed ? static_cast<int>(shadows_.mode()) : 0;
     return v.Key();
 }
 
