@@ -240,32 +240,24 @@ GameObject& SettingsScreenBuilder::BuildTab(Transform& column, int index, const 
     auto& button = tab.AddComponent<ButtonAnimtion>();
     button.audioGlobal = &AudioGlobal::CallBack_ButtonClick;
 
+    // A tab's caption fills it, inset from its left; on a tall screen the tabs
+    // sit side by side and their captions are centred.
+    auto addCaption = [&](GameObject& look, const Color& color) {
+        GameObject& text = UiKit::Stretched("Caption", look.transform());
+        Stretch(text, {34.f, 0.f}, {-20.f, 0.f});
+        auto& label = text.AddComponent<engine::ui::Text>();
+        label.text = caption;
+        label.fontSize = 46.f;
+        label.color = color;
+        label.alignment = tallToo ? TextAlignment::Center : TextAlignment::Left;
+        label.enableWordWrapping = false;
+        label.raycastTarget = false;
+    };
     GameObject& on = UiKit::Stretched("Open", tab.transform());
     UiKit::Rounded(on, UiKit::kAccent, 24.f).raycastTarget = false;
-    GameObject& onText = UiKit::Stretched("Caption", on.transform());
-    Stretch(onText, {34.f, 0.f}, {-20.f, 0.f});
-    auto& onLabel = onText.AddComponent<engine::ui::Text>();
-    onLabel.text = caption;
-    onLabel.fontSize = 46.f;
-    onLabel.color = UiKit::kInk;
-    onLabel.alignment = TextAlignment::Left;
-    onLabel.enableWordWrapping = false;
-    onLabel.raycastTarget = false;
-
+    addCaption(on, UiKit::kInk);
     GameObject& off = UiKit::Stretched("Closed", tab.transform());
-    GameObject& offText = UiKit::Stretched("Caption", off.transform());
-    Stretch(offText, {34.f, 0.f}, {-20.f, 0.f});
-    auto& offLabel = offText.AddComponent<engine::ui::Text>();
-    offLabel.text = caption;
-    offLabel.fontSize = 46.f;
-    offLabel.color = UiKit::kMuted;
-    offLabel.alignment = TextAlignment::Left;
-    offLabel.enableWordWrapping = false;
-    offLabel.raycastTarget = false;
-    if (tallToo) {
-        // On a tall screen the tabs sit side by side: their captions centred.
-        onLabel.alignment = offLabel.alignment = TextAlignment::Center;
-    }
+    addCaption(off, UiKit::kMuted);
     button.activateObjects = {&on};
     button.deActivateObjects = {&off};
     on.SetActive(false);
