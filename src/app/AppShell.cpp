@@ -31,13 +31,26 @@ using engine::Debug::Format;
 
 namespace {
 constexpr int kPlatformFrameRate = 60;  // what "-1, leave it to the platform" means here
+
+double MillisecondsSince(uint64_t ticks) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - ticks) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
+} // namespace
 
 AppShell::AppShell(AppOptions options) : options_(std::move(options)) {}
 
 AppShell::~AppShell() { Shutdown(); }
 
 int AppShell::Run() {
+    if (!options_.stats.empty()) {
+        std::string error;
+        stats_ = FrameStatsFile::Open(options_.stats, error);
+        if (!stats_) {
+            engine::Debug::LogError(Format("closecall: --stats: ", error));
+            return kStatsUnwritable;
+        }
+    }
     if (!Start()) {
         Shutdown();
         return 1;
@@ -49,6 +62,7 @@ int AppShell::Run() {
         if (script_) screenshots = script_->Push(frame_, window_ ? window_->id() : 0);
         PollEvents();
         float dt = FrameDelta();
+        FrameTimes times;
         if (!quitting_) {
             if (input_) input_->BeginFrame(dt);
             // The autopilot presses keys before the frame, as a player's events arrive.
@@ -59,14 +73,21 @@ int AppShell::Run() {
             if (audio_) audio_->Update();
             services_->Update(engine::Application::isPaused());
         }
+        times.updateMs = MillisecondsSince(frameStart);
         bool last = quitting_ || engine::Application::quitRequested() ||
                     (options_.frames > 0 && frame_ + 1 >= options_.frames);
-        Draw(screenshots, last);
+        Draw(screenshots, last, times);
+        RecordFrame(times);
         if (last) break;
         Pace(frameStart);
     }
     if (!windowClosed_) engine::Application::NotifyQuit();
     engine::Debug::Log(Format("closecall: ", frame_ + 1, " frames, ", engine::Time::frameCount(), " engine frames"));
+    if (stats_) {
+        const FrameTimeSummary s = stats_->Finish();
+        engine::Debug::Log(Format("closecall: frame times mean ", s.meanMs, " ms, p99 ", s.p99Ms, " ms, max ", s.maxMs,
+                                  " ms; ", s.over16_7Ms, " frames over 16.7 ms (stats in ", options_.stats, ")"));
+    }
     if (options_.afterLastFrame) options_.afterLastFrame();
     Shutdown();
     return 0;
@@ -98,7 +119,7 @@ bool AppShell::Start() {
         uiSystem_ = std::make_unique<engine::ui::UiSystem>();
     }
     // Fixed-step runs with no one watching go as fast as they can.
-    pace_ = !(options_.fixedDt && (options_.headless || (window_ && window_->offscreen())));
+    pace_ = !options_.unpaced && !(options_.fixedDt && (options_.headless || (window_ && window_->offscreen())));
 
     engine::EngineConfig config;
     if (options_.seed) config.seed = *options_.seed;
@@ -180,19 +201,29 @@ void AppShell::HandleWindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
-void AppShell::Draw(const std::vector<std::string>& screenshots, bool last) {
+void AppShell::Draw(const std::vector<std::string>& screenshots, bool last, FrameTimes& times) {
     if (!window_ || !renderer_) return;
+    const uint64_t drawStart = SDL_GetPerformanceCounter();
     int w = window_->pixelWidth(), h = window_->pixelHeight();
     platform::gl::UiAtlases atlases;
     BuildUiFrame(*uiSystem_, *ui_, atlases, w, h);
     renderer_->Render(w, h, ui_.get(), &atlases);
-    std::vector<std::string> shots = screenshots;
-    if (last && !options_.screenshot.empty()) shots.push_back(options_.screenshot);
-    if (!shots.empty()) {
+    const uint64_t presentStart = SDL_GetPerformanceCounter();
+    times.renderMs = MillisecondsSince(drawStart);
+    if (!screenshots.empty() || (last && !options_.screenshot.empty())) {
+        std::vector<std::string> shots = screenshots;
+        if (last && !options_.screenshot.empty()) shots.push_back(options_.screenshot);
         auto pixels = renderer_->ReadPixels(w, h);
         for (const auto& path : shots) WritePng(path, w, h, pixels);
     }
     window_->Swap();
+    times.presentMs = MillisecondsSince(presentStart);
+}
+
+void AppShell::RecordFrame(const FrameTimes& times) {
+    if (!stats_) return;
+    const auto& drawn = renderer_ ? renderer_->stats() : platform::gl::Renderer::FrameStats{};
+    stats_->Add(frame_, times, drawn.drawCalls, drawn.triangles);
 }
 
 float AppShell::FrameDelta() {

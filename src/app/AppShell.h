@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/EventScript.h"
+#include "app/FrameStats.h"
 
 namespace engine {
 class Engine;
@@ -46,6 +47,8 @@ public:
     // The process exit code.
     int Run();
 
+    static constexpr int kStatsUnwritable = 2;   // --stats names a file that cannot be written
+
     // The scene the shell starts in when none is named.
     static constexpr const char* kStartupScene = "Startup";
     static constexpr const char* kDemoScene = "Demo";
@@ -56,7 +59,8 @@ private:
     std::string StartSceneName() const;
     void PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& e);
-    void Draw(const std::vector<std::string>& screenshots, bool last);
+    void Draw(const std::vector<std::string>& screenshots, bool last, FrameTimes& times);
+    void RecordFrame(const FrameTimes& times);
     void Pace(uint64_t frameStartTicks);
     float FrameDelta();
     void Shutdown();
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<game::RideAutopilot> autopilot_;   // --autopilot
     std::unique_ptr<DesktopServices> services_;
     std::optional<EventScript> script_;
+    std::unique_ptr<FrameStatsFile> stats_;             // --stats
     bool quitting_ = false;
     bool windowClosed_ = false;
     bool pace_ = true;

@@ -23,6 +23,8 @@ struct AppOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool autopilot = false;       // the autopilot rides the ride scenes
+    std::string stats;            // per-frame times as JSON lines, and their summary
+    bool unpaced = false;         // draw as fast as possible instead of at the target frame rate
     // Set by subcommands: runs once the engine and the scenes exist, before the
     // first scene is built; a non-empty result is the scene to start in.
     std::function<std::string()> beforeFirstScene;
