@@ -13,11 +13,15 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/ui/DrawList.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipBank.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/al/AudioBackend.h"
 #include "platform/gl/Renderer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "menus/QualityLevels.h"
+#include "scenes/AudioManagerTemplate.h"
 #include "scenes/DemoScene.h"
 #include "engine/GameObject.h"
 #include "ride/GameManager.h"
@@ -115,6 +119,7 @@ bool AppShell::Start() {
         engine::Debug::Log(Format("closecall: ", window_->glDescription()));
         renderer_ = std::make_unique<platform::gl::Renderer>();
         if (!renderer_->Init()) return false;
+        game::QualityLevels::DescribeFromPresets();
         ui_ = std::make_unique<engine::ui::DrawList>();
         uiSystem_ = std::make_unique<engine::ui::UiSystem>();
     }
@@ -132,6 +137,10 @@ bool AppShell::Start() {
     }
     // AUDIO: created once the engine exists; headless runs get the silent backend.
     audio_ = platform::AudioBackend::Create(options_.headless);
+    // A headless run builds nothing to be seen or heard; a window has its sounds made
+    // by a worker meanwhile, so no frame waits for them.
+    engine::Application::SetBatchMode(options_.headless);
+    if (!options_.headless) StartMakingSounds();
     // Crash reports, analytics, remote configuration, attribution and reminders.
     services_ = std::make_unique<DesktopServices>(ServicesConfig::FromEnvironment());
     services_->Start();
@@ -249,7 +258,15 @@ void AppShell::Pace(uint64_t frameStartTicks) {
     }
 }
 
+void AppShell::StartMakingSounds() {
+    game::AudioManagerTemplate::RegisterAll();
+    soundMaker_ = std::thread([clips = engine::ClipBank::Shared().DeferAll()] {
+        for (const auto& clip : clips) clip->Prepare();
+    });
+}
+
 void AppShell::Shutdown() {
+    if (soundMaker_.joinable()) soundMaker_.join();
     // Scene objects go first: their OnDestroy may still talk to sound or drawing.
     engine_.reset();
     services_.reset();   // after the scene objects, which may still log events

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/EventScript.h"
@@ -63,6 +64,7 @@ private:
     void RecordFrame(const FrameTimes& times);
     void Pace(uint64_t frameStartTicks);
     float FrameDelta();
+    void StartMakingSounds();
     void Shutdown();
 
     AppOptions options_;
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<DesktopServices> services_;
     std::optional<EventScript> script_;
     std::unique_ptr<FrameStatsFile> stats_;             // --stats
+    std::thread soundMaker_;                            // synthesises the game's sounds once, at start
     bool quitting_ = false;
     bool windowClosed_ = false;
     bool pace_ = true;

@@ -7,7 +7,9 @@ inline constexpr int kMaxLocalLights = 4;
 
 // Lit surfaces: vertex colour x material colour x tint x texture, lit by the
 // ambient colour, one directional light and up to kMaxLocalLights spot or
-// point lights, then fogged by view depth.
+// point lights, then fogged by view depth. kSurfaceLighting goes into both
+// stages, after the defines that specialise them.
+extern const std::string_view kSurfaceLighting;
 extern const std::string_view kSurfaceVertex;
 extern const std::string_view kSurfaceFragment;
 
@@ -15,5 +17,9 @@ extern const std::string_view kSurfaceFragment;
 // reads the texture's red channel as alpha (the glyph atlas).
 extern const std::string_view kSpriteVertex;
 extern const std::string_view kSpriteFragment;
+
+// The scene's smaller target scaled up over the whole window.
+extern const std::string_view kUpscaleVertex;
+extern const std::string_view kUpscaleFragment;
 
 } // namespace platform::gl::shaders
