@@ -36,6 +36,7 @@ class SdlWindow;
 namespace app {
 
 class DesktopServices;
+class UiProbe;
 
 // The desktop app around the engine: window and GL context (or none when
 // headless), the frame loop paced at the application's target frame rate,
@@ -45,17 +46,21 @@ public:
     explicit AppShell(AppOptions options);
     ~AppShell();
 
-    // The process exit code.
+    // The process exit code: 0, 1 when the app cannot start, kBadScript, kScriptFailed, kStatsUnwritable.
     int Run();
 
-    static constexpr int kStatsUnwritable = 2;   // --stats names a file that cannot be written
+    static constexpr int kBadScript = 2;        // a --script line does not parse: nothing runs
+    static constexpr int kScriptFailed = 3;     // a press found nothing or an expectation did not hold
+    static constexpr int kStatsUnwritable = 2;  // --stats names a file that cannot be written
 
     // The scene the shell starts in when none is named.
     static constexpr const char* kStartupScene = "Startup";
     static constexpr const char* kDemoScene = "Demo";
 
 private:
-    bool Start();
+    // 0, or the exit code to stop with.
+    int Start();
+    void OpenPlayerStore();
     void RegisterScenes();
     std::string StartSceneName() const;
     void PollEvents();
@@ -78,6 +83,7 @@ private:
     std::unique_ptr<game::RideAutopilot> autopilot_;   // --autopilot
     std::unique_ptr<DesktopServices> services_;
     std::optional<EventScript> script_;
+    std::unique_ptr<UiProbe> probe_;
     std::unique_ptr<FrameStatsFile> stats_;             // --stats
     std::thread soundMaker_;                            // synthesises the game's sounds once, at start
     bool quitting_ = false;

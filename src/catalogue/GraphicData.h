@@ -7,7 +7,7 @@
 namespace game {
 
 // A graphics preset (resources/GraphicDatas/<Low|Medium|High|Ultra>.json). The
-// last three fields describe the engine quality level `QualityLevel` itself (see
+// last two fields describe the engine quality level `QualityLevel` itself (see
 // engine::QualitySettings::Level); a preset without them draws at full quality.
 class GraphicData {
 public:
@@ -16,15 +16,13 @@ public:
     engine::LightShadows LightShadows = engine::LightShadows::None;
     float RenderScale = 1.f;
     int PixelLightCount = 4;
-    float VertexLitDistance = 0.f;
 
     static constexpr auto Fields() {
         return record::AuthoredFields(record::Field("QualityLevel", &GraphicData::QualityLevel),
                                       record::Field("FarClipPlane", &GraphicData::FarClipPlane),
                                       record::Field("LightShadows", &GraphicData::LightShadows),
                                       record::Field("RenderScale", &GraphicData::RenderScale),
-                                      record::Field("PixelLightCount", &GraphicData::PixelLightCount),
-                                      record::Field("VertexLitDistance", &GraphicData::VertexLitDistance));
+                                      record::Field("PixelLightCount", &GraphicData::PixelLightCount));
     }
 
     // The preset's own name ("Medium").

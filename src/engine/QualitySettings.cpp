@@ -51,7 +51,6 @@ void SetLevel(int index, const Level& settings) {
     Level& l = Levels()[static_cast<size_t>(Clamped(index))];
     l.renderScale = std::isfinite(settings.renderScale) ? Mathf::Clamp(settings.renderScale, kSmallestRenderScale, 1.f) : 1.f;
     l.pixelLightCount = std::max(settings.pixelLightCount, 0);
-    l.vertexLitDistance = std::isfinite(settings.vertexLitDistance) ? std::max(settings.vertexLitDistance, 0.f) : 0.f;
 }
 
 void ResetLevels() { Levels().fill(Level{}); }

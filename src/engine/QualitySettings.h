@@ -13,12 +13,9 @@ struct Level {
     // The 3D scene's resolution over the window's; the interface is always drawn
     // at the window's own, so text stays sharp and touches land where they look.
     float renderScale = 1.f;
-    // Local lights (spots, points) shaded per pixel, nearest first, up to what the
-    // renderer can shade at all; the next ones are shaded per vertex.
+    // Local lights (spots, points) a surface is lit by, nearest the camera first,
+    // up to what the renderer can shade at all; farther ones are left out.
     int pixelLightCount = 4;
-    // Objects wholly farther than this from the camera are lit and fogged per
-    // vertex, where a pixel is too small to show the difference; 0 never.
-    float vertexLitDistance = 0.f;
 };
 
 // Levels "Low", "Medium", "High", "Ultra"; the game starts at 1 ("Medium").

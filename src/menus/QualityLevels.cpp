@@ -22,7 +22,6 @@ void QualityLevels::DescribeFromPresets() {
         engine::QualitySettings::Level level;
         level.renderScale = preset->RenderScale;
         level.pixelLightCount = preset->PixelLightCount;
-        level.vertexLitDistance = preset->VertexLitDistance;
         engine::QualitySettings::SetLevel(preset->QualityLevel, level);
     }
 }

@@ -3,8 +3,8 @@
 namespace game {
 
 // Describes the engine's quality levels from the graphics presets: each preset
-// (resources/GraphicDatas) gives the level it selects its render scale, its
-// count of lights shaded per pixel and its distance for lighting per vertex.
+// (resources/GraphicDatas) gives the level it selects its render scale and its
+// count of local lights a surface is lit by.
 // Read once per process, by whoever draws (the app shell when it has a window);
 // a headless run draws nothing and reads none. A preset that is missing leaves
 // its level at full quality, with a warning.

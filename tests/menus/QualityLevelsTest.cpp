@@ -30,13 +30,11 @@ TEST_F(QualityLevelsTest, ShippedPresetsDescribeTheLevelTheyEachSelect) {
         const auto& l = level(preset->QualityLevel);
         EXPECT_FLOAT_EQ(l.renderScale, preset->RenderScale) << id;
         EXPECT_EQ(l.pixelLightCount, preset->PixelLightCount) << id;
-        EXPECT_FLOAT_EQ(l.vertexLitDistance, preset->VertexLitDistance) << id;
     }
-    // The looks a player picks for the best picture stay as they were: full size, every light per pixel.
+    // The looks a player picks for the best picture stay as they were: full size, every light.
     for (int best : {2, 3}) {
         EXPECT_FLOAT_EQ(level(best).renderScale, 1.f) << best;
         EXPECT_EQ(level(best).pixelLightCount, 4) << best;
-        EXPECT_FLOAT_EQ(level(best).vertexLitDistance, 0.f) << best;
     }
 }
 
@@ -45,7 +43,7 @@ TEST_F(QualityLevelsTest, PresetsAreReadOnceAndAMissingOneLeavesItsLevelAtFullQu
     std::filesystem::create_directories(root / "GraphicDatas");
     // Out-of-range values are brought into range; "High" is missing.
     std::ofstream(root / "GraphicDatas" / "Low.json") << R"({"QualityLevel":0,"RenderScale":0.01,"PixelLightCount":-3})";
-    std::ofstream(root / "GraphicDatas" / "Medium.json") << R"({"QualityLevel":1,"RenderScale":0.6,"VertexLitDistance":50})";
+    std::ofstream(root / "GraphicDatas" / "Medium.json") << R"({"QualityLevel":1,"RenderScale":0.6,"PixelLightCount":2})";
     std::ofstream(root / "GraphicDatas" / "Ultra.json") << R"({"QualityLevel":3})";
     engine::Resources::SetRoot(root.path());
     game::ResourcesWrapper::ClearCache();
@@ -54,7 +52,7 @@ TEST_F(QualityLevelsTest, PresetsAreReadOnceAndAMissingOneLeavesItsLevelAtFullQu
     EXPECT_FLOAT_EQ(level(0).renderScale, 0.25f);
     EXPECT_EQ(level(0).pixelLightCount, 0);
     EXPECT_FLOAT_EQ(level(1).renderScale, 0.6f);
-    EXPECT_FLOAT_EQ(level(1).vertexLitDistance, 50.f);
+    EXPECT_EQ(level(1).pixelLightCount, 2);
     EXPECT_FLOAT_EQ(level(2).renderScale, 1.f);
     EXPECT_TRUE(log.Contains("no graphics preset 'High'"));
     EXPECT_FLOAT_EQ(level(3).renderScale, 1.f) << "a preset without the fields draws at full quality";

@@ -108,16 +108,22 @@ ChildRun RunOnce(const std::filesystem::path& file, int killAfterFrames, bool in
     close(reports[1]);
     close(goAhead[0]);
     Report report{};
+    bool killSent = false;
+    // Reports the child wrote before the kill landed are still read; nothing is
+    // written to it after the kill (a write to a dead child raises SIGPIPE here).
     while (read(reports[0], &report, sizeof report) == sizeof report) {
         if (report.kind == Report::Opened) run.opened = true, run.cash = report.cash;
         if (report.kind == Report::Pressed) run.pressed = true;
-        if (report.kind != Report::Frame) continue;
+        if (report.kind != Report::Frame || killSent) continue;
         const bool last = report.frame == killAfterFrames;
         if (!last || inside) {
             const char go = 1;
             if (write(goAhead[1], &go, 1) != 1) break;
         }
-        if (last) kill(pid, SIGKILL);
+        if (last) {
+            kill(pid, SIGKILL);
+            killSent = true;
+        }
     }
     close(reports[0]);
     close(goAhead[1]);

@@ -60,6 +60,9 @@ struct Frustum {
     }
 };
 
+// Surfaces whose far side is this close to the eye are drawn strictly front to back.
+constexpr float kArmsLength = 4.f;
+
 float MaxScale(const Matrix4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
 }
@@ -74,10 +77,11 @@ struct Renderer::DrawItem {
     Vector3 centre;     // of the world bounding sphere
     float radius;
     int layer;
-    int queue;          // the material's effective render queue
-    int order;          // in the scene's list: ties keep it
-    int variant = 0;    // the surface program, for the camera drawing it
-    float viewDepth = 0.f;
+    int queue;               // the material's effective render queue
+    int order;               // in the scene's list: ties keep it
+    int variant = 0;         // the surface program, for the camera drawing it
+    float viewDepth = 0.f;   // of the bounds' centre: back to front for blending
+    float farDepth = 0.f;    // of the bounds' far side: front to back for the opaque
 };
 
 struct Renderer::Scene {
@@ -94,18 +98,16 @@ struct Renderer::View {
     engine::Camera* camera;
     Matrix4 view, projection;
     Vector3 position;
-    // The local lights nearest the camera; the first `pixelLights` are shaded per pixel.
+    // The local lights nearest the camera, as many as the level shades.
     std::array<const engine::Light*, shaders::kMaxLocalLights> lights{};
     int lightCount = 0;
-    int pixelLights = 0;
 };
 
 namespace {
 // Variant key of the surface program: which parts the shaders keep.
-constexpr int kVariantLit = 1, kVariantTextured = 2, kVariantVertexLit = 1 << 10;
-constexpr int VariantKey(bool lit, bool textured, int fogMode, int lights, int pixelLights, bool vertexLit) {
-    return (lit ? kVariantLit : 0) | (textured ? kVariantTextured : 0) | fogMode << 2 | lights << 4 | pixelLights << 7 |
-           (vertexLit ? kVariantVertexLit : 0);
+constexpr int kVariantLit = 1, kVariantTextured = 2;
+constexpr int VariantKey(bool lit, bool textured, int fogMode, int lights) {
+    return (lit ? kVariantLit : 0) | (textured ? kVariantTextured : 0) | fogMode << 2 | lights << 4;
 }
 int SceneFogMode() { return engine::RenderSettings::fog ? static_cast<int>(engine::RenderSettings::fogMode) : 0; }
 
@@ -143,7 +145,7 @@ bool Renderer::Init() {
         return false;
     }
     // The surface programs are built as surfaces first need them; one proves the context builds them at all.
-    if (!Surface(VariantKey(true, false, 0, 0, 0, false)) ||
+    if (!Surface(VariantKey(true, false, 0, 0)) ||
         !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment))
         return false;
     sprites_ = std::make_unique<SpriteBatch>();
@@ -326,7 +328,7 @@ void Renderer::RenderCamera(engine::Camera& camera, float aspect, const engine::
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    SortDrawItems(camera, view, quality);
+    SortDrawItems(camera, view);
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -343,17 +345,17 @@ void Renderer::RenderCamera(engine::Camera& camera, float aspect, const engine::
 
 void Renderer::SelectLights(View& view, const engine::QualitySettings::Level& quality) {
     nearestLights_.assign(scene_->localLights.begin(), scene_->localLights.end());
-    const size_t count = std::min(nearestLights_.size(), static_cast<size_t>(shaders::kMaxLocalLights));
+    const size_t count = std::min({nearestLights_.size(), static_cast<size_t>(shaders::kMaxLocalLights),
+                                   static_cast<size_t>(quality.pixelLightCount)});
     auto distance = [&](const engine::Light* l) { return glm::length(l->transform().position() - view.position); };
     std::partial_sort(nearestLights_.begin(), nearestLights_.begin() + static_cast<std::ptrdiff_t>(count),
                       nearestLights_.end(),
                       [&](const engine::Light* a, const engine::Light* b) { return distance(a) < distance(b); });
     std::copy_n(nearestLights_.begin(), count, view.lights.begin());
     view.lightCount = static_cast<int>(count);
-    view.pixelLights = std::min(view.lightCount, quality.pixelLightCount);
 }
 
-void Renderer::SortDrawItems(const engine::Camera& camera, const View& view, const engine::QualitySettings::Level& quality) {
+void Renderer::SortDrawItems(const engine::Camera& camera, const View& view) {
     opaque_.clear();
     transparent_.clear();
     Frustum frustum(view.projection * view.view);
@@ -365,15 +367,22 @@ void Renderer::SortDrawItems(const engine::Camera& camera, const View& view, con
         }
         DrawItem& copy = (item.queue >= 2500 ? transparent_ : opaque_).emplace_back(item);
         copy.viewDepth = -(view.view * Vector4(item.centre, 1.f)).z;
-        const bool far = quality.vertexLitDistance > 0.f &&
-                         glm::length(item.centre - view.position) - item.radius > quality.vertexLitDistance;
-        copy.variant = VariantOf(*item.material, view, far);
+        // A road piece reaches far ahead even when its middle is behind the eye:
+        // ranked by its far side, it comes after the cockpit and the traffic it lies under.
+        copy.farDepth = std::max(copy.viewDepth, 0.f) + item.radius;
+        copy.variant = VariantOf(*item.material, view);
     }
-    // Opaque surfaces nearest first, so that what they hide fails the depth test
-    // before it is shaded: on a software renderer the cost is in the pixels.
+    // Opaque surfaces nearest first, so that what is hidden behind them fails the
+    // depth test before it is shaded: the few at arm's length (the cockpit, the
+    // hands) strictly so, the rest grouped by program to switch as rarely as possible.
+    // std::sort with the scene's order as the last key: as stable as a stable sort,
+    // without the buffer one takes from the heap.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.viewDepth != b.viewDepth) return a.viewDepth < b.viewDepth;
+        const bool nearA = a.farDepth < kArmsLength, nearB = b.farDepth < kArmsLength;
+        if (nearA != nearB) return nearA;
+        if (!nearA && a.variant != b.variant) return a.variant < b.variant;
+        if (a.farDepth != b.farDepth) return a.farDepth < b.farDepth;
         return a.order < b.order;
     });
     // Transparent ones farthest first, as blending needs.
@@ -406,22 +415,18 @@ ShaderProgram* Renderer::Surface(int variant) {
     if (auto it = surfaces_.find(variant); it != surfaces_.end()) return it->second.program.get();
     std::string prelude = std::string(kDesktopPrelude) + Debug::Format(
         "#define LIT ", variant & kVariantLit ? 1 : 0, "\n#define TEXTURED ", variant & kVariantTextured ? 1 : 0,
-        "\n#define FOG_MODE ", (variant >> 2) & 3, "\n#define LIGHT_COUNT ", (variant >> 4) & 7,
-        "\n#define PIXEL_LIGHTS ", (variant >> 7) & 7, "\n#define VERTEX_LIT ", variant & kVariantVertexLit ? 1 : 0,
-        "\n", shaders::kSurfaceLighting);
+        "\n#define FOG_MODE ", (variant >> 2) & 3, "\n#define LIGHT_COUNT ", variant >> 4, "\n");
     auto program = std::make_unique<ShaderProgram>();
     if (!program->Build(Debug::Format("surface ", variant), shaders::kSurfaceVertex, shaders::kSurfaceFragment, prelude))
         return nullptr;   // logged; the surfaces needing it are not drawn
     return (surfaces_[variant].program = std::move(program)).get();
 }
 
-int Renderer::VariantOf(const engine::Material& material, const View& view, bool vertexLit) const {
+int Renderer::VariantOf(const engine::Material& material, const View& view) const {
     SurfaceKind kind = KindOf(material.shaderName);
     bool lit = kind != SurfaceKind::Unlit && kind != SurfaceKind::Sky;
     int fog = kind == SurfaceKind::Sky ? 0 : SceneFogMode();
-    int lights = lit ? view.lightCount : 0;
-    int pixelLights = lit && !vertexLit ? view.pixelLights : 0;
-    return VariantKey(lit, material.mainTexture() != nullptr, fog, lights, pixelLights, lit && vertexLit);
+    return VariantKey(lit, material.mainTexture() != nullptr, fog, lit ? view.lightCount : 0);
 }
 
 void Renderer::SetFrameUniforms(ShaderProgram& program, const View& view) {
@@ -492,7 +497,6 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view) {
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     ++stats_.drawCalls;
-    if (item.variant & kVariantVertexLit) ++stats_.vertexLit;
     stats_.triangles += gpu.indexCount / 3;
 }
 

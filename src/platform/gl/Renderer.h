@@ -45,16 +45,14 @@ struct UiAtlases {
 //
 // The current quality level (engine::QualitySettings) says how: the cameras may
 // draw into a smaller target that is then scaled up to the window, while the
-// flares and the UI are always drawn at the window's own size; distant objects
-// may be lit per vertex, and local lights past the level's count per vertex.
-// Every list a frame needs is kept from frame to frame, so a steady frame asks
-// the heap for nothing.
+// flares and the UI are always drawn at the window's own size; it also says how
+// many local lights a surface takes. Every list a frame needs is kept from frame
+// to frame, so a steady frame asks the heap for nothing.
 class Renderer {
 public:
     struct FrameStats {
         int cameras = 0, drawCalls = 0, triangles = 0, culled = 0, particles = 0, flares = 0, uiQuads = 0;
         int sceneWidth = 0, sceneHeight = 0;   // the size the cameras drew at
-        int vertexLit = 0;                     // draws lit per vertex as far objects
     };
 
     Renderer();
@@ -87,11 +85,11 @@ private:
     void EndScene(int width, int height);
     void RenderCamera(engine::Camera& camera, float aspect, const engine::QualitySettings::Level& quality);
     void SelectLights(View& view, const engine::QualitySettings::Level& quality);
-    void SortDrawItems(const engine::Camera& camera, const View& view, const engine::QualitySettings::Level& quality);
+    void SortDrawItems(const engine::Camera& camera, const View& view);
     void Clear(const engine::Camera& camera);
     // The surface program for a variant key (compiled on first use; null if it does not build).
     ShaderProgram* Surface(int variant);
-    int VariantOf(const engine::Material& material, const View& view, bool vertexLit) const;
+    int VariantOf(const engine::Material& material, const View& view) const;
     void SetFrameUniforms(ShaderProgram& program, const View& view);
     void DrawMesh(const DrawItem& item, const View& view);
     void DrawParticles(const View& view);

@@ -2,25 +2,84 @@
 
 namespace platform::gl::shaders {
 
-// Lighting and fog, shared by both stages: a near surface lights its pixels, a
-// far one (VERTEX_LIT) its vertices. Local lights from PIXEL_LIGHTS on are
-// always lit per vertex.
-const std::string_view kSurfaceLighting = R"GLSL(
+// Specialised at compile time by LIT, FOG_MODE (0 none, 1 linear, 2 exp, 3 exp2),
+// TEXTURED and LIGHT_COUNT: a software renderer runs every branch of a shader,
+// so each surface gets a program with only what it needs. The game's meshes are
+// flat-shaded (every face has its own normal), so the sun and the ambient light
+// are the same across a face and are worked out once per vertex; only the local
+// lights, which fall off across a face, are lit per pixel. Linear fog is linear
+// in view depth, which interpolates exactly, so it too is worked out per vertex.
+const std::string_view kSurfaceVertex = R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUV;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+uniform vec4 uTint;
+out vec4 vColor;   // vertex colour x material colour x tint, lit when only the sun and sky light it
+out vec2 vUV;
 #if LIT
 uniform vec3 uAmbient;
 uniform vec3 uSunColor;
 uniform vec3 uSunDirection;
-
-vec3 AmbientAndSun(vec3 n) { return uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0); }
 #endif
 #if LIT && LIGHT_COUNT > 0
+out vec3 vLight;
+#endif
+#if LIT && LIGHT_COUNT > 0
+out vec3 vWorldPosition;
+out vec3 vNormal;
+#endif
+#if FOG_MODE != 0
+uniform vec3 uFogParams;   // start, end, density
+out float vFog;            // linear: the fog factor; exp modes: the view depth
+#endif
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 view = uView * world;
+    vColor = aColor * uColor * uTint;
+    vUV = aUV;
+#if LIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+#if LIGHT_COUNT > 0
+    vLight = light;
+    vWorldPosition = world.xyz;
+    vNormal = n;
+#else
+    vColor.rgb *= light;
+#endif
+#endif
+#if FOG_MODE == 1
+    vFog = (uFogParams.y + view.z) / max(uFogParams.y - uFogParams.x, 1e-4);
+#elif FOG_MODE != 0
+    vFog = -view.z;
+#endif
+    gl_Position = uProjection * view;
+}
+)GLSL";
+
+const std::string_view kSurfaceFragment = R"GLSL(
+in vec4 vColor;
+in vec2 vUV;
+#if TEXTURED
+uniform sampler2D uMainTex;
+#endif
+#if LIT && LIGHT_COUNT > 0
+in vec3 vLight;
+in vec3 vWorldPosition;
+in vec3 vNormal;
 uniform vec3 uLightPosition[LIGHT_COUNT];
 uniform vec3 uLightDirection[LIGHT_COUNT];
 uniform vec3 uLightColor[LIGHT_COUNT];
 uniform vec4 uLightShape[LIGHT_COUNT];   // range, cos outer, cos inner, 1 for a spot
 
-vec3 LocalLight(int i, vec3 position, vec3 n) {
-    vec3 toLight = uLightPosition[i] - position;
+vec3 LocalLight(int i, vec3 n) {
+    vec3 toLight = uLightPosition[i] - vWorldPosition;
     float distance = length(toLight);
     vec3 l = toLight / max(distance, 1e-4);
     float reach = clamp(1.0 - distance / max(uLightShape[i].x, 1e-4), 0.0, 1.0);
@@ -32,112 +91,32 @@ vec3 LocalLight(int i, vec3 position, vec3 n) {
 #if FOG_MODE != 0
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;   // start, end, density
-
-float FogFactor(float depth) {
-#if FOG_MODE == 1
-    float fog = (uFogParams.y - depth) / max(uFogParams.y - uFogParams.x, 1e-4);
-#elif FOG_MODE == 2
-    float fog = exp(-uFogParams.z * depth);
-#else
-    float k = uFogParams.z * depth;
-    float fog = exp(-k * k);
-#endif
-    return clamp(fog, 0.0, 1.0);
-}
-#endif
-#define VERTEX_LIGHTS (LIT && (VERTEX_LIT || PIXEL_LIGHTS < LIGHT_COUNT))
-)GLSL";
-
-const std::string_view kSurfaceVertex = R"GLSL(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUV;
-uniform mat4 uModel;
-uniform mat4 uView;
-uniform mat4 uProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUV;
-out float vViewDepth;
-#if VERTEX_LIGHTS
-out vec3 vVertexLight;
-#endif
-#if VERTEX_LIT && FOG_MODE != 0
-out float vFog;
-#endif
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec4 view = uView * world;
-    vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vUV = aUV;
-    vViewDepth = -view.z;
-    gl_Position = uProjection * view;
-#if VERTEX_LIGHTS
-    vec3 n = normalize(vNormal);
-    vVertexLight = vec3(0.0);
-#if VERTEX_LIT
-    vVertexLight = AmbientAndSun(n);
-#endif
-#if LIGHT_COUNT > 0
-    for (int i = VERTEX_LIT == 1 ? 0 : PIXEL_LIGHTS; i < LIGHT_COUNT; ++i) vVertexLight += LocalLight(i, world.xyz, n);
-#endif
-#endif
-#if VERTEX_LIT && FOG_MODE != 0
-    vFog = FogFactor(vViewDepth);
-#endif
-}
-)GLSL";
-
-// Specialised at compile time by LIT, FOG_MODE (0 none, 1 linear, 2 exp, 3 exp2),
-// TEXTURED, LIGHT_COUNT, PIXEL_LIGHTS and VERTEX_LIT: a software renderer runs
-// every branch of a shader, so each surface gets a program with only what it needs.
-const std::string_view kSurfaceFragment = R"GLSL(
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUV;
-in float vViewDepth;
-#if VERTEX_LIGHTS
-in vec3 vVertexLight;
-#endif
-#if VERTEX_LIT && FOG_MODE != 0
 in float vFog;
-#endif
-uniform vec4 uColor;
-uniform vec4 uTint;
-#if TEXTURED
-uniform sampler2D uMainTex;
 #endif
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    vec4 albedo = vColor * uColor * uTint;
+    vec4 albedo = vColor;
 #if TEXTURED
     albedo *= texture(uMainTex, vUV);
 #endif
     vec3 rgb = albedo.rgb;
-#if LIT && VERTEX_LIT
-    rgb *= vVertexLight;
-#elif LIT
+#if LIT && LIGHT_COUNT > 0
+    vec3 light = vLight;
     vec3 n = normalize(vNormal);
-    vec3 light = AmbientAndSun(n);
-#if PIXEL_LIGHTS > 0
-    for (int i = 0; i < PIXEL_LIGHTS; ++i) light += LocalLight(i, vWorldPosition, n);
-#endif
-#if VERTEX_LIGHTS
-    light += vVertexLight;
-#endif
+    for (int i = 0; i < LIGHT_COUNT; ++i) light += LocalLight(i, n);
     rgb *= light;
 #endif
-#if FOG_MODE != 0 && VERTEX_LIT
-    rgb = mix(uFogColor, rgb, vFog);
-#elif FOG_MODE != 0
-    rgb = mix(uFogColor, rgb, FogFactor(vViewDepth));
+#if FOG_MODE == 1
+    float fog = vFog;
+#elif FOG_MODE == 2
+    float fog = exp(-uFogParams.z * vFog);
+#elif FOG_MODE == 3
+    float k = uFogParams.z * vFog;
+    float fog = exp(-k * k);
+#endif
+#if FOG_MODE != 0
+    rgb = mix(uFogColor, rgb, clamp(fog, 0.0, 1.0));
 #endif
     fragColor = vec4(rgb, albedo.a);
 }

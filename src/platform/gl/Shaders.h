@@ -7,9 +7,7 @@ inline constexpr int kMaxLocalLights = 4;
 
 // Lit surfaces: vertex colour x material colour x tint x texture, lit by the
 // ambient colour, one directional light and up to kMaxLocalLights spot or
-// point lights, then fogged by view depth. kSurfaceLighting goes into both
-// stages, after the defines that specialise them.
-extern const std::string_view kSurfaceLighting;
+// point lights, then fogged by view depth.
 extern const std::string_view kSurfaceVertex;
 extern const std::string_view kSurfaceFragment;
 
