@@ -252,7 +252,7 @@ void Renderer::BeginScene(int width, int height, const engine::QualitySettings::
             FreeSceneTarget();
             target_.width = w;
             target_.height = h;
-                    // A texture, not a renderbuffer: it is drawn up to the window as a textured quad,
+            // A texture, not a renderbuffer: it is drawn up to the window as a textured quad,
             // which a software renderer does faster than a scaling blit.
             glGenTextures(1, &target_.color);
             glBindTexture(GL_TEXTURE_2D, target_.color);
