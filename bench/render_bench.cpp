@@ -4,12 +4,14 @@
 // and drawing, finished on the GPU (Mesa's software renderer offscreen when
 // there is no display). The ride is measured at each quality level at
 // 1280x720 and at the default level (Medium) at 1920x1080, with the heap
-// allocations a frame makes (the drawing makes none; what is left is the game's
-// own, such as a floating text made for a close call while its pool grows).
+// allocations a frame makes, all told and in the drawing alone (the interface's
+// layout, the renderer, the swap): the drawing's should be none; what is left is
+// the game's own, such as a floating text made for a close call while its pool grows.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/UiFrame.h"
@@ -51,6 +53,7 @@ struct Rig {
     game::RideAutopilot pilot;
     Scene scene;
     int64_t frame = 0;
+    uint64_t drawAllocations = 0;   // made while laying out the interface and drawing
 
     Rig(Scene which, int width, int height, int level) : scene(which) {
         if (!window.Open("Close Call bench", width, height, false)) return;
@@ -90,11 +93,13 @@ struct Rig {
             if (game::GameManager* gm = game::GameManager::Instance()) pilot.Drive(*gm, frame);
         ++frame;
         engine->Step(1.f / 60.f);
+        const uint64_t before = benchsupport::Allocations();
         platform::gl::UiAtlases atlases;
         app::BuildUiFrame(ui, drawList, atlases, window.pixelWidth(), window.pixelHeight());
         renderer->Render(window.pixelWidth(), window.pixelHeight(), &drawList, &atlases);
         glFinish();
         window.Swap();
+        drawAllocations += benchsupport::Allocations() - before;
     }
 };
 
@@ -108,14 +113,17 @@ void RunFrames(benchmark::State& state, Scene scene, int width, int height, int 
     // with traffic first, the garage's home screen finishes showing.
     for (int i = 0; i < (scene == Scene::Ride ? 900 : scene == Scene::Garage ? 120 : 30); ++i) rig.Frame();
     const uint64_t allocationsBefore = benchsupport::Allocations();
+    rig.drawAllocations = 0;
     for (auto _ : state) rig.Frame();
     const auto allocations = static_cast<double>(benchsupport::Allocations() - allocationsBefore);
+    const auto frames = static_cast<double>(state.iterations());
     const auto& s = rig.renderer->stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
     state.counters["ui_quads"] = s.uiQuads;
     state.counters["scene_height"] = s.sceneHeight;
-    state.counters["allocs_per_frame"] = allocations / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = allocations / frames;
+    state.counters["draw_allocs_per_frame"] = static_cast<double>(rig.drawAllocations) / frames;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 void BM_DemoFrame(benchmark::State& state) { RunFrames(state, Scene::Demo, 1280, 720, kDefaultLevel); }
