@@ -213,6 +213,24 @@ void main() {
 }
 )GLSL";
 
+// The scene drawn at a smaller size, brought up to the window: one triangle
+// over the whole screen (no vertex buffer), one filtered read a pixel.
+const std::string_view kUpscaleVertex = R"GLSL(
+out vec2 vUV;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUV = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)GLSL";
+
+const std::string_view kUpscaleFragment = R"GLSL(
+in vec2 vUV;
+uniform sampler2D uScene;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUV); }
+)GLSL";
+
 int SurfaceVariant::Key() const {
     return (lit ? 1 : 0) | (textured ? 2 : 0) | fogMode << 2 | lights << 4 | shadows << 7;
 }
@@ -238,6 +256,7 @@ std::vector<ProgramSource> AllPrograms() {
     }
     programs.push_back({"sprite", "", kSpriteVertex, kSpriteFragment});
     programs.push_back({"shadow caster", "", kShadowCasterVertex, kShadowCasterFragment});
+    programs.push_back({"upscale", "", kUpscaleVertex, kUpscaleFragment});
     return programs;
 }
 

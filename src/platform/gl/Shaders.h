@@ -22,6 +22,10 @@ extern const std::string_view kShadowCasterFragment;
 extern const std::string_view kSpriteVertex;
 extern const std::string_view kSpriteFragment;
 
+// The scene's smaller target scaled up over the whole window.
+extern const std::string_view kUpscaleVertex;
+extern const std::string_view kUpscaleFragment;
+
 // Which parts a surface program keeps. The renderer compiles one program per
 // variant it meets, named by its key.
 struct SurfaceVariant {
@@ -45,7 +49,7 @@ struct ProgramSource {
     std::string_view vertex, fragment;
 };
 // Every program the renderer can build: each surface variant it can ask for,
-// the sprites and the shadow casters.
+// the sprites, the shadow casters and the upscale.
 std::vector<ProgramSource> AllPrograms();
 
 } // namespace platform::gl::shaders
