@@ -156,6 +156,7 @@ Renderer::~Renderer() {
         if (t) glDeleteTextures(1, &t);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
     FreeSceneTarget();
+    FreeMultisampleTarget();
 }
 
 bool Renderer::Init() {
@@ -207,7 +208,7 @@ void Renderer::Render(int width, int height, const engine::ui::DrawList* ui, con
     }
     for (engine::Camera* camera : cameras_) RenderCamera(*camera, aspect, quality);
     EndScene(width, height);
-    DrawFlares(width, height);
+    if (quality.lensFlares) DrawFlares(width, height);
     if (ui) DrawUi(*ui, atlases, width, height);
     if (++frame_ % 120 == 0) {
         meshes_.Collect();
@@ -324,12 +325,24 @@ void Renderer::BeginScene(int width, int height, const engine::QualitySettings::
             stats_.sceneHeight = h;
         }
     }
+    // Anti-aliased, the cameras draw into the multisampled target instead; it is
+    // resolved into what was bound above when they are done.
+    multisampled_ = quality.antiAliasing > 1 &&
+                    BindMultisampleTarget(stats_.sceneWidth, stats_.sceneHeight, quality.antiAliasing);
+    stats_.samples = multisampled_ ? multisample_.samples : 1;
     glViewport(0, 0, stats_.sceneWidth, stats_.sceneHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
 }
 
 void Renderer::EndScene(int width, int height) {
+    if (multisampled_) {
+        const GLuint resolved = stats_.sceneWidth == width && stats_.sceneHeight == height ? 0 : target_.framebuffer;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+        glBlitFramebuffer(0, 0, stats_.sceneWidth, stats_.sceneHeight, 0, 0, stats_.sceneWidth, stats_.sceneHeight,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     if (stats_.sceneWidth == width && stats_.sceneHeight == height) return;
@@ -353,6 +366,44 @@ void Renderer::EndScene(int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     currentSurface_ = nullptr;
+}
+
+bool Renderer::BindMultisampleTarget(int width, int height, int samples) {
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples = std::min(samples, static_cast<int>(most));
+    if (samples < 2) return false;
+    if (multisample_.width != width || multisample_.height != height || multisample_.samples != samples) {
+        FreeMultisampleTarget();
+        glGenRenderbuffers(1, &multisample_.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, multisample_.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glGenRenderbuffers(1, &multisample_.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, multisample_.depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &multisample_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, multisample_.framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisample_.color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, multisample_.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Debug::LogWarning(Debug::Format("renderer: no ", samples, "-sample target; drawing without anti-aliasing"));
+            FreeMultisampleTarget();
+        }
+        // Remembered, made or not, so a failure is not tried again every frame.
+        multisample_.width = width;
+        multisample_.height = height;
+        multisample_.samples = samples;
+    }
+    if (!multisample_.framebuffer) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, multisample_.framebuffer);
+    return true;
+}
+
+void Renderer::FreeMultisampleTarget() {
+    if (multisample_.framebuffer) glDeleteFramebuffers(1, &multisample_.framebuffer);
+    if (multisample_.color) glDeleteRenderbuffers(1, &multisample_.color);
+    if (multisample_.depth) glDeleteRenderbuffers(1, &multisample_.depth);
+    multisample_ = {};
 }
 
 void Renderer::FreeSceneTarget() {
@@ -382,7 +433,7 @@ void Renderer::RenderCamera(engine::Camera& camera, float aspect, const engine::
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : transparent_) DrawMesh(item, view);
-    DrawParticles(view);
+    DrawParticles(view, quality.effectDensity);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
@@ -555,9 +606,9 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view) {
     stats_.triangles += gpu.indexCount / 3;
 }
 
-void Renderer::DrawParticles(const View& view) {
+void Renderer::DrawParticles(const View& view, float density) {
     const Scene& scene = *scene_;
-    if (scene.particles.empty()) return;
+    if (scene.particles.empty() || density <= 0.f) return;
     Vector3 right = Vector3(glm::row(view.view, 0)), up = Vector3(glm::row(view.view, 1));
     sprite_.Use();
     sprite_.Set("uMatrix", view.projection * view.view);
@@ -576,7 +627,14 @@ void Renderer::DrawParticles(const View& view) {
         Color tint = m ? m->color() : Color::White();
         bool local = ps->main.simulationSpace == engine::ParticleSystemSimulationSpace::Local;
         Matrix4 toWorld = local ? ps->transform().localToWorldMatrix() : Matrix4(1.f);
-        for (const engine::Particle& p : ps->particles()) {
+        // A thinner level draws an even share of each effect: particle i when the
+        // running count of density x i reaches a new whole number.
+        const auto& particles = ps->particles();
+        for (size_t i = 0; i < particles.size(); ++i) {
+            if (density < 1.f && std::floor(static_cast<float>(i + 1) * density) ==
+                                     std::floor(static_cast<float>(i) * density))
+                continue;
+            const engine::Particle& p = particles[i];
             Vector3 centre = Vector3(toWorld * Vector4(p.position, 1.f));
             float half = p.size * 0.5f;
             Vector3 a = right * half, b = up * half;

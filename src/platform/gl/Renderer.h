@@ -56,6 +56,7 @@ public:
         int cameras = 0, drawCalls = 0, triangles = 0, culled = 0, particles = 0, flares = 0, uiQuads = 0;
         int sceneWidth = 0, sceneHeight = 0;   // the size the cameras drew at
         int shadowCasters = 0;                 // drawn into the sun's shadow map
+        int samples = 1;                       // per pixel of the scene
     };
 
     Renderer();
@@ -81,6 +82,12 @@ private:
         GLuint framebuffer = 0, color = 0, depth = 0;
         int width = 0, height = 0;
     };
+    // The several-samples-a-pixel target of an anti-aliased level, resolved into
+    // the scene target or the window when the cameras are done.
+    struct MultisampleTarget {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0, samples = 0;
+    };
 
     void Collect();
     void CollectCameras();
@@ -97,11 +104,14 @@ private:
     int VariantOf(const DrawItem& item, const View& view) const;
     void SetFrameUniforms(ShaderProgram& program, const View& view);
     void DrawMesh(const DrawItem& item, const View& view);
-    void DrawParticles(const View& view);
+    void DrawParticles(const View& view, float density);
     void DrawFlares(int width, int height);
     void DrawUi(const engine::ui::DrawList& list, const UiAtlases* atlases, int width, int height);
     void MakeBuiltinTextures();
     void FreeSceneTarget();
+    // Binds the multisampled target for that size, making it when needed; false when it cannot be made.
+    bool BindMultisampleTarget(int width, int height, int samples);
+    void FreeMultisampleTarget();
 
     struct SurfaceProgram {
         std::unique_ptr<ShaderProgram> program;
@@ -112,6 +122,8 @@ private:
     std::vector<DrawItem> opaque_, transparent_;   // one camera's, in drawing order
     std::vector<const engine::Light*> nearestLights_;
     SceneTarget target_;
+    MultisampleTarget multisample_;
+    bool multisampled_ = false;   // this frame's cameras draw into multisample_
     std::unordered_map<int, SurfaceProgram> surfaces_;
     ShaderProgram* currentSurface_ = nullptr;
     uint64_t viewSerial_ = 0;
