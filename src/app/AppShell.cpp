@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "ads/local/LocalAdverts.h"
 #include "app/DesktopServices.h"
 #include "app/Screenshot.h"
 #include "app/UiProbe.h"
@@ -22,6 +23,7 @@
 #include "platform/gl/Renderer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scenes/AdvertScreensBuilder.h"
 #include "scenes/DemoScene.h"
 #include "engine/GameObject.h"
 #include "ride/GameManager.h"
@@ -58,7 +60,9 @@ int AppShell::Run() {
             // The autopilot presses keys before the frame, as a player's events arrive.
             if (autopilot_)
                 if (game::GameManager* gm = game::GameManager::Instance()) autopilot_->Drive(*gm, frame_);
-            engine_->Step(dt);
+            // A full-screen advert covers the game, which stands still behind it.
+            if (adverts_) adverts_->BeginFrame(dt);
+            engine_->Step(adverts_ ? adverts_->GameDelta(dt) : dt);
             // AUDIO: the sound backend mirrors the engine's sources once per frame.
             if (audio_) audio_->Update();
             services_->Update(engine::Application::isPaused());
@@ -130,6 +134,7 @@ int AppShell::Start() {
     // Crash reports, analytics, remote configuration, attribution and reminders.
     services_ = std::make_unique<DesktopServices>(ServicesConfig::FromEnvironment());
     services_->Start();
+    StartAdverts();
     RegisterScenes();
     std::string scene = options_.beforeFirstScene ? options_.beforeFirstScene() : std::string();
     if (scene.empty()) scene = StartSceneName();
@@ -137,6 +142,20 @@ int AppShell::Start() {
     engine_->scenes().LoadNow(scene);
     if (options_.autopilot) autopilot_ = std::make_unique<game::RideAutopilot>();
     return 0;
+}
+
+// The local advert service and the game's advert front on it; the window draws the
+// adverts, a run with no window plays them by themselves. The demo scene is the
+// engine's, not the game's: it has none.
+void AppShell::StartAdverts() {
+    if (options_.demo) return;
+    game::LocalAdverts::Settings settings;
+    settings.file = options_.ads;
+    settings.seed = options_.seed ? *options_.seed : engine::EngineConfig{}.seed;
+    adverts_ = std::make_unique<game::LocalAdverts>(std::move(settings));
+    adverts_->Build();
+    if (window_) game::AdvertScreensBuilder::Build(*adverts_);
+    adverts_->StartAdverts();
 }
 
 void AppShell::RegisterScenes() {
@@ -250,6 +269,7 @@ void AppShell::Pace(uint64_t frameStartTicks) {
 void AppShell::Shutdown() {
     // Scene objects go first: their OnDestroy may still talk to sound or drawing.
     engine_.reset();
+    adverts_.reset();    // after the advert front, which lets go of the service as it goes
     services_.reset();   // after the scene objects, which may still log events
     audio_.reset();
     uiSystem_.reset();

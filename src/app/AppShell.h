@@ -17,8 +17,9 @@ class UiSystem;
 } // namespace engine
 
 namespace game {
+class LocalAdverts;
 class RideAutopilot;
-}
+} // namespace game
 
 namespace platform {
 class AudioBackend;
@@ -59,6 +60,7 @@ private:
     int Start();
     void OpenPlayerStore();
     void RegisterScenes();
+    void StartAdverts();
     std::string StartSceneName() const;
     void PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& e);
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<engine::ui::UiSystem> uiSystem_;
     std::unique_ptr<game::RideAutopilot> autopilot_;   // --autopilot
     std::unique_ptr<DesktopServices> services_;
+    std::unique_ptr<game::LocalAdverts> adverts_;
     std::optional<EventScript> script_;
     std::unique_ptr<UiProbe> probe_;
     bool quitting_ = false;

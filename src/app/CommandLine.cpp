@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
 
 #include "app/Subcommands.h"
 #include "sim/RideSimulator.h"
@@ -53,6 +54,7 @@ void AddAppOptions(OptionTable& table, AppOptions& o) {
     table.Flag("--autopilot", o.autopilot, "let the autopilot ride (ride scenes)");
     table.Value("--size", WindowSize(o.width, o.height), "window size (default 1280x720)");
     table.Flag("--fullscreen", o.fullscreen, "start full screen (F11 toggles)");
+    table.Value("--ads", AdsFileKind(o.ads), "how the local advert service fills and pays (default: resources/Ads)");
     table.Rule([&o] {
         return o.headless && !o.screenshot.empty() ? "--screenshot needs drawing, and --headless draws nothing" : "";
     });
@@ -68,6 +70,14 @@ ValueKind GameModeKind(game::GameMode& target) {
 ValueKind BikeKind(std::string& target) { return NonEmptyText(target, "ID", "a bike identifier such as \"Motor 0\""); }
 
 ValueKind MissionKind(std::optional<int>& target) { return WholeNumber(target, 0, INT_MAX); }
+
+ValueKind AdsFileKind(std::string& target) {
+    return {"FILE", [&target](const std::string& path) {
+                if (path.empty() || !std::ifstream(path)) return "cannot read the advert service file '" + path + "'";
+                target = path;
+                return std::string();
+            }};
+}
 
 AppCommandLine ParseAppCommandLine(const std::vector<std::string>& args) {
     AppCommandLine parsed;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "ads/local/LocalAdverts.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -48,8 +49,9 @@ std::optional<KeyCode> KeyOf(const std::string& name) {
 // The results screen lets a player go after a few seconds; one that never
 // does still ends the simulation after a minute.
 constexpr int64_t kResultsFrameLimit = 3600;
-// A rewarded advert asked for at the results: with none coming in a second,
-// the player goes home instead.
+// A rewarded advert asked for at the results: with none coming in a second
+// (of the game's own frames: an advert that plays holds them), the player goes
+// home instead.
 constexpr int64_t kNoRewardFrames = 60;
 
 } // namespace
@@ -147,6 +149,14 @@ bool RideSimulator::Start(std::string& error) {
     started_ = true;
     SetUpRun();
 
+    // The adverts start as at the app's start, before the first scene.
+    LocalAdverts::Settings ads;
+    ads.file = options_.adsFile;
+    ads.seed = options_.seed;
+    ads.watch = options_.adsWatch;
+    adverts_ = std::make_unique<LocalAdverts>(std::move(ads));
+    adverts_->Start();
+
     RideSceneBuilder::RegisterScenes();
     const std::string scene = Utility::SelectScene();
     engine_->scenes().LoadNow(scene);
@@ -232,13 +242,26 @@ bool RideSimulator::StepFrame() {
         return StepResults();
     }
     if (SceneTime() >= options_.seconds || frames_ >= maxFrames_) return false;
+    const bool covered = BeginAdvertFrame();
     ApplyScriptedInput();
     if (autopilot_) autopilot_->Drive(*gm, frames_);
-    engine_->Step(kFrameSeconds);
-    ++frames_;
+    StepEngine(covered);
+    // Frames under an advert pass no game time and do not count against the ride.
+    if (!covered) ++frames_;
     AnswerContinueOffer();
     return true;
 }
+
+// The advert service catches up with the frame; true when a full-screen advert
+// covers the game for it.
+bool RideSimulator::BeginAdvertFrame() {
+    if (!adverts_) return false;
+    adverts_->BeginFrame(kFrameSeconds);
+    return adverts_->CoversTheGame();
+}
+
+// One frame, as the app's: under an advert the game stands still.
+void RideSimulator::StepEngine(bool covered) { engine_->Step(covered ? 0.f : kFrameSeconds); }
 
 void RideSimulator::ApplyScriptedInput() {
     const float now = SceneTime();
@@ -299,11 +322,15 @@ void RideSimulator::NoteRideEnd() {
 bool RideSimulator::StepResults() {
     GameFinish* results = engine::FindObjectOfType<GameFinish>(true);
     if (!results || !results->isShown() || results->hasLeft() || resultsFrames_ >= kResultsFrameLimit) return false;
-    if (results->isBonusPopupUp()) results->OkLevelBonusBtn();
-    else if (results->isLevelUpPopupUp()) results->OkLevelUpBtn();
-    else if (results->AreButtonsInteractive()) PressFinishButton(*results);
-    engine_->Step(kFrameSeconds);
-    ++resultsFrames_;
+    // Nothing on the screen can be pressed through an advert.
+    const bool covered = BeginAdvertFrame();
+    if (!covered) {
+        if (results->isBonusPopupUp()) results->OkLevelBonusBtn();
+        else if (results->isLevelUpPopupUp()) results->OkLevelUpBtn();
+        else if (results->AreButtonsInteractive()) PressFinishButton(*results);
+    }
+    StepEngine(covered);
+    if (!covered) ++resultsFrames_;
     return true;
 }
 

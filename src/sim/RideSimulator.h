@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/local/IAdViewer.h"
 #include "engine/Input.h"
 #include "common/GameEnums.h"
 
@@ -18,6 +19,7 @@ namespace game {
 
 class GameFinish;
 class GameManager;
+class LocalAdverts;
 class RideAutopilot;
 class RideTracer;
 
@@ -48,6 +50,8 @@ struct SimOptions {
     std::filesystem::path dataDir;         // empty: a fresh temporary folder, removed at the end
     SimFinishButton finish = SimFinishButton::Home;
     SimContinueAnswer continueAnswer = SimContinueAnswer::No;
+    std::filesystem::path adsFile;         // the local advert service's file; empty: the resource default
+    AdWatch adsWatch = AdWatch::Full;      // how the player watches full-screen adverts
 };
 
 struct SimSummary {
@@ -128,7 +132,12 @@ private:
     void PressFinishButton(GameFinish& results);
     void CloseStore();
 
+    bool BeginAdvertFrame();
+    void StepEngine(bool covered);
+
     SimOptions options_;
+    // The adverts outlive the engine that holds their front: declared first, gone last.
+    std::unique_ptr<LocalAdverts> adverts_;
     std::unique_ptr<engine::Engine> engine_;
     std::filesystem::path tempDir_;
     std::FILE* trace_ = nullptr;

@@ -36,6 +36,9 @@ public:
     // closed early), or the player tapped it. False for a show that is not playing.
     bool EndShow(uint64_t showId, bool watchedToEnd) { return stage_.End(showId, watchedToEnd); }
     bool ClickShow(uint64_t showId) { return stage_.Click(showId); }
+    // A full-screen advert covers the screen now, from the moment it starts to show to
+    // the moment it ends (any thread).
+    bool IsShowingFullScreen() const { return stage_.IsPlaying(); }
 
     // The banners on screen now, for the window to draw.
     std::vector<LocalBannerView> VisibleBanners() const;
