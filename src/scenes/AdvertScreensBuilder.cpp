@@ -134,6 +134,7 @@ void AdvertScreensBuilder::BuildPanel(LocalAdverts& adverts) {
                            {x, -210.f}, {width, 150.f});
     panel.bodyText->enableWordWrapping = true;
     GameObject& stars = UiKit::Node("Stars", words, {0.f, 1.f}, {0.f, 0.5f}, {x, -410.f}, {260.f, 44.f});
+    panel.starsRow = &stars;
     for (int k = 0; k < 5; ++k) {
         const Vector2 at{22.f + float(k) * 50.f, 0.f};
         UiKit::Decor("Off" + std::to_string(k), stars.transform(), kStarOff, "star", {0.f, 0.5f}, {0.5f, 0.5f}, at,

@@ -11,6 +11,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -47,12 +48,23 @@ void LocalAdPanel::ShowNext() {
     Tick();
 }
 
+// A long headline gets a smaller font rather than running off the card.
+void LocalAdPanel::FitOneLine(engine::ui::Text& text, float largest) {
+    text.fontSize = largest;
+    const auto* rect = text.GetComponent<engine::ui::RectTransform>();
+    const float width = rect ? rect->rect().width : 0.f, needed = text.preferredWidth();
+    if (width > 0.f && needed > width) text.fontSize = largest * width / needed;
+}
+
 void LocalAdPanel::Fill(const AdPresentation& ad) {
     const bool rewarded = ad.format == AdFormat::Rewarded;
     if (kindText) kindText->SetText(rewarded ? "REWARDED AD" : "AD");
     const AdCreative& c = ad.creative;
     if (picture) Ombra_Library::NET::AdPictures::ApplyAtHeight(*picture, Ombra_Library::NET::AdPictures::Of(c.image), pictureOverlay);
-    if (headlineText) headlineText->SetText(c.headline.empty() ? "Close Call" : c.headline);
+    if (headlineText) {
+        headlineText->SetText(c.headline.empty() ? "Close Call" : c.headline);
+        FitOneLine(*headlineText, headlineSize);
+    }
     if (bodyText) bodyText->SetText(c.body);
     if (advertiserText) advertiserText->SetText(c.advertiser);
     if (storeText) {
@@ -62,10 +74,11 @@ void LocalAdPanel::Fill(const AdPresentation& ad) {
     }
     if (callToActionText) callToActionText->SetText(c.callToAction.empty() ? "OPEN" : c.callToAction);
     if (adChoices) adChoices->SetActive(c.hasAdChoices);
+    // Less than half a star is no rating worth showing.
     const float rating = static_cast<float>(c.starRating);
+    if (starsRow) starsRow->SetActive(rating >= 0.5f);
     for (size_t k = 0; k < stars.size(); ++k) {
         if (!stars[k]) continue;
-        stars[k]->gameObject().SetActive(rating > 0.f);
         stars[k]->fillAmount = Ombra_Library::NET::Native_custom::NativeUIStar::StarFill(rating, static_cast<int>(k));
     }
 }

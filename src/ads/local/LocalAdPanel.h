@@ -55,11 +55,13 @@ public:
     engine::ui::Image* picture = nullptr;
     engine::ui::Image* pictureOverlay = nullptr;
     engine::ui::Text* headlineText = nullptr;
+    float headlineSize = 64.f;  // the largest; a long headline gets smaller
     engine::ui::Text* bodyText = nullptr;
     engine::ui::Text* advertiserText = nullptr;
     engine::ui::Text* storeText = nullptr;
     engine::ui::Text* callToActionText = nullptr;
     engine::GameObject* adChoices = nullptr;
+    engine::GameObject* starsRow = nullptr;
     std::array<engine::ui::Image*, 5> stars{};
 
 protected:
@@ -69,6 +71,7 @@ protected:
 private:
     void ShowNext();
     void Fill(const AdPresentation& ad);
+    static void FitOneLine(engine::ui::Text& text, float largest);
     void Tick();
     void End(bool watchedToEnd);
 

@@ -173,8 +173,8 @@ Color BikeWheels(Vector2 p) {
 struct Entry {
     const char* name;
     Shape shape;
-    // Most sprites take one cell; a wide picture spans several, and its shape is
-    // authored on [-w/h, w/h] x [-1, 1] so it keeps its proportions.
+    // Most sprites take one cell; a picture drawn large spans several, and its shape
+    // is authored on [-w/h, w/h] x [-1, 1] so it keeps its proportions.
     int cellsWide = 1;
     int cellsHigh = 1;
 };
@@ -202,9 +202,9 @@ std::vector<Entry> Shapes() {
         {"pause", [](Vector2 p) { return Solid(std::fabs(p.y) <= 0.8f && std::fabs(std::fabs(p.x) - 0.4f) <= 0.2f); }},
         {"play", [](Vector2 p) { return Solid(p.x >= -0.7f && std::fabs(p.y) <= (0.9f - p.x) * 0.55f); }},
         // The pictures of the house adverts.
-        {"gift", [](Vector2 p) { return Solid(Gift(p)); }},
-        {"brush", [](Vector2 p) { return Solid(Brush(p)); }},
-        {"calendar", [](Vector2 p) { return Solid(Calendar(p)); }},
+        {"gift", [](Vector2 p) { return Solid(Gift(p)); }, 2, 2},
+        {"brush", [](Vector2 p) { return Solid(Brush(p)); }, 2, 2},
+        {"calendar", [](Vector2 p) { return Solid(Calendar(p)); }, 2, 2},
         {"adchoices", [](Vector2 p) { return Solid(AdChoices(p)); }},
         {"bike", BikeBody, 4, 2},
         {"bike_wheels", BikeWheels, 4, 2},

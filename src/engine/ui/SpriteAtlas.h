@@ -24,9 +24,9 @@ struct Sprite {
 // "arrow_left", "arrow_up", "arrow_down", "star", "check", "cross", "pause",
 // "play", "gear", "lock", "white" (a plain square), and the coloured currency
 // icons "cash" and "diamond". Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
-// The house adverts' pictures: "gift", "brush", "calendar", "adchoices" and, twice as
-// wide as high, "bike" (white, tinted with a bike's colour) and "bike_wheels" (drawn
-// over it untinted).
+// The house adverts' pictures: "adchoices"; "gift", "brush" and "calendar" drawn large;
+// and, twice as wide as high, "bike" (tinted with a bike's colour) and "bike_wheels"
+// (drawn over it untinted).
 class SpriteAtlas {
 public:
     // The shared atlas; built on first use and never changed afterwards.
