@@ -40,6 +40,7 @@ public:
     void CallBack_CallToAction();
 
     bool isShowing() const { return current_.has_value(); }
+    bool isShowingRewarded() const { return current_ && current_->format == AdFormat::Rewarded; }
     // Seconds left of the countdown; 0 once the advert may be closed.
     float secondsLeft() const;
 
