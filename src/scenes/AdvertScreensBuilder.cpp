@@ -33,7 +33,7 @@ constexpr Color kBackdrop{0.03f, 0.04f, 0.07f, 1.f};
 constexpr Color kCard{0.09f, 0.11f, 0.16f, 1.f};
 constexpr Color kInkText{0.08f, 0.08f, 0.1f, 1.f};
 constexpr Color kStarOff{1.f, 1.f, 1.f, 0.18f};
-constexpr Vector2 kBannerSize{640.f, 80.f};   // covers none of the ride's controls at the bottom centre
+constexpr Vector2 kBannerSize{640.f, 64.f};   // covers none of the ride's or the garage's controls at the bottom centre
 
 engine::ui::Image& Picture(const std::string& name, Transform& parent, Vector2 size, engine::ui::Image*& overlay) {
     engine::ui::Image& image = UiKit::Decor(name, parent, Color::White(), nullptr, {0.5f, 0.5f}, {0.5f, 0.5f},
@@ -174,23 +174,23 @@ void AdvertScreensBuilder::BuildBanner(LocalAdverts& adverts) {
     banner.strip = &strip;
     banner.stripRect = strip.GetComponent<engine::ui::RectTransform>();
     Transform& t = strip.transform();
-    GameObject& slot = UiKit::Node("PictureSlot", t, {0.f, 0.5f}, {0.f, 0.5f}, {10.f, 0.f}, {120.f, 60.f});
+    GameObject& slot = UiKit::Node("PictureSlot", t, {0.f, 0.5f}, {0.f, 0.5f}, {10.f, 0.f}, {100.f, 50.f});
     engine::ui::Image& picture = UiKit::Decor("Picture", slot.transform(), Color::White(), nullptr, {0.5f, 0.5f},
-                                              {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 60.f});
+                                              {0.5f, 0.5f}, {0.f, 0.f}, {100.f, 50.f});
     banner.picture = &picture;
     banner.pictureOverlay = &UiKit::Fill(UiKit::Stretched("Overlay", picture.gameObject().transform()), Color::White());
     banner.pictureOverlay->raycastTarget = false;
-    banner.headlineText = &Text("Headline", t, 28.f, kInkText, TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f},
-                                {146.f, 0.f}, {300.f, 40.f});
+    banner.headlineText = &Text("Headline", t, 26.f, kInkText, TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f},
+                                {124.f, 0.f}, {330.f, 36.f});
     GameObject& badge = UiKit::Node("AdBadge", t, {0.f, 1.f}, {0.f, 1.f}, {0.f, 0.f}, {34.f, 20.f});
     UiKit::Fill(badge, UiKit::kAccent).raycastTarget = false;
     Text("Label", badge.transform(), 14.f, kInkText, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
          {34.f, 20.f})
         .SetText("Ad");
-    GameObject& action = UiKit::Node("CallToAction", t, {1.f, 0.5f}, {1.f, 0.5f}, {-12.f, 0.f}, {170.f, 54.f});
-    UiKit::Rounded(action, UiKit::kCool, 14.f).raycastTarget = false;
-    banner.callToActionText = &Text("Label", action.transform(), 22.f, UiKit::kText, TextAlignment::Center,
-                                    {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {170.f, 54.f});
+    GameObject& action = UiKit::Node("CallToAction", t, {1.f, 0.5f}, {1.f, 0.5f}, {-10.f, 0.f}, {160.f, 44.f});
+    UiKit::Rounded(action, UiKit::kCool, 12.f).raycastTarget = false;
+    banner.callToActionText = &Text("Label", action.transform(), 20.f, UiKit::kText, TextAlignment::Center,
+                                    {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {160.f, 44.f});
     strip.SetActive(false);
     banner.Attach(adverts.service());
 }

@@ -140,4 +140,86 @@ TEST(ResultsE2e, ACareerRideEndsOnItsResultsAndRetryRidesTheMissionAgain) {
     EXPECT_TRUE(profile["MissionDatas"]["0"]["isComplete"].get<bool>());
 }
 
+// The advert file of the next test: every rewarded advert fills at once with a card
+// for a bike and runs 15 s.
+constexpr const char* kBikeAdverts = R"({"initLatency": 0.2,
+  "mediation": {"defaults": {"fillRate": 1, "loadLatency": 0.5, "watchSeconds": 5}, "rewarded": {"watchSeconds": 15}},
+  "direct": {"defaults": {"fillRate": 0}},
+  "creatives": [{"headline": "Neon Viper", "body": "Rank 2 and waiting in the garage. Ride it today!",
+    "callToAction": "OPEN GARAGE", "advertiser": "Close Call", "price": "FREE", "store": "GARAGE",
+    "starRating": 4.6, "icon": "bike:Motor 2", "image": "bike:Motor 2"}]})";
+
+// The rewarded advert's panel covers the window: its dark backdrop and its amber badge.
+bool ShowsRewardedAdvert(const Picture& p) {
+    return p.Count(0.f, 0.15f, 1.f, 0.95f, Dark) > p.width * p.height / 6 && p.Count(0.03f, 0.04f, 0.17f, 0.08f, Amber) > 60;
+}
+
+// Mission 0 in the window: the star popup's OK and then a results button clicked every
+// few frames from well before the results show. Clicks that find nothing to press do
+// nothing, and on the advert's panel they land on its backdrop.
+std::string ResultsClicks(int from, int to, int buttonX, int buttonY) {
+    std::string script;
+    for (int f = from; f <= to; f += 20)
+        script += std::to_string(f) + " click 320 247\n" + std::to_string(f + 10) + " click " + std::to_string(buttonX) + " " +
+                  std::to_string(buttonY) + "\n";
+    return script;
+}
+
+// x3 on the results screen asks for a rewarded advert: it plays in the window, its
+// close button comes at the end of its countdown, and closing it pays the ride's cash
+// three times. A first run finds the frame the advert shows at; the same run again
+// closes it at its end; a third leaves by Home for the cash paid once.
+TEST(ResultsE2e, ARewardedAdvertInTheWindowPaysTheTripledCashOnceWatchedToItsEnd) {
+    const fs::path dir = WorkDir("rewarded_advert");
+    {
+        std::ofstream(dir / "ads.json") << kBikeAdverts;
+    }
+    constexpr int kFrom = 1500, kTo = 3600, kSeconds = 15;
+    const std::string common = "ride --mode career --mission 0 --scene map1Day --autopilot --seed 1 --size 640x360"
+                               " --fixed-dt 0.0166667 --ads " + (dir / "ads.json").string();
+    auto run = [&](const std::string& name, const std::string& script, int frames) {
+        std::ofstream(dir / (name + ".txt")) << script;
+        return RunApp("SDL_VIDEODRIVER=offscreen", common + " --frames " + std::to_string(frames) + " --script " +
+                                                       (dir / (name + ".txt")).string() + " --data-dir " +
+                                                       (dir / name).string());
+    };
+
+    std::string probe = ResultsClicks(kFrom, kTo, 538, 211);
+    for (int f = kFrom; f <= kTo; f += 20) probe += std::to_string(f) + " screenshot " + (dir / ("p" + std::to_string(f) + ".png")).string() + "\n";
+    const RunResult first = run("probe", probe, kTo + 1);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    int shownAt = -1;
+    for (int f = kFrom; f <= kTo && shownAt < 0; f += 20) {
+        Picture shot;
+        ASSERT_TRUE(shot.Load(dir / ("p" + std::to_string(f) + ".png"))) << f;
+        if (ShowsRewardedAdvert(shot)) shownAt = f;
+    }
+    ASSERT_GE(shownAt, 0) << "no rewarded advert came up in the window\n" << first.output;
+
+    // Its countdown is the advert's own clock: 15 s of frames from the moment it showed.
+    const int endsBy = shownAt + kSeconds * 60 + 10;
+    std::string watch = ResultsClicks(kFrom, shownAt, 538, 211);
+    watch += std::to_string(shownAt + 60) + " expect shown AdvertPanel\n";
+    watch += std::to_string(shownAt + 60) + " expect shown AdSkip\n";
+    watch += std::to_string(endsBy) + " expect shown AdClose\n";
+    watch += std::to_string(endsBy) + " screenshot " + (dir / "ended.png").string() + "\n";
+    watch += std::to_string(endsBy + 1) + " press AdClose\n";
+    const RunResult watched = run("watch", watch, endsBy + 200);
+    ASSERT_EQ(watched.exitCode, 0) << watched.output;
+    Picture ended;
+    ASSERT_TRUE(ended.Load(dir / "ended.png"));
+    EXPECT_TRUE(ShowsRewardedAdvert(ended));
+
+    const RunResult home = run("home", ResultsClicks(kFrom, kTo, 538, 271), kTo + 1);
+    ASSERT_EQ(home.exitCode, 0) << home.output;
+
+    Store tripled(dir / "watch" / "prefs.db"), once(dir / "home" / "prefs.db");
+    ASSERT_TRUE(tripled.open());
+    ASSERT_TRUE(once.open());
+    const int single = once.Int("Player_TotalCash").value_or(0);
+    EXPECT_GT(single, 300) << "the ride's cash with the mission's";
+    EXPECT_EQ(tripled.Int("Player_TotalCash").value_or(0), 3 * single);
+    EXPECT_EQ(tripled.Int("Reward count").value_or(0), 1);
+}
+
 } // namespace
