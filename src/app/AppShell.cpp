@@ -268,6 +268,7 @@ void AppShell::Pace(uint64_t frameStartTicks) {
 
 void AppShell::Shutdown() {
     // Scene objects go first: their OnDestroy may still talk to sound or drawing.
+    if (adverts_) adverts_->Stop();   // no advert notice reaches objects on their way out
     engine_.reset();
     adverts_.reset();    // after the advert front, which lets go of the service as it goes
     services_.reset();   // after the scene objects, which may still log events

@@ -1,5 +1,6 @@
 #include "scenes/RideWorld.h"
 
+#include "ads/native/NativeCamera.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/physics/Rigidbody.h"
@@ -86,6 +87,7 @@ void RideWorld::BuildCameraRig(RideLinks& links) {
     cam.clearFlags = engine::CameraClearFlags::Depth;
     cam.nearClipPlane = 0.1f;
     cam.farClipPlane = 700.f;
+    main.AddComponent<Ombra_Library::NET::Native_custom::NativeCamera>();   // a native banner draws over it
     auto& shaker = main.AddComponent<CameraShaker>();
     shaker.cam = &cam;
     shaker.skyCamera = &skyCam;

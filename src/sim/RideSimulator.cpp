@@ -60,6 +60,8 @@ RideSimulator::RideSimulator(SimOptions options) : options_(std::move(options)) 
 
 RideSimulator::~RideSimulator() {
     if (started_ && !finished_) Finish();
+    // No advert notice reaches the front's objects on their way out with the engine.
+    if (adverts_) adverts_->Stop();
 }
 
 const char* RideSimulator::ModeName(GameMode mode) {

@@ -70,6 +70,7 @@ Played PlayFourMinutes(uint64_t seed) {
         }
         played.interstitials = front.GetInterstitialCount();
         played.rewardedWatched = front.GetRewardCount() - played.rewardedClosedEarly;
+        adverts.Stop();
     }
     played.events = analytics.Names();
     return played;
@@ -131,6 +132,7 @@ TEST(LocalAdPanel, ARewardedAdvertClosesWithItsRewardOnlyOnceItsCountdownHasRunO
         for (int i = 0; i < 10; ++i) frame();
         EXPECT_FALSE(adverts.CoversTheGame());
         EXPECT_EQ(paid, giveUp ? 0 : 1) << (giveUp ? "given up on" : "watched to its end");
+        adverts.Stop();
     }
 }
 

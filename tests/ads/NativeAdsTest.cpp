@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "ads/FrontRig.h"
+#include "ads/native/NativeCamera.h"
 #include "ads/native/NativeUIBody.h"
 #include "ads/native/NativeUIHeadLine.h"
 #include "ads/native/NativeUIImages.h"
 #include "ads/native/NativeUIManager.h"
 #include "ads/native/NativeUIStar.h"
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -180,6 +182,53 @@ TEST(NativeManager, NothingIsLoadedWhileTheNativeAdvertsAreOff) {
     rig.Start(net, Placements({}));
     rig.Frames(10);
     EXPECT_TRUE(rig.direct.UnitsRequested(AdFormat::Native).empty());
+}
+
+// The native advert in the banner's place: drawn once a scene camera is there and an
+// advert has loaded, the normal banner hidden meanwhile; after every floor fails the
+// normal banner comes back until the next advert.
+TEST(NativeBannerManager, TakesTheBannersPlaceOnceACameraAndAnAdvertAreThereAndGivesItBackWhenNoneFills) {
+    FrontRig rig;
+    engine::GameObject& canvas = rig.world.Spawn("NativeBannerCanvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    engine::GameObject& strip = rig.world.Spawn("NativeBanner", &canvas.transform());
+    strip.AddComponent<engine::ui::RectTransform>().sizeDelta = {640.f, 64.f};
+    game::NativeLayoutBuilder::BuildStrip(strip, {640.f, 64.f});
+    auto& banner = *rig.front->NativeBannerManagerIns;
+    banner.SetBannerCanvas(&canvas);
+    EXPECT_FALSE(strip.activeSelf()) << "hidden until an advert is drawn";
+
+    NetworkInfor net = Mediation(0);
+    net.nativeBannerInforsIns = {true, 30.f, "bhi", "bme", "ball"};
+    StructAdsConfig config = Placements({});
+    config.isEnableNative = true;
+    config.banner = {true, true, Ombra_Library::NET::BannerPosition::BottomCenter};
+    rig.Start(net, config);
+    auto natives = [&] { return rig.direct.UnitsRequested(AdFormat::Native); };
+    ASSERT_EQ(natives(), (std::vector<std::string>{"bhi"}));
+    rig.direct.FillNative(rig.direct.Latest(AdFormat::Native), Parts("In the strip"));
+    rig.mediation.Loaded(AdFormat::Banner);
+    rig.Drain();
+    rig.Frames(30);
+    EXPECT_FALSE(strip.activeSelf()) << "no scene camera yet";
+    EXPECT_EQ(rig.mediation.Count("show banner", AdFormat::Banner), 0) << "the cores leave the banner to the native one";
+
+    engine::GameObject& camera = rig.world.Spawn("Main Camera");
+    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<Native_custom::NativeCamera>();
+    rig.Frames(3);
+    EXPECT_TRUE(strip.activeSelf());
+    EXPECT_EQ(banner.canvasCamera, camera.GetComponent<engine::Camera>());
+    EXPECT_EQ(rig.mediation.Count("hide banner", AdFormat::Banner), 1);
+
+    // The advert's time is up and no floor fills: the normal banner is back.
+    rig.world.StepSeconds(30.1f);
+    for (int i = 0; i < 3; ++i) {
+        rig.direct.Fail(rig.direct.Latest(AdFormat::Native));
+        rig.Drain();
+    }
+    EXPECT_FALSE(strip.activeSelf());
+    EXPECT_EQ(rig.mediation.Count("show banner", AdFormat::Banner), 1);
 }
 
 } // namespace

@@ -48,6 +48,9 @@ public:
     std::thread::id ThreadId() const { return scheduler_.WorkerId(); }
     // Manual clock: moves on and returns once every notice due by then was delivered.
     void Advance(double seconds) { scheduler_.Advance(seconds); }
+    // Ends the service's thread: no notice is delivered from here on, though the SDKs
+    // still answer calls. Their listeners may then go in any order.
+    void Stop() { scheduler_.Stop(); }
     // Returns once every notice due now was delivered.
     void WaitIdle() { scheduler_.WaitIdle(); }
 

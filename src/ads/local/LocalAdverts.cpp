@@ -54,6 +54,8 @@ void LocalAdverts::StartAdverts() { AdsManager::InitFromStoredConfiguration(); }
 
 void LocalAdverts::BeginFrame(float realSeconds) { service_->Advance(realSeconds > 0.f ? realSeconds : 0.f); }
 
+void LocalAdverts::Stop() { service_->Stop(); }
+
 bool LocalAdverts::CoversTheGame() const { return service_->IsShowingFullScreen(); }
 
 } // namespace game

@@ -34,7 +34,7 @@ public:
     };
 
     explicit LocalAdverts(Settings settings);
-    ~LocalAdverts();  // after the engine that holds the front: the service stops last
+    ~LocalAdverts();  // after the engine that holds the front, which still calls the SDKs as it goes
     LocalAdverts(const LocalAdverts&) = delete;
     LocalAdverts& operator=(const LocalAdverts&) = delete;
 
@@ -50,6 +50,9 @@ public:
     }
     // Once per frame, before the engine's step.
     void BeginFrame(float realSeconds);
+    // Before the engine that holds the front goes: no notice comes from here on, so
+    // the front's objects may go in any order.
+    void Stop();
     // A full-screen advert covers the game now.
     bool CoversTheGame() const;
     // The time the game's frame gets: none while an advert covers it.
