@@ -32,16 +32,7 @@ using engine::ui::TextAlignment;
 constexpr Color kBackdrop{0.03f, 0.04f, 0.07f, 1.f};
 constexpr Color kCard{0.09f, 0.11f, 0.16f, 1.f};
 constexpr Color kInkText{0.08f, 0.08f, 0.1f, 1.f};
-constexpr Color kStarOff{1.f, 1.f, 1.f, 0.18f};
 constexpr Vector2 kBannerSize{640.f, 64.f};   // covers none of the ride's or the garage's controls at the bottom centre
-
-engine::ui::Image& Picture(const std::string& name, Transform& parent, Vector2 size, engine::ui::Image*& overlay) {
-    engine::ui::Image& image = UiKit::Decor(name, parent, Color::White(), nullptr, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                            {0.f, 0.f}, size);
-    overlay = &UiKit::Fill(UiKit::Stretched("Overlay", image.gameObject().transform()), Color::White());
-    overlay->raycastTarget = false;
-    return image;
-}
 
 engine::ui::Text& Text(const std::string& name, Transform& parent, float size, const Color& color,
                        TextAlignment alignment, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 box) {
@@ -122,7 +113,8 @@ void AdvertScreensBuilder::BuildPanel(LocalAdverts& adverts) {
     GameObject& stage = UiKit::Node("PictureArea", card.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {40.f, 0.f},
                                     {760.f, 620.f});
     UiKit::Rounded(stage, UiKit::kPanelLight, 28.f).raycastTarget = false;
-    panel.picture = &Picture("Picture", stage.transform(), {680.f, 340.f}, panel.pictureOverlay);
+    panel.picture = &NativeLayoutBuilder::Picture("Picture", stage.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
+                                                  {680.f, 340.f}, panel.pictureOverlay);
 
     Transform& words = card.transform();
     const float x = 840.f, width = 620.f;
@@ -133,19 +125,7 @@ void AdvertScreensBuilder::BuildPanel(LocalAdverts& adverts) {
     panel.bodyText = &Text("Body", words, 34.f, UiKit::kMuted, TextAlignment::TopLeft, {0.f, 1.f}, {0.f, 1.f},
                            {x, -210.f}, {width, 150.f});
     panel.bodyText->enableWordWrapping = true;
-    GameObject& stars = UiKit::Node("Stars", words, {0.f, 1.f}, {0.f, 0.5f}, {x, -410.f}, {260.f, 44.f});
-    panel.starsRow = &stars;
-    for (int k = 0; k < 5; ++k) {
-        const Vector2 at{22.f + float(k) * 50.f, 0.f};
-        UiKit::Decor("Off" + std::to_string(k), stars.transform(), kStarOff, "star", {0.f, 0.5f}, {0.5f, 0.5f}, at,
-                     {44.f, 44.f});
-        engine::ui::Image& on = UiKit::Decor("Star" + std::to_string(k), stars.transform(), UiKit::kAccent, "star",
-                                             {0.f, 0.5f}, {0.5f, 0.5f}, at, {44.f, 44.f});
-        on.type = engine::ui::Image::Type::Filled;
-        on.fillMethod = engine::ui::Image::FillMethod::Horizontal;
-        on.fillOrigin = engine::ui::Image::Left;
-        panel.stars[static_cast<size_t>(k)] = &on;
-    }
+    panel.starsRow = &NativeLayoutBuilder::StarRow(words, {0.f, 1.f}, {x, -410.f}, 44.f, panel.stars);
     panel.storeText = &Text("Store", words, 30.f, UiKit::kMuted, TextAlignment::Left, {0.f, 1.f}, {0.f, 0.5f},
                             {x + 290.f, -410.f}, {330.f, 44.f});
     engine::ui::Button& action = UiKit::TextButton("AdCallToAction", words, "", 44.f, UiKit::kAccent, {0.f, 0.f},
@@ -175,11 +155,8 @@ void AdvertScreensBuilder::BuildBanner(LocalAdverts& adverts) {
     banner.stripRect = strip.GetComponent<engine::ui::RectTransform>();
     Transform& t = strip.transform();
     GameObject& slot = UiKit::Node("PictureSlot", t, {0.f, 0.5f}, {0.f, 0.5f}, {10.f, 0.f}, {100.f, 50.f});
-    engine::ui::Image& picture = UiKit::Decor("Picture", slot.transform(), Color::White(), nullptr, {0.5f, 0.5f},
-                                              {0.5f, 0.5f}, {0.f, 0.f}, {100.f, 50.f});
-    banner.picture = &picture;
-    banner.pictureOverlay = &UiKit::Fill(UiKit::Stretched("Overlay", picture.gameObject().transform()), Color::White());
-    banner.pictureOverlay->raycastTarget = false;
+    banner.picture = &NativeLayoutBuilder::Picture("Picture", slot.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
+                                                   {100.f, 50.f}, banner.pictureOverlay);
     banner.headlineText = &Text("Headline", t, 26.f, kInkText, TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f},
                                 {124.f, 0.f}, {330.f, 36.f});
     GameObject& badge = UiKit::Node("AdBadge", t, {0.f, 1.f}, {0.f, 1.f}, {0.f, 0.f}, {34.f, 20.f});

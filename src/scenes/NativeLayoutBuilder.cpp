@@ -64,32 +64,11 @@ void Badge(Transform& parent, Vector2 position, float height) {
 }
 
 NativeUIStar& Stars(NativeUIManager& layout, Transform& parent, Vector2 anchor, Vector2 position, float side) {
-    GameObject& row = UiKit::Node("Stars", parent, anchor, {0.f, 0.5f}, position, {side * 5.6f, side});
+    std::array<engine::ui::Image*, 5> images{};
+    GameObject& row = NativeLayoutBuilder::StarRow(parent, anchor, position, side, images);
     auto& stars = Part<NativeUIStar>(layout, row);
-    for (int k = 0; k < 5; ++k) {
-        const Vector2 at{side * 0.5f + float(k) * side * 1.15f, 0.f};
-        UiKit::Decor("Off" + std::to_string(k), row.transform(), kStarOff, "star", {0.f, 0.5f}, {0.5f, 0.5f}, at,
-                     {side, side});
-        engine::ui::Image& on =
-            UiKit::Decor("Star" + std::to_string(k), row.transform(), UiKit::kAccent, "star", {0.f, 0.5f},
-                         {0.5f, 0.5f}, at, {side, side});
-        on.type = engine::ui::Image::Type::Filled;
-        on.fillMethod = engine::ui::Image::FillMethod::Horizontal;
-        on.fillOrigin = engine::ui::Image::Left;
-        stars.starImgs[static_cast<size_t>(k)] = &on;
-    }
+    stars.starImgs = images;
     return stars;
-}
-
-// A picture with its overlay (a bike's wheels) stretched over it.
-engine::ui::Image& Picture(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
-                           Vector2 size, engine::ui::Image*& overlay) {
-    engine::ui::Image& image =
-        UiKit::Decor(name, parent, engine::Color::White(), nullptr, anchor, pivot, position, size);
-    GameObject& over = UiKit::Stretched("Overlay", image.gameObject().transform());
-    overlay = &UiKit::Fill(over, engine::Color::White());
-    overlay->raycastTarget = false;
-    return image;
 }
 
 engine::ui::Text& ButtonPart(NativeUIManager& layout, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
@@ -105,6 +84,35 @@ engine::ui::Text& ButtonPart(NativeUIManager& layout, Transform& parent, Vector2
 }
 
 } // namespace
+
+engine::ui::Image& NativeLayoutBuilder::Picture(const std::string& name, Transform& parent, Vector2 anchor,
+                                                Vector2 pivot, Vector2 position, Vector2 size,
+                                                engine::ui::Image*& overlay) {
+    engine::ui::Image& image =
+        UiKit::Decor(name, parent, engine::Color::White(), nullptr, anchor, pivot, position, size);
+    GameObject& over = UiKit::Stretched("Overlay", image.gameObject().transform());
+    overlay = &UiKit::Fill(over, engine::Color::White());
+    overlay->raycastTarget = false;
+    return image;
+}
+
+GameObject& NativeLayoutBuilder::StarRow(Transform& parent, Vector2 anchor, Vector2 position, float side,
+                                         std::array<engine::ui::Image*, 5>& stars) {
+    GameObject& row = UiKit::Node("Stars", parent, anchor, {0.f, 0.5f}, position, {side * 5.6f, side});
+    for (int k = 0; k < 5; ++k) {
+        const Vector2 at{side * 0.5f + float(k) * side * 1.15f, 0.f};
+        UiKit::Decor("Off" + std::to_string(k), row.transform(), kStarOff, "star", {0.f, 0.5f}, {0.5f, 0.5f}, at,
+                     {side, side});
+        engine::ui::Image& on =
+            UiKit::Decor("Star" + std::to_string(k), row.transform(), UiKit::kAccent, "star", {0.f, 0.5f},
+                         {0.5f, 0.5f}, at, {side, side});
+        on.type = engine::ui::Image::Type::Filled;
+        on.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+        on.fillOrigin = engine::ui::Image::Left;
+        stars[static_cast<size_t>(k)] = &on;
+    }
+    return row;
+}
 
 NativeUIManager& NativeLayoutBuilder::BuildCard(GameObject& slot, Vector2 size) {
     auto& layout = slot.AddComponent<NativeUIManager>();

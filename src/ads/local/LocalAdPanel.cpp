@@ -60,7 +60,8 @@ void LocalAdPanel::Fill(const AdPresentation& ad) {
     const bool rewarded = ad.format == AdFormat::Rewarded;
     if (kindText) kindText->SetText(rewarded ? "REWARDED AD" : "AD");
     const AdCreative& c = ad.creative;
-    if (picture) Ombra_Library::NET::AdPictures::ApplyAtHeight(*picture, Ombra_Library::NET::AdPictures::Of(c.image), pictureOverlay);
+    using Ombra_Library::NET::AdPictures;
+    if (picture) AdPictures::ApplyAtHeight(*picture, AdPictures::Of(c.image), pictureOverlay);
     if (headlineText) {
         headlineText->SetText(c.headline.empty() ? "Close Call" : c.headline);
         FitOneLine(*headlineText, headlineSize);
