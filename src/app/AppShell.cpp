@@ -152,6 +152,7 @@ void AppShell::StartAdverts() {
     game::LocalAdverts::Settings settings;
     settings.file = options_.ads;
     settings.seed = options_.seed ? *options_.seed : engine::EngineConfig{}.seed;
+    settings.coldStartAdvert = !options_.beforeFirstScene && options_.scene.empty();
     adverts_ = std::make_unique<game::LocalAdverts>(std::move(settings));
     adverts_->Build();
     if (window_) game::AdvertScreensBuilder::Build(*adverts_);

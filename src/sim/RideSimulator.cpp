@@ -26,6 +26,7 @@
 #include "persistence/Globals.h"
 #include "sim/RideAutopilot.h"
 #include "sim/RideTracer.h"
+#include "scenes/LoadSceneManagerTemplate.h"
 #include "scenes/RideSceneBuilder.h"
 #include "screens/GameFinish.h"
 #include "screens/UIContinuePopup.h"
@@ -151,11 +152,15 @@ bool RideSimulator::Start(std::string& error) {
     started_ = true;
     SetUpRun();
 
+    // The results screen leaves through the game's transition, as in the app.
+    LoadSceneManagerTemplate::Register();
+
     // The adverts start as at the app's start, before the first scene.
     LocalAdverts::Settings ads;
     ads.file = options_.adsFile;
     ads.seed = options_.seed;
     ads.watch = options_.adsWatch;
+    ads.coldStartAdvert = false;   // the ride starts with no start-up screen before it
     adverts_ = std::make_unique<LocalAdverts>(std::move(ads));
     adverts_->Start();
 
@@ -212,6 +217,9 @@ void RideSimulator::SetUpRun() {
     // As the app's start-up does before any menu: the stored settings and last
     // selections first, so the scenario's choices below win over them.
     Globals::InitializeSettings();
+    // Every simulated ride is the first of a fresh game, as `closecall sim` is:
+    // the traffic warms up again, or a second ride in one process would differ.
+    GameStateManager::trafficWarmedUp = false;
     GameStateManager::gameMode = options_.mode;
     GameStateManager::gameState = GameState::Running;
     GameStateManager::motorState = MotorState::Going;

@@ -6,6 +6,7 @@
 #include "ads/Level2AdMediation.h"
 #include "ads/Level3AdMediation.h"
 #include "ads/OpenAppAdAdmob.h"
+#include "ads/NetConfigsSO.h"
 #include "ads/local/LocalAdService.h"
 #include "ads/native/NativeBannerManager.h"
 #include "ads/native/NativeManager.h"
@@ -20,6 +21,8 @@ LocalAdverts::LocalAdverts(Settings settings)
       service_(std::make_unique<LocalAdService>(LoadLocalAdServiceConfig(settings_.file), settings_.seed,
                                                 LocalAdScheduler::Clock::Manual)) {
     service_->SetWatch(settings_.watch);
+    configs_ = NetConfigsSO::Ins();
+    if (!settings_.coldStartAdvert) configs_.useAppOpenAdmob = false;
 }
 
 LocalAdverts::~LocalAdverts() = default;
@@ -43,10 +46,11 @@ void LocalAdverts::Build() {
     links.mediation = &service_->Mediation();
     links.direct = &service_->Direct();
     links.openAppAdmob = &openApp;
+    links.configs = &configs_;
     links.analytics = &analytics_;
     links.syncNotices = [service = service_.get()] { service->WaitIdle(); };
     front.Connect(links);
-    openApp.Connect(&front, &service_->Direct());
+    openApp.Connect(&front, &service_->Direct(), &configs_);
     front_ = engine::Ref<AdsManager>(&front);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ads/AdsAnalyticsFront.h"
+#include "ads/NetConfigsSO.h"
 #include "ads/local/IAdViewer.h"
 #include "engine/Object.h"
 
@@ -31,6 +32,9 @@ public:
         std::filesystem::path file;  // the service's configuration; empty: the resource default
         uint64_t seed = 1;
         AdWatch watch = AdWatch::AsConfigured;  // how adverts play when no viewer watches them
+        // The direct SDK's app-open advert at a cold start belongs to the game's start-up:
+        // a run that skips it (straight into a ride) has none.
+        bool coldStartAdvert = true;
     };
 
     explicit LocalAdverts(Settings settings);
@@ -65,6 +69,7 @@ private:
     Settings settings_;
     std::unique_ptr<LocalAdService> service_;
     Ombra_Library::NET::AdsAnalyticsFront analytics_;
+    Ombra_Library::NET::NetConfigsSO configs_;  // the built-in asset, as this run uses it
     engine::Ref<Ombra_Library::NET::AdsManager> front_;
 };
 

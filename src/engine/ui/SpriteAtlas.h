@@ -22,8 +22,9 @@ struct Sprite {
 // drawn, not when first named) so that no image files ship: white shapes (tinted by the Image
 // colour) such as "circle", "ring", "rounded", "triangle", "arrow_right",
 // "arrow_left", "arrow_up", "arrow_down", "star", "check", "cross", "pause",
-// "play", "gear", "lock", "white" (a plain square), and the coloured currency
-// icons "cash" and "diamond". Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
+// "play", "gear", "lock", "flag" (chequered), "trophy", "white" (a plain square),
+// "rounded_outline" (the rim of "rounded"), and the coloured currency icons "cash" and "diamond".
+// Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
 // The house adverts' pictures: "adchoices"; "gift", "brush" and "calendar" drawn large;
 // and, twice as wide as high, "bike" (tinted with a bike's colour) and "bike_wheels"
 // (drawn over it untinted).
