@@ -8,6 +8,7 @@
 #include "ads/local/LocalAdService.h"
 #include "ads/native/NativeUIStar.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,10 +20,17 @@ namespace game {
 LocalAdPanel::~LocalAdPanel() = default;
 
 void LocalAdPanel::Attach(LocalAdService& service) {
-    service_ = &service;
-    relay_.SetHost(Ombra_Library::NET::AdsManager::Ins());
-    service.SetViewer(this);
     if (panel) panel->SetActive(false);
+    // The adverts reach the panel through the advert front's queue; with no front the
+    // service plays them by itself rather than wait for a panel that never shows.
+    Ombra_Library::NET::AdsManager* front = Ombra_Library::NET::AdsManager::Ins();
+    if (!front) {
+        engine::Debug::LogWarning("Advert panel: no advert front; adverts play without it");
+        return;
+    }
+    service_ = &service;
+    relay_.SetHost(front);
+    service.SetViewer(this);
 }
 
 void LocalAdPanel::OnDestroy() {
