@@ -71,6 +71,7 @@ void AdvertScreensBuilder::BuildPanel(LocalAdverts& adverts) {
     // The top line: what kind of advert, the reward's countdown, the way out.
     GameObject& kind = UiKit::Node("Kind", root.transform(), {0.f, 1.f}, {0.f, 1.f}, {48.f, -40.f}, {300.f, 56.f});
     UiKit::Rounded(kind, UiKit::kAccent, 16.f).raycastTarget = false;
+    panel.kindBadge = kind.GetComponent<engine::ui::RectTransform>();
     panel.kindText = &Text("Label", kind.transform(), 30.f, kInkText, TextAlignment::Center, {0.5f, 0.5f},
                            {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 56.f});
     panel.rewardText = &Text("Reward", root.transform(), 34.f, UiKit::kMuted, TextAlignment::Left, {0.f, 1.f},

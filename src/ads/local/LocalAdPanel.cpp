@@ -67,6 +67,12 @@ void LocalAdPanel::FitOneLine(engine::ui::Text& text, float largest) {
 void LocalAdPanel::Fill(const AdPresentation& ad) {
     const bool rewarded = ad.format == AdFormat::Rewarded;
     if (kindText) kindText->SetText(rewarded ? "REWARDED AD" : "AD");
+    // The badge is as wide as what it says, the reward's countdown just after it.
+    if (kindBadge && kindText) {
+        kindBadge->sizeDelta.x = kindText->preferredWidth() + kBadgePadding;
+        if (auto* reward = rewardText ? rewardText->GetComponent<engine::ui::RectTransform>() : nullptr)
+            reward->anchoredPosition.x = kindBadge->anchoredPosition.x + kindBadge->sizeDelta.x + kBadgePadding * 0.6f;
+    }
     const AdCreative& c = ad.creative;
     using Ombra_Library::NET::AdPictures;
     if (picture) AdPictures::ApplyAtHeight(*picture, AdPictures::Of(c.image), pictureOverlay);

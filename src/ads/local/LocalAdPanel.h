@@ -13,6 +13,7 @@ class GameObject;
 namespace engine::ui {
 class Button;
 class Image;
+class RectTransform;
 class Text;
 } // namespace engine::ui
 
@@ -27,6 +28,8 @@ class LocalAdService;
 // while the game behind it stands still.
 class LocalAdPanel : public engine::Component, public IAdViewer {
 public:
+    static constexpr float kBadgePadding = 48.f;  // canvas units around the kind's text
+
     ~LocalAdPanel() override;
 
     // Wires the panel to the service and makes it the service's viewer.
@@ -46,7 +49,8 @@ public:
 
     // --- scene references ---
     engine::GameObject* panel = nullptr;        // everything shown while an advert plays
-    engine::ui::Text* kindText = nullptr;       // "AD", "REWARDED AD"
+    engine::ui::RectTransform* kindBadge = nullptr;
+    engine::ui::Text* kindText = nullptr;       // "AD", "REWARDED AD", on its badge
     engine::ui::Text* countdownText = nullptr;
     engine::GameObject* countdown = nullptr;
     engine::ui::Image* progressFill = nullptr;  // how much of the advert has run
