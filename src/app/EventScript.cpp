@@ -152,6 +152,11 @@ std::optional<EventScript> EventScript::Parse(const std::string& text, std::stri
             rest = first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
             if (kind == "text" && !name.empty()) e.args.push_back(rest);
             else if (!rest.empty()) e.args.push_back(rest);
+        } else if (e.verb == "press") {
+            // The name is the rest of the line: object names may hold spaces ("Challege 3").
+            std::string name;
+            for (std::string w; words >> w;) name += (name.empty() ? "" : " ") + w;
+            if (!name.empty()) e.args.push_back(name);
         } else {
             for (std::string w; words >> w;) e.args.push_back(w);
         }

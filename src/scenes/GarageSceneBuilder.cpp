@@ -318,6 +318,8 @@ void GarageSceneBuilder::BuildRoot() {
     const GarageScreensBuilder& screens = screens_;
     screens.home->mainGarageManager = root;
     screens.bikes->mainGarageManager = root;
+    // A bike won in the daily calendar is shown through the root.
+    screens.daily->mainGarageManager = root;
     MainGarageManager& r = *root;
     r.cameraManager = cameraManager;
     r.homeGarageManager = screens.home;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "garage/MainGarageManager.h"
 #include "scenes/UiKit.h"
 #include "uianim/TweenAnimation.h"
@@ -28,6 +29,29 @@ void GarageUi::BindRoot(engine::ui::Button& button, std::function<void(MainGarag
     Bind(button, [action = std::move(action)] {
         if (MainGarageManager* garage = MainGarageManager::Instance()) action(*garage);
     }, isBack);
+}
+
+namespace {
+GameObject& Row(const std::string& name, Transform& parent, float anchorY, float offset, float height, float left,
+                float right) {
+    GameObject& go = engine::CreateGameObject(name, &parent);
+    auto& rt = go.AddComponent<engine::ui::RectTransform>();
+    rt.SetAnchors({0.f, anchorY}, {1.f, anchorY});
+    rt.pivot = {0.5f, anchorY};
+    rt.sizeDelta = {-(left + right), height};
+    rt.anchoredPosition = {(left - right) * 0.5f, offset};
+    return go;
+}
+} // namespace
+
+GameObject& GarageUi::TopRow(const std::string& name, Transform& parent, float top, float height, float left,
+                             float right) {
+    return Row(name, parent, 1.f, -top, height, left, right);
+}
+
+GameObject& GarageUi::BottomRow(const std::string& name, Transform& parent, float bottom, float height, float left,
+                                float right) {
+    return Row(name, parent, 0.f, bottom, height, left, right);
 }
 
 GameObject& GarageUi::ScreenRoot(const std::string& name, Transform& canvas, const std::string& title, bool backdrop,

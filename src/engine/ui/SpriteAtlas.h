@@ -23,7 +23,10 @@ struct Sprite {
 // colour) such as "circle", "ring", "rounded", "triangle", "arrow_right",
 // "arrow_left", "arrow_up", "arrow_down", "star", "check", "cross", "pause",
 // "play", "gear", "lock", "flag" (chequered), "trophy", "white" (a plain square),
-// "rounded_outline" (the rim of "rounded"), and the coloured currency icons "cash" and "diamond".
+// "rounded_outline" (the rim of "rounded"), "motorbike", "halo" (a dashed ring),
+// the places "highway", "desert", "city", "winter", the traffic directions
+// "oneway" and "twoway", the coloured currency icons "cash" and "diamond", and
+// the coloured scenery "tree", "pine", "cactus", "mountain", "house".
 // Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
 // The house adverts' pictures: "adchoices"; "gift", "brush" and "calendar" drawn large;
 // and, twice as wide as high, "bike" (tinted with a bike's colour) and "bike_wheels"
