@@ -10,6 +10,7 @@
 #include "ads/Level3AdMediation.h"
 #include "ads/NetConfigsSO.h"
 #include "ads/NoAdsAnalytics.h"
+#include "ads/RemoteConfig.h"
 #include "ads/native/NativeBannerManager.h"
 #include "ads/native/NativeManager.h"
 #include "ads/native/NativeUIManager.h"
@@ -77,6 +78,8 @@ void AdsManager::OnDestroy() {
     if (isDuplicate_) return;
     if (installed_) game::ServiceFronts::SetAdverts(nullptr);
     installed_ = false;
+    if (configuredToken_) RemoteConfig::OnFetchComplete.Remove(configuredToken_);
+    configuredToken_ = 0;
     if (instance_.get() == this) instance_.reset();
     AdsThreadCallback.Clear();
 }
@@ -177,11 +180,40 @@ void AdsManager::InitFromStoredConfiguration() {
         return;
     }
     const NetConfigsSO& asset = self->links_.configs ? *self->links_.configs : NetConfigsSO::Ins();
-    InitDataNetwork(StoredOr(kDataNetworkKey, asset.dataNetworkAndroid));
-    InitAdsConfig(StoredOr(kAdsConfigKey, asset.adsConfigsAndroid));
+    ApplyConfiguration(StoredOr(kDataNetworkKey, asset.dataNetworkAndroid), StoredOr(kAdsConfigKey, asset.adsConfigsAndroid));
+}
+
+void AdsManager::ApplyConfiguration(std::string_view dataNetworkJson, std::string_view adsConfigJson) {
+    InitDataNetwork(dataNetworkJson);
+    InitAdsConfig(adsConfigJson);
     InitMediation();
-    // What the remote configuration's fetch-complete notice will start.
+    // The break countdown counts from the configuration, as from each full-screen advert.
     if (BreakAdsInterstitial* breaks = BreakAdsInterstitial::Ins()) breaks->WaitToShow();
+}
+
+void AdsManager::StartWhenConfigured() {
+    AdsManager* self = Ins();
+    if (!self) {
+        engine::Debug::LogWarning("AdsManager: no advert front; adverts stay off");
+        return;
+    }
+    RemoteConfig* config = RemoteConfig::Ins();
+    if (!config) {
+        InitFromStoredConfiguration();
+        return;
+    }
+    if (config->isFetchCompleted()) {
+        ApplyConfiguration(config->data_network, config->ads_config);
+        return;
+    }
+    self->configuredToken_ = RemoteConfig::OnFetchComplete.Add([] {
+        AdsManager* front = Ins();
+        RemoteConfig* final = RemoteConfig::Ins();
+        if (!front || !final) return;
+        RemoteConfig::OnFetchComplete.Remove(front->configuredToken_);
+        front->configuredToken_ = 0;
+        ApplyConfiguration(final->data_network, final->ads_config);
+    });
 }
 
 // --- interstitials ---

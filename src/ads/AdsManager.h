@@ -81,9 +81,15 @@ public:
     static void InitAdsConfig(std::string_view adsConfigJson);
     // Chooses and starts the ad core, once per app start, after InitAdsConfig.
     static void InitMediation();
+    // The final texts of both: InitDataNetwork, InitAdsConfig, InitMediation, and the
+    // break countdown started.
+    static void ApplyConfiguration(std::string_view dataNetworkJson, std::string_view adsConfigJson);
     // The start without a remote configuration: the stored copies of "dataNetwork" and
-    // "ads_config" when there are any, else the built-in texts, then InitMediation.
+    // "ads_config" when there are any, else the built-in texts.
     static void InitFromStoredConfiguration();
+    // The adverts start once the remote configuration is final (at once if it already
+    // is); with no remote configuration in this run, from InitFromStoredConfiguration.
+    static void StartWhenConfigured();
 
     // --- requests (game::IAdvertFront) ---
     void ShowInterstitial(std::string_view pos, std::function<void()> actionDone) override;
@@ -157,6 +163,7 @@ private:
     std::string lastInterstitialPos_;
     std::string lastRewardedPos_;
     bool mediationStarted_ = false;
+    int configuredToken_ = 0;  // the wait for the remote configuration; 0: none
     bool isDuplicate_ = false;
     bool installed_ = false;  // the game's advert front
 };

@@ -1,11 +1,16 @@
 #include "sim/RideSimulator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "ads/AdsManager.h"
+#include "ads/RemoteConfig.h"
 #include "ads/local/LocalAdverts.h"
+#include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -21,6 +26,7 @@
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
 #include "persistence/UserSetting.h"
+#include "ride/GameController.h"
 #include "ride/GameManager.h"
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
@@ -28,6 +34,7 @@
 #include "sim/RideTracer.h"
 #include "scenes/LoadSceneManagerTemplate.h"
 #include "scenes/RideSceneBuilder.h"
+#include "scenes/ServiceObjectsBuilder.h"
 #include "screens/GameFinish.h"
 #include "screens/UIContinuePopup.h"
 #include "traffic/TrafficManager.h"
@@ -57,12 +64,14 @@ constexpr int64_t kNoRewardFrames = 60;
 
 } // namespace
 
-RideSimulator::RideSimulator(SimOptions options) : options_(std::move(options)) {}
+RideSimulator::RideSimulator(SimOptions options)
+    : options_(std::move(options)), batchBefore_(engine::Application::isBatchMode()) {}
 
 RideSimulator::~RideSimulator() {
     if (started_ && !finished_) Finish();
     // No advert notice reaches the front's objects on their way out with the engine.
     if (adverts_) adverts_->Stop();
+    engine::Application::SetBatchMode(batchBefore_);
 }
 
 const char* RideSimulator::ModeName(GameMode mode) {
@@ -147,9 +156,15 @@ std::optional<std::vector<SimInputEvent>> RideSimulator::ParseInput(const std::s
 
 bool RideSimulator::Start(std::string& error) {
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{0.02f, 0.3333f, options_.seed});
+    // Nothing of the ride is seen or heard: its scene builds no meshes and asks for no sounds.
+    engine::Application::SetBatchMode(true);
     engine::Input::Reset();
     if (!OpenStore(error)) return false;
     started_ = true;
+    if (options_.services) {
+        options_.services->Start();
+        RunServicesStartUp();
+    }
     SetUpRun();
 
     // The results screen leaves through the game's transition, as in the app.
@@ -162,7 +177,12 @@ bool RideSimulator::Start(std::string& error) {
     ads.watch = options_.adsWatch;
     ads.coldStartAdvert = false;   // the ride starts with no start-up screen before it
     adverts_ = std::make_unique<LocalAdverts>(std::move(ads));
-    adverts_->Start();
+    adverts_->Build();
+    // By the configuration the services' start-up settled on, as in the game.
+    if (remoteAdverts_)
+        Ombra_Library::NET::AdsManager::ApplyConfiguration(remoteAdverts_->dataNetwork, remoteAdverts_->adsConfig);
+    else
+        adverts_->StartAdverts();
 
     RideSceneBuilder::RegisterScenes();
     const std::string scene = Utility::SelectScene();
@@ -213,6 +233,44 @@ bool RideSimulator::OpenStore(std::string& error) {
     return true;
 }
 
+// The game's start-up of its outside services, as the start-up scene runs it
+// before the first ride: attribution (at most its 7 s wait), analytics, the
+// remote configuration and the source choice. It runs on an engine of its own,
+// so the ride's clocks and random draws are the same with services or without;
+// the ride's earning settings then take the configuration it settled on.
+void RideSimulator::RunServicesStartUp() {
+    // The time-out path takes about 7 s of game time; past that only the network is waited for.
+    constexpr int64_t kFramesBeforeWaitingOnTheNetwork = 8 * 60;
+    constexpr auto kLongestWait = std::chrono::seconds(20);
+    std::optional<std::string> customConfig;
+    {
+        engine::Engine startUp(engine::EngineConfig{0.02f, 0.3333f, options_.seed});
+        ServiceObjectsBuilder::Build();
+        const auto token = Ombra_Library::NET::RemoteConfig::OnFetchComplete.Add([this, &customConfig] {
+            const Ombra_Library::NET::RemoteConfig& config = *Ombra_Library::NET::RemoteConfig::Ins();
+            customConfig = config.custom_config;
+            remoteAdverts_ = RemoteAdverts{config.data_network, config.ads_config};
+        });
+        const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+        for (int64_t frame = 0; !customConfig; ++frame) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                engine::Debug::LogWarning("sim: the services' start-up did not finish; the ride keeps its own earnings");
+                break;
+            }
+            startUp.Step(kFrameSeconds);
+            UpdateServices(false);
+            if (frame > kFramesBeforeWaitingOnTheNetwork) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Ombra_Library::NET::RemoteConfig::OnFetchComplete.Remove(token);
+    }
+    if (customConfig)
+        engine::CreateGameObject("GameController").AddComponent<GameController>().OnRemoteConfigFetched(*customConfig);
+}
+
+void RideSimulator::UpdateServices(bool inBackground) {
+    if (options_.services) options_.services->Update(inBackground);
+}
+
 void RideSimulator::SetUpRun() {
     // As the app's start-up does before any menu: the stored settings and last
     // selections first, so the scenario's choices below win over them.
@@ -256,6 +314,7 @@ bool RideSimulator::StepFrame() {
     ApplyScriptedInput();
     if (autopilot_) autopilot_->Drive(*gm, frames_);
     StepEngine(covered);
+    UpdateServices(false);
     // Frames under an advert pass no game time and do not count against the ride.
     if (!covered) ++frames_;
     AnswerContinueOffer();
@@ -340,6 +399,7 @@ bool RideSimulator::StepResults() {
         else if (results->AreButtonsInteractive()) PressFinishButton(*results);
     }
     StepEngine(covered);
+    UpdateServices(false);
     if (!covered) ++resultsFrames_;
     return true;
 }
@@ -389,8 +449,10 @@ SimSummary RideSimulator::Finish() {
     // As the app at quit: the pause notification (the player data is saved), then quit.
     if (engine_) {
         engine_->SendApplicationPause(true);
+        UpdateServices(true);
         engine_->SendApplicationQuit();
     }
+    if (options_.services) options_.services->Stop();
     if (trace_) std::fclose(trace_);
     trace_ = nullptr;
     if (tracer_) tracer_->file = nullptr;

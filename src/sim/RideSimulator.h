@@ -37,6 +37,19 @@ enum class SimFinishButton { Next, Retry, Home, X3 };
 // How a simulated player answers each continue offer.
 enum class SimContinueAnswer { No, Diamond, Ad };
 
+// The outside services of a simulated run (analytics log, attribution, remote
+// configuration), set up by the app around the simulator; tests leave them out.
+class ISimServices {
+public:
+    virtual ~ISimServices() = default;
+    // Once the data folder is chosen, before anything is logged or fetched.
+    virtual void Start() = 0;
+    // After every frame, as the app does.
+    virtual void Update(bool inBackground) = 0;
+    // At the end, before the data folder is let go.
+    virtual void Stop() = 0;
+};
+
 struct SimOptions {
     GameMode mode = GameMode::Endless;
     std::optional<int> mission;            // the current career mission to set
@@ -50,6 +63,9 @@ struct SimOptions {
     std::filesystem::path dataDir;         // empty: a fresh temporary folder, removed at the end
     SimFinishButton finish = SimFinishButton::Home;
     SimContinueAnswer continueAnswer = SimContinueAnswer::No;
+    // Non-owning. With services the game's start-up of them runs before the ride
+    // (RunServicesStartUp); null: the ride runs without them.
+    ISimServices* services = nullptr;
     std::filesystem::path adsFile;         // the local advert service's file; empty: the resource default
     AdWatch adsWatch = AdWatch::Full;      // how the player watches full-screen adverts
 };
@@ -124,6 +140,8 @@ public:
 
 private:
     bool OpenStore(std::string& error);
+    void RunServicesStartUp();
+    void UpdateServices(bool inBackground);
     void SetUpRun();
     void ApplyScriptedInput();
     void AnswerContinueOffer();
@@ -136,6 +154,12 @@ private:
     void StepEngine(bool covered);
 
     SimOptions options_;
+    // The advert texts the services' start-up settled on.
+    struct RemoteAdverts {
+        std::string dataNetwork;
+        std::string adsConfig;
+    };
+    std::optional<RemoteAdverts> remoteAdverts_;
     // The adverts outlive the engine that holds their front: declared first, gone last.
     std::unique_ptr<LocalAdverts> adverts_;
     std::unique_ptr<engine::Engine> engine_;
@@ -149,6 +173,7 @@ private:
     float topSpeedKmh_ = 0.f;
     bool started_ = false;
     bool finished_ = false;
+    bool batchBefore_ = false;   // the process's batch mode before this ride set it
     std::unique_ptr<RideAutopilot> autopilot_;
     // The ride as it ended, before its results screen ran.
     std::optional<SimSummary> rideEnd_;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "ads/AdsAnalyticsFront.h"
 #include "ads/CheckReadyRewardBtn.h"
 #include "ads/FrontRig.h"
 #include "engine/Time.h"
@@ -134,25 +133,6 @@ TEST(CheckReadyRewardBtn, FollowsTheRewardedAdvertsReadinessEveryHalfSecondWhile
     EXPECT_EQ(heard.size(), 3u) << "an inactive button watches nothing";
     button.SetActive(true);
     EXPECT_EQ(heard, (std::vector<char>{'N', 'R', 'N', 'R'}));
-}
-
-TEST(AdsAnalyticsFront, AdvertEventsAndRevenueRecordsReachTheAnalyticsFront) {
-    testsupport::RecordingAnalytics analytics;
-    AdsAnalyticsFront front;
-    front.LogAdEvent("ombra_fa_show", "home_play");
-    const AdRevenueRecord record{"applovin_max_sdk", "unit", "placement", "INTER", 0.004, "USD", "HouseAds"};
-    front.LogEventAdImpressionPos(record, "home_play", 3);
-    front.LogEventAdImpression({"admob_sdk", "", "", "BANNER", 0.001, "USD", "AdMob"});
-    EXPECT_EQ(analytics.Names(), (std::vector<std::string>{"ombra_fa_show", "ad_impression", "ombra_ad_impression_inter",
-                                                           "ad_impression", "ombra_ad_impression_banner"}));
-    EXPECT_EQ(analytics.Parameter("ombra_fa_show", "ombra_ads_pos"), "home_play");
-    EXPECT_EQ(analytics.Parameter("ad_impression", "ad_platform"), "applovin_max_sdk");
-    EXPECT_EQ(analytics.Parameter("ad_impression", "ad_source"), "HouseAds");
-    EXPECT_EQ(analytics.Parameter("ad_impression", "ombra_ads_count"), "3");
-    EXPECT_EQ(analytics.Parameter("ombra_ad_impression_inter", "ombra_ads_pos"), "home_play");
-    ASSERT_EQ(analytics.events[1].parameters.size(), 8u);
-    EXPECT_EQ(analytics.events[1].parameters[3], game::AnalyticsParameter("value", 0.004));
-    EXPECT_TRUE(analytics.events[4].parameters.empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/FrontRig.h"
+#include "ads/RemoteConfig.h"
 #include "common/ServiceFronts.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
@@ -243,6 +244,19 @@ TEST(AdsManager, WithoutARemoteConfigurationTheStoredCopyComesBeforeTheBuiltInTe
     AdsManager::InitFromStoredConfiguration();
     EXPECT_FLOAT_EQ(rig.front->adsConfig.minTimeInterstitialShow, 20.f);
     EXPECT_EQ(rig.front->adsCoreIns, rig.front->MaxVsAdmobFloorVsCollapIns);
+}
+
+TEST(AdsManager, WithARemoteConfigurationTheAdvertsStartOnceItIsFinal) {
+    FrontRig rig;
+    auto& config = rig.world.Spawn("RemoteConfig").AddComponent<RemoteConfig>();
+    AdsManager::StartWhenConfigured();
+    EXPECT_FALSE(rig.front->isMediationStarted()) << "not before the configuration is final";
+    config.data_network = R"({"typeMediation": 1})";
+    config.ads_config = R"({"isEnableInterstitial": true, "minTimeInterstitialShow": 33})";
+    config.CompleteFetch();
+    EXPECT_TRUE(rig.front->isMediationStarted());
+    EXPECT_EQ(rig.front->adsCoreIns, rig.front->MaxVsAdmobFloorIns);
+    EXPECT_FLOAT_EQ(rig.front->adsConfig.minTimeInterstitialShow, 33.f);
 }
 
 TEST(AdsManager, PlayTimeCountsRealSecondsPausedRideOrNot) {

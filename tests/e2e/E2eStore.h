@@ -28,10 +28,16 @@ public:
         Query(key, [&](sqlite3_stmt* s) { out = sqlite3_column_int(s, 0); });
         return out;
     }
+    std::optional<std::string> Text(const std::string& key) const {
+        std::optional<std::string> out;
+        Query(key, [&](sqlite3_stmt* s) {
+            const unsigned char* text = sqlite3_column_text(s, 0);
+            out = text ? reinterpret_cast<const char*>(text) : "";
+        });
+        return out;
+    }
     nlohmann::json Record(const std::string& key) const {
-        std::string text;
-        Query(key, [&](sqlite3_stmt* s) { text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
-        return nlohmann::json::parse(text, nullptr, false);
+        return nlohmann::json::parse(Text(key).value_or(""), nullptr, false);
     }
     // Replaces a record that is there; false when it is not.
     bool SetRecord(const std::string& key, const nlohmann::json& record) {

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/BreakAdsInterstitial.h"
+#include "ads/FirebaseEvent.h"
 #include "ads/Level1AdMediation.h"
 #include "ads/Level2AdMediation.h"
 #include "ads/Level3AdMediation.h"
@@ -47,14 +48,14 @@ void LocalAdverts::Build() {
     links.direct = &service_->Direct();
     links.openAppAdmob = &openApp;
     links.configs = &configs_;
-    links.analytics = &analytics_;
+    links.analytics = &FirebaseEvent::AdsAnalytics();
     links.syncNotices = [service = service_.get()] { service->WaitIdle(); };
     front.Connect(links);
     openApp.Connect(&front, &service_->Direct(), &configs_);
     front_ = engine::Ref<AdsManager>(&front);
 }
 
-void LocalAdverts::StartAdverts() { AdsManager::InitFromStoredConfiguration(); }
+void LocalAdverts::StartAdverts() { AdsManager::StartWhenConfigured(); }
 
 void LocalAdverts::BeginFrame(float realSeconds) { service_->Advance(realSeconds > 0.f ? realSeconds : 0.f); }
 

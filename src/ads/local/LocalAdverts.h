@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "ads/AdsAnalyticsFront.h"
 #include "ads/NetConfigsSO.h"
 #include "ads/local/IAdViewer.h"
 #include "engine/Object.h"
@@ -45,8 +44,8 @@ public:
     // Builds the front in the current engine (objects that survive every scene); the
     // window's advert screens are built on it before the adverts start.
     void Build();
-    // Starts the adverts from the stored configuration or the built-in one, until the
-    // remote configuration does it once it has been applied.
+    // Starts the adverts once the remote configuration is final, or at once from the
+    // stored or built-in configuration when this run has none.
     void StartAdverts();
     void Start() {
         Build();
@@ -68,7 +67,6 @@ public:
 private:
     Settings settings_;
     std::unique_ptr<LocalAdService> service_;
-    Ombra_Library::NET::AdsAnalyticsFront analytics_;
     Ombra_Library::NET::NetConfigsSO configs_;  // the built-in asset, as this run uses it
     engine::Ref<Ombra_Library::NET::AdsManager> front_;
 };
