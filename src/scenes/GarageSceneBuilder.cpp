@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/native/NativeCamera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -279,6 +280,7 @@ void GarageSceneBuilder::BuildCameraRig() {
     camera.backgroundColor = kClear;
     camera.nearClipPlane = 0.1f;
     camera.farClipPlane = 60.f;
+    garageCamera->AddComponent<Ombra_Library::NET::Native_custom::NativeCamera>();   // a native banner draws over it
     auto& fit = garageCamera->AddComponent<CameraAspectFit>();
     fit.camera = &camera;
 

@@ -28,6 +28,9 @@ struct Sprite {
 // "oneway" and "twoway", the coloured currency icons "cash" and "diamond", and
 // the coloured scenery "tree", "pine", "cactus", "mountain", "house".
 // Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
+// The house adverts' pictures: "adchoices"; "gift", "brush" and "calendar" drawn large;
+// and, twice as wide as high, "bike" (tinted with a bike's colour) and "bike_wheels"
+// (drawn over it untinted).
 class SpriteAtlas {
 public:
     // The shared atlas; built on first use and never changed afterwards.
@@ -55,7 +58,12 @@ private:
     int height_ = 512;
     mutable std::once_flag drawn_;
     mutable std::vector<uint8_t> pixels_;
+    struct PixelCell {
+        int x, y, w, h;  // in atlas pixels
+    };
+
     std::vector<Sprite> sprites_;
+    std::vector<PixelCell> cells_;  // per sprite, in the same order
     std::vector<int> inlineSprites_;
 };
 
