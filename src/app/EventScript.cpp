@@ -23,6 +23,15 @@ bool ToFloat(const std::string& s, float& out) {
     return !s.empty() && end == s.c_str() + s.size();
 }
 
+// What is left of a line, without the spaces around it.
+std::string RestOfLine(std::istringstream& words) {
+    std::string rest;
+    std::getline(words, rest);
+    const size_t first = rest.find_first_not_of(" \t");
+    const size_t last = rest.find_last_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
+}
+
 // How many arguments each verb takes, and a check of them.
 std::string Check(const EventScript::Entry& e) {
     auto need = [&](size_t n) { return e.args.size() == n ? std::string() : "'" + e.verb + "' takes " + std::to_string(n) + " arguments"; };
@@ -133,13 +142,12 @@ std::optional<EventScript> EventScript::Parse(const std::string& text, std::stri
             words >> kind >> name;
             if (!kind.empty()) e.args.push_back(kind);
             if (!name.empty()) e.args.push_back(name);
-            std::string rest;
-            std::getline(words, rest);
-            const size_t first = rest.find_first_not_of(" \t");
-            const size_t last = rest.find_last_not_of(" \t\r");
-            rest = first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
+            const std::string rest = RestOfLine(words);
             if (kind == "text" && !name.empty()) e.args.push_back(rest);
             else if (!rest.empty()) e.args.push_back(rest);
+        } else if (e.verb == "press") {
+            // The name is the rest of the line: list entries are named after their records ("Motor 1").
+            if (std::string name = RestOfLine(words); !name.empty()) e.args.push_back(std::move(name));
         } else {
             for (std::string w; words >> w;) e.args.push_back(w);
         }

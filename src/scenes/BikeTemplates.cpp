@@ -13,7 +13,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "catalogue/ResourcesWrapper.h"
+#include "common/GameConst.h"
+#include "motor/BikeLook.h"
 #include "motor/MotorMover.h"
+#include "persistence/UserMotorData.h"
 #include "presentation/CameraMover.h"
 
 namespace game {
@@ -63,6 +66,16 @@ engine::Transform& Wheel(engine::GameObject& model, const char* name, float z) {
     tyre.transform().SetLocalEulerAngles({0.f, 0.f, 90.f});   // axle along x
     return hub.transform();
 }
+// The paint, body skin and gloves the player chose for this bike in the garage.
+void PutOnLook(const BikeTemplateData& data, engine::GameObject& model, engine::GameObject& leftHand,
+               engine::GameObject& rightHand) {
+    const BikeLook look = BikeLook::InUse(data.motorId.empty() ? UserMotorData::GetUseMotorId() : data.motorId);
+    for (const char* part : {"Tank", "Fairing"})
+        if (engine::Transform* body = model.transform().Find(part))
+            if (auto* renderer = body->gameObject().GetComponent<engine::MeshRenderer>()) look.PaintBody(renderer->material());
+    for (engine::GameObject* hand : {&leftHand, &rightHand})
+        if (auto* renderer = hand->GetComponent<engine::MeshRenderer>()) look.Glove(renderer->material());
+}
 } // namespace
 
 BikeTemplateData BikeTemplates::DataFor(const std::string& templatePath) {
@@ -77,11 +90,12 @@ BikeTemplateData BikeTemplates::DataFor(const std::string& templatePath) {
 }
 
 void BikeTemplates::RegisterAll() {
-    std::vector<std::string> paths{kDefaultTemplate};
+    std::vector<std::pair<std::string, std::string>> bikes{{kDefaultTemplate, GameConst::DefaultMotorId}};
     for (const MotorStats* stats : ResourcesWrapper::GetAllMotorStats())
-        if (stats && !stats->InGameMotorPrefab.empty()) paths.push_back(stats->InGameMotorPrefab);
-    for (const std::string& path : paths) {
+        if (stats && !stats->InGameMotorPrefab.empty()) bikes.emplace_back(stats->InGameMotorPrefab, stats->GetId());
+    for (const auto& [path, motorId] : bikes) {
         BikeTemplateData data = DataFor(path);
+        data.motorId = motorId;
         engine::Templates::Register(path, [data](engine::GameObject& root) { Build(root, data); });
     }
 }
@@ -106,6 +120,7 @@ void BikeTemplates::Build(engine::GameObject& root, const BikeTemplateData& data
     engine::GameObject& bars = Part(model, "Handlebar", {0.f, 1.0f, 0.45f}, Box({0.7f, 0.04f, 0.04f}, chrome), chrome);
     engine::GameObject& leftHand = Part(bars, "LeftHand", {-0.3f, 0.03f, 0.f}, Box({0.1f, 0.08f, 0.12f}, dark), dark);
     engine::GameObject& rightHand = Part(bars, "RightHand", {0.3f, 0.03f, 0.f}, Box({0.1f, 0.08f, 0.12f}, dark), dark);
+    PutOnLook(data, model, leftHand, rightHand);
     engine::GameObject& dial = Part(bars, "SpeedDial", {0.f, 0.1f, 0.05f}, Box({0.16f, 0.16f, 0.02f}, dark), dark);
     engine::GameObject& needle =
         Part(dial, "SpeedNeedle", {0.f, 0.f, -0.012f}, Box({0.01f, 0.07f, 0.005f}, {1.f, 0.2f, 0.1f, 1.f}),

@@ -17,6 +17,9 @@ struct BikeTemplateData {
     float frontLength = 1.05f;
     engine::Color bodyColor{0.85f, 0.12f, 0.1f, 1.f};
     float analogSpeedMax = 200.f;
+    // The catalogue bike the template is for: its paint, skin and gloves in use
+    // come from the player data when the bike is built (empty: the bike in use).
+    std::string motorId;
 };
 
 // The in-ride bike templates, one per catalogue bike, registered under the

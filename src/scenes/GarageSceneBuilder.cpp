@@ -21,6 +21,7 @@
 #include "garage/GarageManager.h"
 #include "garage/HomeGarageManager.h"
 #include "garage/MainGarageManager.h"
+#include "garage/MotorCustomizePopup.h"
 #include "garage/TurntableSpin.h"
 #include "garage/UIManagerHandle.h"
 #include "menus/GameSettingManager.h"
@@ -68,7 +69,8 @@ struct View {
 const View kViews[] = {
     {CameraManager::Mode::Home, "Home", {14.f, -38.f, 0.f}, {0.f, -0.05f, -6.2f}},
     {CameraManager::Mode::Garage, "Garage", {12.f, -62.f, 0.f}, {0.f, -0.18f, -5.3f}},
-    {CameraManager::Mode::CustomizeMode, "Customize", {17.f, 32.f, 0.f}, {0.f, -0.1f, -4.4f}},
+    // Close to the bike's side, which sits left of the customisation panel.
+    {CameraManager::Mode::CustomizeMode, "Customize", {14.f, -80.f, 0.f}, {1.15f, -0.12f, -4.3f}},
     {CameraManager::Mode::GarageRotation, "GarageRotation", {12.f, -62.f, 0.f}, {0.f, -0.2f, -6.2f}},
 };
 
@@ -316,6 +318,7 @@ void GarageSceneBuilder::BuildRoot() {
     const GarageScreensBuilder& screens = screens_;
     screens.home->mainGarageManager = root;
     screens.bikes->mainGarageManager = root;
+    screens.customizePopup->mainGarageManager = root;
     MainGarageManager& r = *root;
     r.cameraManager = cameraManager;
     r.homeGarageManager = screens.home;

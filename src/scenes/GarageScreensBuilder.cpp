@@ -30,6 +30,9 @@
 #include "menus/GameSettingManager.h"
 #include "rewards/DailyLoginManager.h"
 #include "rewards/ShopManager.h"
+#include "scenes/BikeScreenBuilder.h"
+#include "scenes/GaragePopupsBuilder.h"
+#include "scenes/GarageUi.h"
 #include "scenes/UiKit.h"
 #include "uianim/TweenAnimation.h"
 
@@ -48,24 +51,6 @@ constexpr Color kPlay = UiKit::kAccent;
 constexpr Color kCareer{0.13f, 0.4f, 0.78f, 1.f};
 constexpr Color kTile{0.11f, 0.13f, 0.19f, 0.92f};
 constexpr Color kDim{0.f, 0.f, 0.f, 0.62f};
-
-// Every button sounds, then does its work.
-void Bind(engine::ui::Button& button, std::function<void()> action, bool isBack = false) {
-    button.onClick.AddListener([action = std::move(action), isBack] {
-        if (MainGarageManager* garage = MainGarageManager::Instance()) {
-            if (isBack) garage->CallBack_ButtonBack();
-            else garage->CallBack_ButtonClick();
-        }
-        action();
-    });
-}
-
-// A navigation button of the garage root (found when pressed: the root is built last).
-void BindRoot(engine::ui::Button& button, std::function<void(MainGarageManager&)> action, bool isBack = false) {
-    Bind(button, [action = std::move(action)] {
-        if (MainGarageManager* garage = MainGarageManager::Instance()) action(*garage);
-    }, isBack);
-}
 
 // A full-screen screen: its fade, an opaque backdrop when the showroom is not
 // behind it, and its title under the top bar. Built inactive: the switcher shows it.
@@ -121,7 +106,7 @@ engine::ui::Text& CurrencyPill(const std::string& name, Transform& bar, const ch
                                                  {1.f, 0.5f}, {widePosX, 0.f}, {wideW, 86.f});
     UiKit::Layout(pill.gameObject(), {1.f, 0.5f}, {1.f, 0.5f}, {widePosX, 0.f}, {wideW, 86.f}, {1.f, 0.5f},
                   {1.f, 0.5f}, {tallPosX, 0.f}, {tallW, 80.f});
-    BindRoot(pill, std::move(open));
+    GarageUi::BindRoot(pill, std::move(open));
     pill.GetComponent<RoundedImage>()->radius = 43.f;
     // The pill's own label is not used: the amount sits between the icon and the plus.
     pill.transform().Find("Label")->gameObject().SetActive(false);
@@ -168,30 +153,11 @@ GameModeStats RecordFor(GameMode mode) {
     return fallback;
 }
 
-void BuildMotorCard(GameObject& root) {
-    UiKit::Place(root, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {250.f, 150.f});
-    GameObject& selected = UiKit::Node("Selected", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
-                                       {262.f, 162.f});
-    UiKit::Rounded(selected, UiKit::kAccent, 20.f).raycastTarget = false;
-    selected.SetActive(false);
-    GameObject& face = UiKit::Stretched("Face", root.transform());
-    auto* rt = face.GetComponent<engine::ui::RectTransform>();
-    rt->SetOffsetMin({4.f, 4.f});
-    rt->SetOffsetMax({-4.f, -4.f});
-    UiKit::Rounded(face, {0.08f, 0.1f, 0.15f, 0.95f}, 16.f).raycastTarget = false;
-    // The card itself takes the press (its own image is clear).
-    root.AddComponent<TouchArea>();
-    root.AddComponent<engine::ui::Button>();
-    UiKit::Label("Rank", root.transform(), "E", 44.f, UiKit::kAccent, TextAlignment::Left, {0.f, 1.f}, {0.f, 1.f},
-                 {18.f, -10.f}, {120.f, 60.f});
-    UiKit::Label("Name", root.transform(), "", 30.f, UiKit::kText, TextAlignment::Left, {0.f, 0.f}, {0.f, 0.f},
-                 {18.f, 14.f}, {222.f, 50.f});
-}
-
 } // namespace
 
 void GarageScreensBuilder::RegisterTemplates() {
-    if (!engine::Templates::Has(kMotorCardTemplate)) engine::Templates::Register(kMotorCardTemplate, BuildMotorCard);
+    BikeScreenBuilder::RegisterTemplates();
+    GaragePopupsBuilder::RegisterTemplates();
 }
 
 void GarageScreensBuilder::Build() {
@@ -207,6 +173,9 @@ void GarageScreensBuilder::Build() {
     BuildDaily(root);
     BuildShop(root);
     BuildSettings(root);
+    // Over every screen, under the top bar (its back button closes it).
+    customizePopup = &GaragePopupsBuilder::BuildCustomizePopup(root);
+    bikes->motorCustomizePopup = customizePopup;
     BuildTopBar(root);
 }
 
@@ -232,10 +201,7 @@ MotorInfoDisplay& GarageScreensBuilder::BuildBikeInfo(Transform& screen, Vector2
                  {0.f, 1.f}, {0.f, 1.f}, {180.f, -22.f}, {440.f, 36.f});
     info.nameTxt = &UiKit::Label("BikeName", card.transform(), "", 60.f, UiKit::kText, TextAlignment::Left,
                                  {0.f, 1.f}, {0.f, 1.f}, {180.f, -58.f}, {700.f, 76.f});
-    for (int i = 0; i < 5; ++i)
-        info.stars.push_back(&UiKit::Decor("Star" + std::to_string(i), card.transform(), UiKit::kAccent, "star",
-                                           {0.f, 0.f}, {0.f, 0.f}, {180.f + 50.f * static_cast<float>(i), 26.f},
-                                           {44.f, 44.f}));
+    info.starGroup = &GarageUi::StarRow(card.transform(), {0.f, 0.f}, {180.f, 26.f}, 44.f);
     return info;
 }
 
@@ -251,13 +217,13 @@ void GarageScreensBuilder::BuildHome(Transform& canvas) {
                                                  {1.f, 0.f}, {-60.f, 200.f}, {540.f, 170.f}, "play");
     UiKit::Layout(play.gameObject(), {1.f, 0.f}, {1.f, 0.f}, {-60.f, 200.f}, {540.f, 170.f}, {0.5f, 0.f},
                   {0.5f, 0.f}, {0.f, 390.f}, {880.f, 170.f});
-    BindRoot(play, [](MainGarageManager& garage) { garage.CallBack_ChooseGameMode(false); });
+    GarageUi::BindRoot(play, [](MainGarageManager& garage) { garage.CallBack_ChooseGameMode(false); });
 
     engine::ui::Button& careerButton = UiKit::TextButton("CareerButton", screen.transform(), "CAREER", 56.f, kCareer,
                                                          {1.f, 0.f}, {1.f, 0.f}, {-60.f, 60.f}, {540.f, 120.f}, "star");
     UiKit::Layout(careerButton.gameObject(), {1.f, 0.f}, {1.f, 0.f}, {-60.f, 60.f}, {540.f, 120.f}, {0.5f, 0.f},
                   {0.5f, 0.f}, {0.f, 240.f}, {880.f, 130.f});
-    BindRoot(careerButton, [](MainGarageManager& garage) { garage.CallBack_CarrerMode(false); });
+    GarageUi::BindRoot(careerButton, [](MainGarageManager& garage) { garage.CallBack_CarrerMode(false); });
 
     struct Tile { const char* name; const char* caption; const char* icon; void (*action)(MainGarageManager&); };
     const Tile tiles[] = {
@@ -272,59 +238,15 @@ void GarageScreensBuilder::BuildHome(Transform& canvas) {
                                                      kTile, {0.f, 0.f}, {0.f, 0.f}, widePos, {185.f, 185.f});
         UiKit::Layout(tile.gameObject(), {0.f, 0.f}, {0.f, 0.f}, widePos, {185.f, 185.f}, {0.5f, 0.f}, {0.5f, 0.f},
                       tallPos, {270.f, 160.f});
-        BindRoot(tile, tiles[i].action);
+        GarageUi::BindRoot(tile, tiles[i].action);
     }
     screen.SetActive(false);
 }
 
-// The bike screen: the bike's card and a snapping strip of every bike.
+// The bike screen and its upgrade popup have a builder of their own.
 void GarageScreensBuilder::BuildBikes(Transform& canvas) {
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = ScreenRoot("BikeScreen", canvas, "GARAGE", false, animation);
-    bikes = &screen.AddComponent<GarageManager>();
-    bikes->animation = animation;
-    bikes->cardTemplate = kMotorCardTemplate;
-    bikes->motorInfoDisplay = &BuildBikeInfo(screen.transform(), {0.f, 1.f}, {0.f, 1.f}, {60.f, -300.f}, {0.f, -300.f});
-
-    GameObject& list = UiKit::Node("BikeList", screen.transform(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 50.f},
-                                   {1520.f, 180.f});
-    UiKit::Layout(list, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 50.f}, {1520.f, 180.f}, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 60.f},
-                  {950.f, 180.f});
-    GameObject& viewport = UiKit::Stretched("Viewport", list.transform());
-    auto* viewRect = viewport.GetComponent<engine::ui::RectTransform>();
-    viewRect->SetOffsetMin({110.f, 0.f});
-    viewRect->SetOffsetMax({-110.f, 0.f});
-    viewport.AddComponent<engine::ui::RectMask2D>();
-    GameObject& content = UiKit::Node("Content", viewport.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f},
-                                      {200.f, 170.f});
-    auto& scroll = viewport.AddComponent<engine::ui::ScrollRect>();
-    scroll.content = content.GetComponent<engine::ui::RectTransform>();
-    scroll.viewport = viewRect;
-    scroll.vertical = false;
-    scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    // The viewport takes drags between the cards.
-    viewport.AddComponent<TouchArea>();
-
-    auto& snap = list.AddComponent<SnapScroll>();
-    snap.content = scroll.content;
-    snap.viewport = viewRect;
-    snap.scrollRect = &scroll;
-    snap.itemLength = 250.f;
-    snap.itemSpace = 20;
-    GarageManager* screenLogic = bikes;
-    snap.leftArrow = &UiKit::TextButton("PreviousBikeButton", list.transform(), "", 40.f, UiKit::kPanelLight,
-                                        {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {96.f, 150.f});
-    UiKit::Decor("Arrow", snap.leftArrow->transform(), UiKit::kText, "arrow_left", {0.5f, 0.5f}, {0.5f, 0.5f},
-                 {0.f, 0.f}, {56.f, 56.f});
-    Bind(*snap.leftArrow, [screenLogic] { screenLogic->CallBack_PreviousMotor(); });
-    snap.rightArrow = &UiKit::TextButton("NextBikeButton", list.transform(), "", 40.f, UiKit::kPanelLight,
-                                         {1.f, 0.5f}, {1.f, 0.5f}, {0.f, 0.f}, {96.f, 150.f});
-    UiKit::Decor("Arrow", snap.rightArrow->transform(), UiKit::kText, "arrow_right", {0.5f, 0.5f}, {0.5f, 0.5f},
-                 {0.f, 0.f}, {56.f, 56.f});
-    Bind(*snap.rightArrow, [screenLogic] { screenLogic->CallBack_NextMotor(); });
-    bikes->snapScroll = &snap;
-    bikes->cardParent = &content.transform();
-    screen.SetActive(false);
+    bikes = &BikeScreenBuilder::Build(canvas);
+    bikes->dragScreen = dragScreen;
 }
 
 void GarageScreensBuilder::BuildGameModes(Transform& canvas) {
@@ -370,7 +292,7 @@ void GarageScreensBuilder::BuildGameModes(Transform& canvas) {
                      {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -100.f}, {360.f, 40.f});
         gameModes->gameModeStats.push_back(RecordFor(entry.mode));
         gameModes->chooseElements.push_back({&button, &lock, &level, gameModes->gameModeStats.back()});
-        Bind(button, [modes, i] { modes->PlayWithMode(i); });
+        GarageUi::Bind(button, [modes, i] { modes->PlayWithMode(i); });
     }
     screen.SetActive(false);
 }
@@ -387,7 +309,7 @@ void GarageScreensBuilder::BuildCareer(Transform& canvas) {
     UiKit::Layout(play.gameObject(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 140.f}, {0.5f, 0.f}, {0.5f, 0.f},
                   {0.f, 160.f}, {880.f, 160.f});
     ChallegeManager* map = career;
-    Bind(play, [map] { map->CallBack_Play(); });
+    GarageUi::Bind(play, [map] { map->CallBack_Play(); });
     screen.SetActive(false);
 }
 
@@ -459,7 +381,7 @@ void GarageScreensBuilder::BuildShop(Transform& canvas) {
         tab.colors.highlightedColor = {0.22f, 0.26f, 0.35f, 1.f};
         tab.colors.pressedColor = {0.3f, 0.34f, 0.44f, 1.f};
         tab.colors.disabledColor = UiKit::kAccentDark;
-        Bind(tab, [shopLogic, i] { shopLogic->SetSelectPanelWithAnimation(i); });
+        GarageUi::Bind(tab, [shopLogic, i] { shopLogic->SetSelectPanelWithAnimation(i); });
         shop->allButtonSelected.push_back(&tab);
     }
     screen.SetActive(false);
@@ -493,12 +415,12 @@ void GarageScreensBuilder::BuildTopBar(Transform& canvas) {
                                                            {104.f, 104.f});
     UiKit::Decor("Icon", settingsButton.transform(), UiKit::kText, "gear", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
                  {64.f, 64.f});
-    BindRoot(settingsButton, [](MainGarageManager& garage) { garage.CallBack_OpenSetting(); });
+    GarageUi::BindRoot(settingsButton, [](MainGarageManager& garage) { garage.CallBack_OpenSetting(); });
     engine::ui::Button& back = UiKit::TextButton("BackButton", bar.transform(), "", 40.f, UiKit::kAccent, {0.f, 0.5f},
                                                  {0.f, 0.5f}, {28.f, 0.f}, {104.f, 104.f});
     UiKit::Decor("Icon", back.transform(), UiKit::kInk, "arrow_left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
                  {64.f, 64.f});
-    BindRoot(back, [](MainGarageManager& garage) { garage.CallBack_BackBtn(); }, true);
+    GarageUi::BindRoot(back, [](MainGarageManager& garage) { garage.CallBack_BackBtn(); }, true);
     back.gameObject().SetActive(false);
     topBar->settingBtnObj = &settingsButton.gameObject();
     topBar->backBtnObj = &back.gameObject();
