@@ -2,54 +2,17 @@
 // offscreen ride a career mission to its results, leave them, and the store
 // on disk holds what the results screen paid.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
+#include "E2eStore.h"
 #include "E2eSupport.h"
 
 namespace {
 
 using namespace e2e;
-
-// A value of the game's preference store, read straight from its SQLite file.
-class Store {
-public:
-    explicit Store(const fs::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-        }
-    }
-    ~Store() { sqlite3_close(db_); }
-    Store(const Store&) = delete;
-    Store& operator=(const Store&) = delete;
-
-    bool open() const { return db_ != nullptr; }
-    std::optional<int> Int(const std::string& key) const {
-        std::optional<int> out;
-        Query(key, [&](sqlite3_stmt* s) { out = sqlite3_column_int(s, 0); });
-        return out;
-    }
-    nlohmann::json Record(const std::string& key) const {
-        std::string text;
-        Query(key, [&](sqlite3_stmt* s) { text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
-        return nlohmann::json::parse(text, nullptr, false);
-    }
-
-private:
-    template <class F> void Query(const std::string& key, F&& read) const {
-        sqlite3_stmt* s = nullptr;
-        if (!db_ || sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?", -1, &s, nullptr) != SQLITE_OK) return;
-        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) == SQLITE_ROW) read(s);
-        sqlite3_finalize(s);
-    }
-    sqlite3* db_ = nullptr;
-};
 
 TEST(ResultsE2e, TheSimulatorPaysIntoTheStoreWhatItsSummarySays) {
     const fs::path dir = WorkDir("sim_results");

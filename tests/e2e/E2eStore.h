@@ -1,0 +1,77 @@
+#pragma once
+// The game's preference store read and written straight through its SQLite
+// file, as the README lays it out: the end-to-end tests look at what the app
+// saved, and give the app a store to start from.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+class Store {
+public:
+    explicit Store(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
+    }
+    ~Store() { sqlite3_close(db_); }
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    bool open() const { return db_ != nullptr; }
+    std::optional<int> Int(const std::string& key) const {
+        std::optional<int> out;
+        Query(key, [&](sqlite3_stmt* s) { out = sqlite3_column_int(s, 0); });
+        return out;
+    }
+    nlohmann::json Record(const std::string& key) const {
+        std::string text;
+        Query(key, [&](sqlite3_stmt* s) { text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
+        return nlohmann::json::parse(text, nullptr, false);
+    }
+
+    // A new store holding only these whole-number values (false when it could not be written).
+    static bool Create(const std::filesystem::path& file, const std::vector<std::pair<std::string, int>>& ints) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+            sqlite3_close(db);
+            return false;
+        }
+        bool ok = sqlite3_exec(db,
+                               "PRAGMA user_version = 1; PRAGMA journal_mode = WAL;"
+                               "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY,"
+                               " type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value) WITHOUT ROWID;",
+                               nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (const auto& [key, value] : ints) {
+            sqlite3_stmt* s = nullptr;
+            ok = ok && sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES (?, 0, ?)", -1, &s, nullptr) == SQLITE_OK;
+            if (s) {
+                sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(s, 2, value);
+                ok = ok && sqlite3_step(s) == SQLITE_DONE;
+                sqlite3_finalize(s);
+            }
+        }
+        sqlite3_close(db);
+        return ok;
+    }
+
+private:
+    template <class F> void Query(const std::string& key, F&& read) const {
+        sqlite3_stmt* s = nullptr;
+        if (!db_ || sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?", -1, &s, nullptr) != SQLITE_OK) return;
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) read(s);
+        sqlite3_finalize(s);
+    }
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace e2e
