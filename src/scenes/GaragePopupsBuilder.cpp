@@ -171,7 +171,7 @@ UpgradePopupManager& GaragePopupsBuilder::BuildUpgradePopup(Transform& screen, G
     background.GetComponent<engine::ui::CanvasGroup>()->alpha = 0.f;
     background.SetActive(false);
 
-    const Vector2 wideSize{580.f, 640.f}, tallSize{940.f, 600.f};
+    const Vector2 wideSize{580.f, 640.f}, tallSize{940.f, 660.f};
     GameObject& panel = UiKit::Node("UpgradePanel", root.transform(), {1.f, 0.5f}, {1.f, 0.5f}, {-90.f, -40.f}, wideSize);
     UiKit::Layout(panel, {1.f, 0.5f}, {1.f, 0.5f}, {-90.f, -40.f}, wideSize, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f},
                   tallSize);
@@ -216,7 +216,7 @@ MotorCustomizePopup& GaragePopupsBuilder::BuildCustomizePopup(Transform& canvas)
     popup.animation = &UiKit::Fade(root, 0.22f);
     root.GetComponent<engine::ui::CanvasGroup>()->alpha = 0.f;
 
-    const Vector2 wideSize{790.f, 760.f}, tallSize{960.f, 900.f};
+    const Vector2 wideSize{790.f, 760.f}, tallSize{960.f, 780.f};
     GameObject& panel = UiKit::Node("CustomizePanel", root.transform(), {1.f, 0.5f}, {1.f, 0.5f}, {-40.f, -60.f},
                                     wideSize);
     UiKit::Layout(panel, {1.f, 0.5f}, {1.f, 0.5f}, {-40.f, -60.f}, wideSize, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f},

@@ -59,19 +59,24 @@ constexpr Color kStrip{0.72f, 0.84f, 1.f, 1.f};
 constexpr Color kAmberGlow{1.f, 0.62f, 0.16f, 1.f};
 constexpr Color kClear{0.05f, 0.055f, 0.07f, 1.f};
 
-// One authored camera view: pivot angles (pitch, yaw) and the camera's place on the pivot.
+// One authored camera view: pivot angles (pitch, yaw) and the camera's place on
+// the pivot; on tall screens the camera sits higher or lower on the pivot where
+// the screen's panels would cover the bike (a camera lower on the pivot shows the bike higher).
 struct View {
     CameraManager::Mode mode;
     const char* name;
     Vector3 angles;
     Vector3 position;
+    Vector3 tallPosition;
 };
 const View kViews[] = {
-    {CameraManager::Mode::Home, "Home", {14.f, -38.f, 0.f}, {0.f, -0.05f, -6.2f}},
-    {CameraManager::Mode::Garage, "Garage", {12.f, -62.f, 0.f}, {0.f, -0.18f, -5.3f}},
-    // Close to the bike's side, which sits left of the customisation panel.
-    {CameraManager::Mode::CustomizeMode, "Customize", {14.f, -80.f, 0.f}, {1.15f, -0.12f, -4.3f}},
-    {CameraManager::Mode::GarageRotation, "GarageRotation", {12.f, -62.f, 0.f}, {0.f, -0.2f, -6.2f}},
+    {CameraManager::Mode::Home, "Home", {14.f, -38.f, 0.f}, {0.f, -0.05f, -6.2f}, {0.f, -0.05f, -6.2f}},
+    // The bike screen's card covers the top of a tall screen.
+    {CameraManager::Mode::Garage, "Garage", {12.f, -62.f, 0.f}, {0.f, -0.18f, -5.3f}, {0.f, 0.45f, -5.6f}},
+    // Close to the bike's side, beside the customisation panel (above it on a tall screen).
+    {CameraManager::Mode::CustomizeMode, "Customize", {14.f, -80.f, 0.f}, {1.15f, -0.12f, -4.3f}, {0.f, -1.f, -5.f}},
+    {CameraManager::Mode::GarageRotation, "GarageRotation", {12.f, -62.f, 0.f}, {0.f, -0.2f, -6.2f},
+     {0.f, -0.2f, -6.2f}},
 };
 
 GameObject& Lamp(Transform& parent, const char* name, const Vector3& position, const Vector3& target,
@@ -296,7 +301,10 @@ void GarageSceneBuilder::BuildCameraRig() {
         GameObject& row = engine::CreateGameObject(v.name, &views.transform());
         row.transform().SetLocalPosition(v.position);
         row.transform().SetLocalEulerAngles(v.angles);
-        cameraManager->customizePositions.push_back({v.mode, &row.transform()});
+        GameObject& tall = engine::CreateGameObject(std::string(v.name) + "Tall", &views.transform());
+        tall.transform().SetLocalPosition(v.tallPosition);
+        tall.transform().SetLocalEulerAngles(v.angles);
+        cameraManager->customizePositions.push_back({v.mode, &row.transform(), &tall.transform()});
     }
 }
 
