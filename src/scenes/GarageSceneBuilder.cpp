@@ -74,7 +74,7 @@ const View kViews[] = {
     // The bike screen's card covers the top of a tall screen.
     {CameraManager::Mode::Garage, "Garage", {12.f, -62.f, 0.f}, {0.f, -0.18f, -5.3f}, {0.f, 0.45f, -5.6f}},
     // Close to the bike's side, beside the customisation panel (above it on a tall screen).
-    {CameraManager::Mode::CustomizeMode, "Customize", {14.f, -80.f, 0.f}, {1.15f, -0.12f, -4.3f}, {0.f, -1.f, -5.f}},
+    {CameraManager::Mode::CustomizeMode, "Customize", {16.f, -48.f, 0.f}, {1.1f, -0.12f, -4.6f}, {0.f, -1.f, -5.2f}},
     {CameraManager::Mode::GarageRotation, "GarageRotation", {12.f, -62.f, 0.f}, {0.f, -0.2f, -6.2f},
      {0.f, -0.2f, -6.2f}},
 };

@@ -117,8 +117,10 @@ ButtonBuyMethod& GarageUi::BuyButton(const std::string& name, Transform& parent,
     UiKit::Rounded(ads, kAdvertColor, 28.f).raycastTarget = false;
     UiKit::Decor("Play", ads.transform(), UiKit::kText, "play", {0.f, 0.5f}, {0.f, 0.5f}, {30.f, 0.f},
                  {fontSize * 0.8f, fontSize * 0.8f});
-    buy.adsTxt = &UiKit::Label("Price", ads.transform(), "WATCH AD", fontSize * 0.78f, UiKit::kText, TextAlignment::Center,
-                               {0.5f, 0.5f}, {0.5f, 0.5f}, {fontSize * 0.4f, 0.f}, {size.x, size.y});
+    GameObject& textArea = InsetNode("TextArea", ads.transform(), 30.f + fontSize, 0.f, 16.f, 0.f);
+    buy.adsTxt = &UiKit::Label("Price", textArea.transform(), "WATCH AD", fontSize * 0.72f, UiKit::kText,
+                               TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
+                               {size.x - 46.f - fontSize, size.y});
     root.SetActive(false);
     return buy;
 }
