@@ -11,9 +11,6 @@
 // never an item without its price paid, and at least every purchase the
 // child reported.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <random>
 #include <string>
@@ -35,6 +32,7 @@
 #include "persistence/UserInventory.h"
 #include "persistence/UserMotorData.h"
 #include "scenes/GameScenes.h"
+#include "support/KillableChild.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -61,21 +59,15 @@ const Purchases kStates[] = {
     {kStartCash - 6000 - 600 - 750, true, 1, true},   // Color 3
 };
 
-struct Report {
-    enum Kind : int { Ready, Frame, Pressed } kind;
-    int frame;
-};
-
-void Send(int fd, Report report) {
-    if (write(fd, &report, sizeof report) != sizeof report) _exit(3);
-}
+constexpr int kReady = 1;     // the bike screen is open on the second bike
+constexpr int kPressed = 2;   // a purchase's press has returned
 
 void Press(engine::ui::Button* button) {
     if (!button || !button->IsInteractable()) _exit(4);
     button->onClick.Invoke();
 }
 
-[[noreturn]] void RunChild(const std::filesystem::path& file, int fd, int goAhead) {
+[[noreturn]] void RunChild(const std::filesystem::path& file, const testsupport::ChildChannel& parent) {
     engine::testing::World world;
     if (!engine::PlayerPrefs::Open(file)) _exit(2);
     UserDataSave::UnloadAllUserData();
@@ -89,17 +81,17 @@ void Press(engine::ui::Button* button) {
     world.StepSeconds(1.f);
     GarageManager& bikes = *garage->garageManager;
     bikes.listItemOptionManager->OnClickItem(*bikes.listItemOptionManager->OptionOf("Motor 1"));
-    Send(fd, {Report::Ready, 0});
+    parent.Send({kReady, 0, 0});
     for (int frame = 1;; ++frame) {
         world.Step();
         if (frame == kBuyFrame) {
             Press(bikes.buttonBuyMethod->button);
-            Send(fd, {Report::Pressed, frame});
+            parent.Send({kPressed, frame, 0});
         } else if (frame == kBuyFrame + 10) {
             bikes.CallBack_ClickUpgrade(Stat::TOP_SPEED);
         } else if (frame == kUpgradeFrame) {
             Press(bikes.upgradePopupManager->upgradeButtonObj->GetComponentInChildren<engine::ui::Button>());
-            Send(fd, {Report::Pressed, frame});
+            parent.Send({kPressed, frame, 0});
         } else if (frame == kUpgradeFrame + 10) {
             garage->CallBack_BackBtn();
             bikes.CallBack_ShowCustomize();
@@ -108,57 +100,10 @@ void Press(engine::ui::Button* button) {
             paint.OnClickItem(*paint.OptionOf("Color 3"));
         } else if (frame == kPaintFrame) {
             Press(bikes.motorCustomizePopup->buttonBuyMethods[0]->button);
-            Send(fd, {Report::Pressed, frame});
+            parent.Send({kPressed, frame, 0});
         }
-        Send(fd, {Report::Frame, frame});
-        char go = 0;
-        if (read(goAhead, &go, 1) != 1) _exit(5);
+        parent.FrameDone(frame);
     }
-}
-
-struct ChildRun {
-    bool ready = false;
-    int pressesReported = 0;
-    bool killed = false;
-    int exitCode = 0;
-};
-
-// Kills the child after it reports frame `killAfterFrames`; `inside` lets the next frame start first.
-ChildRun RunOnce(const std::filesystem::path& file, int killAfterFrames, bool inside) {
-    ChildRun run;
-    int reports[2], goAhead[2];
-    if (pipe(reports) != 0 || pipe(goAhead) != 0) return run;
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(reports[0]);
-        close(goAhead[1]);
-        RunChild(file, reports[1], goAhead[0]);
-    }
-    close(reports[1]);
-    close(goAhead[0]);
-    Report report{};
-    bool killSent = false;
-    while (read(reports[0], &report, sizeof report) == sizeof report) {
-        if (report.kind == Report::Ready) run.ready = true;
-        if (report.kind == Report::Pressed) ++run.pressesReported;
-        if (report.kind != Report::Frame || killSent) continue;
-        const bool last = report.frame == killAfterFrames;
-        if (!last || inside) {
-            const char go = 1;
-            if (write(goAhead[1], &go, 1) != 1) break;
-        }
-        if (last) {
-            kill(pid, SIGKILL);
-            killSent = true;
-        }
-    }
-    close(reports[0]);
-    close(goAhead[1]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
 }
 
 Purchases ReadStore() {
@@ -203,8 +148,10 @@ TEST(PurchaseKill, KilledRightAfterAPressTheStoreKeepsBothTheMoneyAndTheItemOrNe
                                              : std::uniform_int_distribution<int>(1, kLastFrame)(random);
         const bool inside = iteration % 2 == 0;
         SCOPED_TRACE("killed after frame " + std::to_string(killAfter) + (inside ? ", inside the next" : ""));
-        const ChildRun run = RunOnce(file, killAfter, inside);
-        ASSERT_TRUE(run.ready) << "child exit code " << run.exitCode;
+        const testsupport::KilledRun run =
+            testsupport::RunAndKill([&](const testsupport::ChildChannel& parent) { RunChild(file, parent); }, killAfter,
+                                    inside);
+        ASSERT_EQ(run.Count(kReady), 1) << "child exit code " << run.exitCode;
         ASSERT_TRUE(run.killed) << "child exit code " << run.exitCode;
 
         ASSERT_TRUE(engine::PlayerPrefs::Open(file));
@@ -213,7 +160,7 @@ TEST(PurchaseKill, KilledRightAfterAPressTheStoreKeepsBothTheMoneyAndTheItemOrNe
         const int state = StateOf(stored);
         ASSERT_GE(state, 0) << "cash " << stored.cash << ", bike " << stored.bike << ", top speed " << stored.topSpeed
                             << ", colour " << stored.colour << ": a purchase half made";
-        EXPECT_GE(state, run.pressesReported) << "every reported purchase is on disk";
+        EXPECT_GE(state, run.Count(kPressed)) << "every reported purchase is on disk";
         EXPECT_LE(state, PressesBefore(killAfter + (inside ? 1 : 0))) << "nothing is bought before its press";
         engine::PlayerPrefs::UseMemoryStore();
         UserDataSave::UnloadAllUserData();

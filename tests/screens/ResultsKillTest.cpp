@@ -11,9 +11,6 @@
 // the next mission are there together or not at all, certainly once the
 // press was reported and certainly not before the press frame ran.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <optional>
 #include <random>
@@ -30,6 +27,7 @@
 #include "persistence/Globals.h"
 #include "scenes/RideSceneBuilder.h"
 #include "screens/GameFinish.h"
+#include "support/KillableChild.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -38,21 +36,15 @@ using namespace game;
 
 constexpr int kPressFrame = 150;   // the buttons work from about frame 141
 
-struct Report {
-    enum Kind : int { Opened, Frame, Pressed } kind;
-    int frame;
-    int cash;   // Opened: the ride's cash the screen will pay
-};
-
-void Send(int fd, Report report) {
-    if (write(fd, &report, sizeof report) != sizeof report) _exit(3);
-}
+// What the child tells besides its frames.
+constexpr int kOpened = 1;    // the screen opened; value: the ride's cash it will pay
+constexpr int kPressed = 2;   // Home was pressed
 
 struct NoSceneChange : ISceneLoader {
     void LoadScene(const std::string&, float) override {}
 };
 
-[[noreturn]] void RunChild(const std::filesystem::path& file, int fd, int goAhead) {
+[[noreturn]] void RunChild(const std::filesystem::path& file, const testsupport::ChildChannel& parent) {
     engine::testing::World world;   // a fresh engine (on a memory store), then the store on disk
     if (!engine::PlayerPrefs::Open(file)) _exit(2);
     UserDataSave::UnloadAllUserData();
@@ -71,67 +63,16 @@ struct NoSceneChange : ISceneLoader {
     gm->distanceInMeters = 1000.f;
     gm->isMissionCompleted = true;
     gm->HandleFinish(true);
-    Send(fd, {Report::Opened, 0, static_cast<int>(results->totalCashReward)});
+    parent.Send({kOpened, 0, static_cast<int>(results->totalCashReward)});
     for (int frame = 1;; ++frame) {
         world.Step();
         if (frame == kPressFrame) {
             if (!results->AreButtonsInteractive()) _exit(4);
             results->CallBack_BackToHome();
-            Send(fd, {Report::Pressed, frame, 0});
+            parent.Send({kPressed, frame, 0});
         }
-        Send(fd, {Report::Frame, frame, 0});
-        char go = 0;
-        if (read(goAhead, &go, 1) != 1) _exit(5);
+        parent.FrameDone(frame);
     }
-}
-
-struct ChildRun {
-    bool opened = false;
-    bool pressed = false;
-    int cash = 0;
-    bool killed = false;
-    int exitCode = 0;
-};
-
-// Kills the child after it reports frame `killAfterFrames`; `inside` lets
-// the next frame start first.
-ChildRun RunOnce(const std::filesystem::path& file, int killAfterFrames, bool inside) {
-    ChildRun run;
-    int reports[2], goAhead[2];
-    if (pipe(reports) != 0 || pipe(goAhead) != 0) return run;
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(reports[0]);
-        close(goAhead[1]);
-        RunChild(file, reports[1], goAhead[0]);
-    }
-    close(reports[1]);
-    close(goAhead[0]);
-    Report report{};
-    bool killSent = false;
-    // Reports the child wrote before the kill landed are still read; nothing is
-    // written to it after the kill (a write to a dead child raises SIGPIPE here).
-    while (read(reports[0], &report, sizeof report) == sizeof report) {
-        if (report.kind == Report::Opened) run.opened = true, run.cash = report.cash;
-        if (report.kind == Report::Pressed) run.pressed = true;
-        if (report.kind != Report::Frame || killSent) continue;
-        const bool last = report.frame == killAfterFrames;
-        if (!last || inside) {
-            const char go = 1;
-            if (write(goAhead[1], &go, 1) != 1) break;
-        }
-        if (last) {
-            kill(pid, SIGKILL);
-            killSent = true;
-        }
-    }
-    close(reports[0]);
-    close(goAhead[1]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
 }
 
 TEST(ResultsKill, KilledOnTheResultsScreenTheRideKeepsWhatItWasGranted) {
@@ -145,9 +86,15 @@ TEST(ResultsKill, KilledOnTheResultsScreenTheRideKeepsWhatItWasGranted) {
                                             : std::uniform_int_distribution<int>(1, kPressFrame + 60)(random);
         const bool inside = iteration % 2 == 0;
         SCOPED_TRACE("killed after frame " + std::to_string(killAfter) + (inside ? ", inside the next" : ""));
-        const ChildRun run = RunOnce(file, killAfter, inside);
-        ASSERT_TRUE(run.opened) << "child exit code " << run.exitCode;
+        const testsupport::KilledRun run =
+            testsupport::RunAndKill([&](const testsupport::ChildChannel& parent) { RunChild(file, parent); }, killAfter,
+                                    inside);
+        ASSERT_EQ(run.Count(kOpened), 1) << "child exit code " << run.exitCode;
         ASSERT_TRUE(run.killed) << "child exit code " << run.exitCode;
+        int rideCash = 0;
+        for (const testsupport::ChildReport& report : run.reports)
+            if (report.kind == kOpened) rideCash = report.value;
+        const bool pressed = run.Count(kPressed) > 0;
 
         ASSERT_TRUE(engine::PlayerPrefs::Open(file));
         UserDataSave::UnloadAllUserData();
@@ -156,10 +103,10 @@ TEST(ResultsKill, KilledOnTheResultsScreenTheRideKeepsWhatItWasGranted) {
         EXPECT_TRUE(UserProfileData::IsUnlockMission(1));
         const int cash = UserInventory::GetCurrencyValue(CurrencyType::Gold);
         const int mission = UserProfileData::GetCurrentMissionId();
-        const bool paid = cash == run.cash && mission == 1;
+        const bool paid = cash == rideCash && mission == 1;
         const bool unpaid = cash == 0 && mission == 0;
         EXPECT_TRUE(paid || unpaid) << "cash " << cash << ", mission " << mission << ": all or nothing";
-        if (run.pressed) {
+        if (pressed) {
             EXPECT_TRUE(paid) << "a reported press is on disk";
         }
         if (killAfter + (inside ? 1 : 0) < kPressFrame) {
