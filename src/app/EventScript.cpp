@@ -32,6 +32,13 @@ std::string RestOfLine(std::istringstream& words) {
     return first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
 }
 
+// A '#' that begins a word starts a comment; one inside a word is text ("<color=#FFC700>").
+size_t CommentStart(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+    return line.size();
+}
+
 // How many arguments each verb takes, and a check of them.
 std::string Check(const EventScript::Entry& e) {
     auto need = [&](size_t n) { return e.args.size() == n ? std::string() : "'" + e.verb + "' takes " + std::to_string(n) + " arguments"; };
@@ -62,15 +69,20 @@ std::string Check(const EventScript::Entry& e) {
         return need(0);
     } else if (e.verb == "screenshot" || e.verb == "press") {
         return need(1);
+    } else if (e.verb == "wait") {
+        if (auto m = need(3); !m.empty()) return m;
+        if (e.args[0] != "scene" && e.args[0] != "shown" && e.args[0] != "hidden" && e.args[0] != "pressable")
+            return "wait: scene, shown, hidden or pressable, not '" + e.args[0] + "'";
+        if (!ToInt(e.args[2], i) || i <= 0) return "wait: at most how many frames, a whole number above 0";
     } else if (e.verb == "expect") {
-        if (e.args.empty()) return "expect: scene, shown or text";
+        if (e.args.empty()) return "expect: scene, shown, hidden or text";
         const std::string& kind = e.args[0];
-        if (kind == "scene" || kind == "shown") {
+        if (kind == "scene" || kind == "shown" || kind == "hidden") {
             if (e.args.size() != 2) return "'expect " + kind + "' takes a name";
         } else if (kind == "text") {
             if (e.args.size() < 2) return "'expect text' takes a name, then the text";
         } else {
-            return "expect: scene, shown or text, not '" + kind + "'";
+            return "expect: scene, shown, hidden or text, not '" + kind + "'";
         }
     } else {
         return "unknown event '" + e.verb + "'";
@@ -122,7 +134,7 @@ std::optional<EventScript> EventScript::Parse(const std::string& text, std::stri
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        line.resize(CommentStart(line));
         std::istringstream words(line);
         std::string frameText;
         if (!(words >> frameText)) continue;
@@ -185,6 +197,7 @@ std::optional<EventScript> EventScript::Load(const std::string& path, std::strin
 }
 
 std::vector<std::string> EventScript::Push(int frame, Uint32 windowId, ScriptProbe* probe) {
+    frame_ = frame;
     std::vector<std::string> screenshots;
     for (auto it = releases_.begin(); it != releases_.end();) {
         if (it->frame > frame) {
@@ -194,8 +207,13 @@ std::vector<std::string> EventScript::Push(int frame, Uint32 windowId, ScriptPro
         PushMouse("up", it->x, it->y, windowId);
         it = releases_.erase(it);
     }
-    for (; next_ < entries_.size() && entries_[next_].frame <= frame; ++next_) {
+    for (; next_ < entries_.size() && entries_[next_].frame + held_ <= frame; ++next_) {
         const Entry& e = entries_[next_];
+        if (e.verb == "wait" && !Waited(e, probe)) {
+            // Held: this line comes due again next frame, and every later one with it.
+            held_ = frame + 1 - e.frame;
+            break;
+        }
         if (e.verb == "key") {
             PushKey(e.args[1], e.args[0] == "down", windowId);
         } else if (e.verb == "mouse") {
@@ -223,7 +241,7 @@ std::vector<std::string> EventScript::Push(int frame, Uint32 windowId, ScriptPro
         } else if (e.verb == "screenshot") {
             screenshots.push_back(e.args[0]);
         } else if (e.verb == "press") {
-            Press(e, windowId, probe);
+            Press(e, frame, windowId, probe);
         } else if (e.verb == "expect") {
             Expect(e, probe);
         }
@@ -231,8 +249,41 @@ std::vector<std::string> EventScript::Push(int frame, Uint32 windowId, ScriptPro
     return screenshots;
 }
 
+// True once the wait is over: what it waits for holds, or it has waited as long as it may
+// (a failure, and the script goes on).
+bool EventScript::Waited(const Entry& e, ScriptProbe* probe) {
+    if (!waitingSince_) waitingSince_ = frame_;
+    const int waited = frame_ - *waitingSince_;
+    const int limit = std::stoi(e.args[2]);
+    const std::string& kind = e.args[0];
+    const std::string& name = e.args[1];
+    std::string why = "nothing to look at";
+    bool holds = false;
+    if (probe) {
+        if (kind == "scene") {
+            const std::string active = probe->ActiveScene();
+            holds = active == name;
+            why = "the active scene is '" + active + "'";
+        } else if (kind == "shown") {
+            holds = probe->IsShown(name, why);
+        } else if (kind == "hidden") {
+            holds = !probe->IsShown(name, why);
+            why = "'" + name + "' is shown";
+        } else {
+            holds = probe->FindPressable(name, why).has_value();
+        }
+    }
+    if (!holds && waited < limit) return false;
+    waitingSince_.reset();
+    if (holds)
+        engine::Debug::Log(engine::Debug::Format("script: waited ", waited, " frames for ", kind, " ", name));
+    else
+        Fail(e, "wait " + kind + " " + name + ": not within " + e.args[2] + " frames: " + why);
+    return true;
+}
+
 // A player's click: the pointer moves there, the button goes down now and up on the next frame.
-void EventScript::Press(const Entry& e, Uint32 windowId, ScriptProbe* probe) {
+void EventScript::Press(const Entry& e, int frame, Uint32 windowId, ScriptProbe* probe) {
     if (!probe) {
         Fail(e, "press " + e.args[0] + ": nothing to press in");
         return;
@@ -245,7 +296,7 @@ void EventScript::Press(const Entry& e, Uint32 windowId, ScriptProbe* probe) {
     }
     PushMouse("move", at->x, at->y, windowId);
     PushMouse("down", at->x, at->y, windowId);
-    releases_.push_back({e.frame + 1, at->x, at->y});
+    releases_.push_back({frame + 1, at->x, at->y});
     engine::Debug::Log(engine::Debug::Format("script: press ", e.args[0], " at ", at->x, ",", at->y));
 }
 
@@ -262,6 +313,8 @@ void EventScript::Expect(const Entry& e, ScriptProbe* probe) {
         if (active != name) Fail(e, "expect scene " + name + ": the active scene is '" + active + "'");
     } else if (kind == "shown") {
         if (!probe->IsShown(name, why)) Fail(e, "expect shown " + name + ": " + why);
+    } else if (kind == "hidden") {
+        if (probe->IsShown(name, why)) Fail(e, "expect hidden " + name + ": it is shown");
     } else if (kind == "text") {
         const std::string& wanted = e.args[2];
         const auto text = probe->TextOf(name, why);
@@ -272,7 +325,7 @@ void EventScript::Expect(const Entry& e, ScriptProbe* probe) {
 
 void EventScript::Fail(const Entry& e, const std::string& what) {
     ++failures_;
-    engine::Debug::LogError(engine::Debug::Format("script line ", e.line, " (frame ", e.frame, "): ", what));
+    engine::Debug::LogError(engine::Debug::Format("script line ", e.line, " (frame ", frame_, "): ", what));
 }
 
 } // namespace app

@@ -25,8 +25,11 @@ class ScriptProbe;
 //                                             ending in it, "HomeScreen/PlayButton")
 //   <frame> expect scene <name>               the active scene is that one
 //   <frame> expect shown <name>               an object of that name is active and not faded out
+//   <frame> expect hidden <name>              none is: inactive, missing or faded out
 //   <frame> expect text <name> <text...>      its text widget reads exactly the rest of the line
-// '#' starts a comment. The events go through SDL's event queue, the same path
+//   <frame> wait scene|shown|hidden|pressable <name> <n>   holds the script until that holds, at most
+//                                             n frames; later lines move on by as long as it held
+// A '#' that begins a word starts a comment. The events go through SDL's event queue, the same path
 // as the player's; presses and expectations look at the game as the previous
 // frame left it. A press that finds nothing and an expectation that does not
 // hold are logged with what was there instead and counted as failures.
@@ -53,7 +56,8 @@ public:
     int failures() const { return failures_; }
 
 private:
-    void Press(const Entry& e, Uint32 windowId, ScriptProbe* probe);
+    bool Waited(const Entry& e, ScriptProbe* probe);
+    void Press(const Entry& e, int frame, Uint32 windowId, ScriptProbe* probe);
     void Expect(const Entry& e, ScriptProbe* probe);
     void Fail(const Entry& e, const std::string& what);
 
@@ -65,6 +69,9 @@ private:
     };
     std::vector<Release> releases_;   // the second half of each press
     int failures_ = 0;
+    int frame_ = 0;                     // the frame being pushed
+    int held_ = 0;                      // frames the waits have held the script so far
+    std::optional<int> waitingSince_;   // the frame the wait under way came due
 };
 
 } // namespace app

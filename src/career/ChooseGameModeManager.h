@@ -1,26 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "common/ManagerUI.h"
 #include "catalogue/GameModeStats.h"
-
-namespace engine {
-class GameObject;
-}
-namespace engine::ui {
-class Button;
-class Text;
-} // namespace engine::ui
+#include "common/ManagerUI.h"
 
 namespace game {
 
-// One entry of the mode screen: its button, the player level it needs, its lock.
-struct ChooseElement {
-    engine::ui::Button* button = nullptr;
-    engine::GameObject* lockParent = nullptr;
-    engine::ui::Text* levelTxt = nullptr;
-    GameModeStats gameModeStats;
-};
+class ChooseElement;
 
 // The game mode screen: career, endless, time trial and free ride, each from
 // the player level its record names; playing one starts a ride.
@@ -30,17 +16,20 @@ public:
 
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
     std::vector<GameModeStats> gameModeStats;   // in the order of the entries
-    std::vector<ChooseElement> chooseElements;
+    std::vector<ChooseElement*> chooseElements;
 
     void InitializedShow() override;
     void Show() override { PlayShow(*this, animation); }
     void Hide() override { PlayHide(*this, animation); }
     void OnPopupHide(ManagerPopup* /*popup*/) override {}
 
+    // Bound to entry `index`: that mode (the career at its lowest mission not
+    // yet won), in a ride scene loaded a second later.
     void PlayWithMode(int index);
 
 private:
-    static void SetupContent(ChooseElement& element);
+    // One ride per visit: presses during the second before the ride loads start no other.
+    bool rideChosen_ = false;
 };
 
 } // namespace game

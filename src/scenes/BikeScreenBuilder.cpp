@@ -38,7 +38,7 @@ using engine::Vector2;
 using engine::ui::TextAlignment;
 using Stat = MotorEngine::MotorEngineType;
 
-constexpr float kScreenFade = 0.22f;
+constexpr float kScreenFade = GarageUi::kScreenFade;
 constexpr float kCardWidth = 250.f, kCardHeight = 150.f, kCardGap = 20.f;
 constexpr float kRowHeight = 84.f, kRowGap = 8.f, kRowsTop = 196.f;
 constexpr Color kRow{0.14f, 0.17f, 0.23f, 0.9f};

@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "career/ChallegeManager.h"
-#include "career/ChooseGameModeManager.h"
 #include "common/AspectLayout.h"
 #include "common/RoundedImage.h"
 #include "common/TouchArea.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,13 +22,12 @@
 #include "garage/HomeGarageManager.h"
 #include "garage/MainGarageManager.h"
 #include "garage/MotorInfoDisplay.h"
-#include "catalogue/ResourcesWrapper.h"
-#include "garage/SnapScroll.h"
 #include "garage/TopBar.h"
 #include "menus/GameSettingManager.h"
 #include "rewards/DailyLoginManager.h"
 #include "rewards/ShopManager.h"
 #include "scenes/BikeScreenBuilder.h"
+#include "scenes/GameModeScreenBuilder.h"
 #include "scenes/GaragePopupsBuilder.h"
 #include "scenes/GarageUi.h"
 #include "scenes/UiKit.h"
@@ -46,38 +43,10 @@ using engine::Transform;
 using engine::Vector2;
 using engine::ui::TextAlignment;
 
-constexpr float kScreenFade = 0.22f;
+constexpr float kScreenFade = GarageUi::kScreenFade;
 constexpr Color kPlay = UiKit::kAccent;
 constexpr Color kCareer{0.13f, 0.4f, 0.78f, 1.f};
 constexpr Color kTile{0.11f, 0.13f, 0.19f, 0.92f};
-constexpr Color kDim{0.f, 0.f, 0.f, 0.62f};
-
-// A full-screen screen: its fade, an opaque backdrop when the showroom is not
-// behind it, and its title under the top bar. Built inactive: the switcher shows it.
-GameObject& ScreenRoot(const std::string& name, Transform& canvas, const std::string& title, bool backdrop,
-                       Tern::TweenAnimation::TweenAnimationBase*& animation) {
-    GameObject& screen = UiKit::Stretched(name, canvas);
-    animation = &UiKit::Fade(screen, kScreenFade);
-    screen.GetComponent<engine::ui::CanvasGroup>()->alpha = 0.f;
-    if (backdrop) {
-        // Opaque, and it takes the touches the drag area would otherwise orbit the camera with.
-        UiKit::Fill(UiKit::Stretched("Backdrop", screen.transform()), UiKit::kInk, nullptr);
-        // Two faint road lines running out of the bottom corner, as on the start-up screen.
-        for (float x : {-260.f, -60.f}) {
-            auto& line = UiKit::Decor("RoadLine", screen.transform(), {1.f, 0.72f, 0.1f, 0.07f}, nullptr, {1.f, 0.f},
-                                      {0.5f, 0.5f}, {x, 260.f}, {26.f, 1400.f});
-            line.transform().SetLocalEulerAngles({0.f, 0.f, 38.f});
-        }
-    }
-    GameObject& caption = UiKit::Label("Title", screen.transform(), title, 76.f, UiKit::kText, TextAlignment::Left,
-                                       {0.f, 1.f}, {0.f, 1.f}, {70.f, -170.f}, {1200.f, 100.f})
-                              .gameObject();
-    UiKit::Layout(caption, {0.f, 1.f}, {0.f, 1.f}, {70.f, -170.f}, {1200.f, 100.f}, {0.f, 1.f}, {0.f, 1.f},
-                  {44.f, -165.f}, {890.f, 100.f});
-    UiKit::Decor("TitleBar", caption.transform(), UiKit::kAccent, nullptr, {0.f, 0.f}, {0.f, 1.f}, {2.f, -4.f},
-                 {120.f, 8.f});
-    return screen;
-}
 
 // A translucent card with a wrapped text in it.
 engine::ui::Text& TextCard(const std::string& name, Transform& screen, const std::string& text, Vector2 wideSize,
@@ -124,35 +93,6 @@ engine::ui::Text& CurrencyPill(const std::string& name, Transform& bar, const ch
     return amount;
 }
 
-struct ModeEntry {
-    GameMode mode;
-    const char* objectName;
-    const char* title;
-    const char* description;
-    const char* icon;
-    Color color;
-};
-
-const ModeEntry kModes[] = {
-    {GameMode::Career, "ModeCareer", "CAREER", "Missions on two maps:\ndistance, overtakes,\ncombos and time.", "star",
-     {0.13f, 0.4f, 0.78f, 1.f}},
-    {GameMode::Endless, "ModeEndless", "ENDLESS", "One crash ends it.\nHow far can you\nthread the traffic?", "play",
-     {0.78f, 0.3f, 0.12f, 1.f}},
-    {GameMode::TimeTrial, "ModeTimeTrial", "TIME TRIAL", "Score all you can\nbefore the clock\nruns out.", "arrow_up",
-     {0.55f, 0.22f, 0.7f, 1.f}},
-    {GameMode::FreeRider, "ModeFreeRide", "FREE RIDE", "No clock, no goal.\nJust you, the bike\nand the road.", "arrow_right",
-     {0.16f, 0.58f, 0.35f, 1.f}},
-};
-
-// The mode records in the order of the screen's entries.
-GameModeStats RecordFor(GameMode mode) {
-    for (const GameModeStats* stats : ResourcesWrapper::GetAllGameModeStats())
-        if (stats && stats->GameMode == mode) return *stats;
-    GameModeStats fallback;
-    fallback.GameMode = mode;
-    return fallback;
-}
-
 } // namespace
 
 void GarageScreensBuilder::RegisterTemplates() {
@@ -168,7 +108,7 @@ void GarageScreensBuilder::Build() {
     BuildDragArea(root);
     BuildHome(root);
     BuildBikes(root);
-    BuildGameModes(root);
+    gameModes = &GameModeScreenBuilder().Build(root);
     BuildCareer(root);
     BuildDaily(root);
     BuildShop(root);
@@ -249,57 +189,9 @@ void GarageScreensBuilder::BuildBikes(Transform& canvas) {
     bikes->dragScreen = dragScreen;
 }
 
-void GarageScreensBuilder::BuildGameModes(Transform& canvas) {
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = ScreenRoot("GameModeScreen", canvas, "CHOOSE A RIDE", true, animation);
-    gameModes = &screen.AddComponent<ChooseGameModeManager>();
-    gameModes->animation = animation;
-    ChooseGameModeManager* modes = gameModes;
-    for (int i = 0; i < 4; ++i) {
-        const ModeEntry& entry = kModes[i];
-        const Vector2 widePos{-615.f + 410.f * static_cast<float>(i), -60.f};
-        const Vector2 tallPos{i % 2 == 0 ? -228.f : 228.f, i < 2 ? 300.f : -310.f};
-        GameObject& card = UiKit::Node(entry.objectName, screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, widePos,
-                                       {380.f, 560.f});
-        UiKit::Layout(card, {0.5f, 0.5f}, {0.5f, 0.5f}, widePos, {380.f, 560.f}, {0.5f, 0.5f}, {0.5f, 0.5f}, tallPos,
-                      {430.f, 580.f});
-        UiKit::Rounded(card, UiKit::kPanelLight, 26.f);
-        auto& button = card.AddComponent<engine::ui::Button>();
-        GameObject& band = UiKit::Stretched("Band", card.transform());
-        band.GetComponent<engine::ui::RectTransform>()->SetOffsetMin({0.f, 360.f});
-        UiKit::Rounded(band, entry.color, 26.f).raycastTarget = false;
-        // Square where the band meets the card's body.
-        GameObject& foot = UiKit::Stretched("Foot", band.transform());
-        foot.GetComponent<engine::ui::RectTransform>()->SetOffsetMax({0.f, -174.f});
-        UiKit::Fill(foot, entry.color).raycastTarget = false;
-        UiKit::Decor("Icon", card.transform(), UiKit::kText, entry.icon, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -100.f},
-                     {110.f, 110.f});
-        UiKit::Label("Name", card.transform(), entry.title, 54.f, UiKit::kText, TextAlignment::Center, {0.5f, 1.f},
-                     {0.5f, 1.f}, {0.f, -225.f}, {380.f, 70.f});
-        engine::ui::Text& text = UiKit::Label("Description", card.transform(), entry.description, 30.f, UiKit::kMuted,
-                                              TextAlignment::Top, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f},
-                                              {360.f, 200.f});
-        text.enableWordWrapping = false;
-        // Locked until the player's level reaches the mode's.
-        GameObject& lock = UiKit::Stretched("Lock", card.transform());
-        UiKit::Rounded(lock, kDim, 26.f).raycastTarget = false;
-        UiKit::Decor("LockIcon", lock.transform(), UiKit::kText, "lock", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f},
-                     {100.f, 100.f});
-        engine::ui::Text& level = UiKit::Label("LevelText", lock.transform(), "", 40.f, UiKit::kText,
-                                               TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -50.f},
-                                               {360.f, 60.f});
-        UiKit::Label("LevelCaption", lock.transform(), "LEVEL", 28.f, UiKit::kMuted, TextAlignment::Center,
-                     {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -100.f}, {360.f, 40.f});
-        gameModes->gameModeStats.push_back(RecordFor(entry.mode));
-        gameModes->chooseElements.push_back({&button, &lock, &level, gameModes->gameModeStats.back()});
-        GarageUi::Bind(button, [modes, i] { modes->PlayWithMode(i); });
-    }
-    screen.SetActive(false);
-}
-
 void GarageScreensBuilder::BuildCareer(Transform& canvas) {
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = ScreenRoot("CareerScreen", canvas, "CAREER", true, animation);
+    GameObject& screen = GarageUi::ScreenRoot("CareerScreen", canvas, "CAREER", true, animation);
     career = &screen.AddComponent<ChallegeManager>();
     career->animation = animation;
     career->missionTxt = &TextCard("Mission", screen.transform(), "", {1300.f, 420.f}, {900.f, 620.f}, 48.f);
@@ -315,7 +207,7 @@ void GarageScreensBuilder::BuildCareer(Transform& canvas) {
 
 void GarageScreensBuilder::BuildDaily(Transform& canvas) {
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = ScreenRoot("DailyScreen", canvas, "DAILY REWARDS", true, animation);
+    GameObject& screen = GarageUi::ScreenRoot("DailyScreen", canvas, "DAILY REWARDS", true, animation);
     daily = &screen.AddComponent<DailyLoginManager>();
     daily->animation = animation;
     daily->statusTxt = &TextCard("Status", screen.transform(), "", {1100.f, 300.f}, {900.f, 360.f}, 54.f);
@@ -326,7 +218,7 @@ void GarageScreensBuilder::BuildDaily(Transform& canvas) {
 
 void GarageScreensBuilder::BuildShop(Transform& canvas) {
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = ScreenRoot("ShopScreen", canvas, "SHOP", true, animation);
+    GameObject& screen = GarageUi::ScreenRoot("ShopScreen", canvas, "SHOP", true, animation);
     shop = &screen.AddComponent<ShopManager>();
     shop->animation = animation;
 
@@ -389,7 +281,7 @@ void GarageScreensBuilder::BuildShop(Transform& canvas) {
 
 void GarageScreensBuilder::BuildSettings(Transform& canvas) {
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = ScreenRoot("SettingsScreen", canvas, "SETTINGS", true, animation);
+    GameObject& screen = GarageUi::ScreenRoot("SettingsScreen", canvas, "SETTINGS", true, animation);
     settings = &screen.AddComponent<GameSettingManager>();
     settings->animation = animation;
     settings->summaryTxt = &TextCard("Summary", screen.transform(), "", {1000.f, 460.f}, {880.f, 520.f}, 52.f);

@@ -24,8 +24,9 @@ class ShopManager;
 class TopBar;
 
 // Builds the garage's interface on one canvas: the drag area over the scene,
-// the seven screens (home, bike, game modes, career, daily rewards, shop,
-// settings), the customisation popup and the top bar, each laid out for landscape screens and for tall
+// the seven screens (home, bike (BikeScreenBuilder), game modes
+// (GameModeScreenBuilder), career, daily rewards, shop, settings), the
+// customisation popup (GaragePopupsBuilder) and the top bar, each laid out for landscape screens and for tall
 // phone screens, with every button bound to the garage root (found when the
 // button is pressed: the root comes last in the scene).
 class GarageScreensBuilder {
@@ -50,7 +51,6 @@ private:
     void BuildDragArea(engine::Transform& canvas);
     void BuildHome(engine::Transform& canvas);
     void BuildBikes(engine::Transform& canvas);
-    void BuildGameModes(engine::Transform& canvas);
     void BuildCareer(engine::Transform& canvas);
     void BuildDaily(engine::Transform& canvas);
     void BuildShop(engine::Transform& canvas);

@@ -37,6 +37,31 @@ void GarageUi::BindRoot(engine::ui::Button& button, std::function<void(MainGarag
     }, isBack);
 }
 
+GameObject& GarageUi::ScreenRoot(const std::string& name, Transform& canvas, const std::string& title, bool backdrop,
+                                 Tern::TweenAnimation::TweenAnimationBase*& animation) {
+    GameObject& screen = UiKit::Stretched(name, canvas);
+    animation = &UiKit::Fade(screen, kScreenFade);
+    screen.GetComponent<engine::ui::CanvasGroup>()->alpha = 0.f;
+    if (backdrop) {
+        // Opaque, and it takes the touches the drag area would otherwise orbit the camera with.
+        UiKit::Fill(UiKit::Stretched("Backdrop", screen.transform()), UiKit::kInk, nullptr);
+        // Two faint road lines running out of the bottom corner, as on the start-up screen.
+        for (float x : {-260.f, -60.f}) {
+            auto& line = UiKit::Decor("RoadLine", screen.transform(), {1.f, 0.72f, 0.1f, 0.07f}, nullptr, {1.f, 0.f},
+                                      {0.5f, 0.5f}, {x, 260.f}, {26.f, 1400.f});
+            line.transform().SetLocalEulerAngles({0.f, 0.f, 38.f});
+        }
+    }
+    GameObject& caption = UiKit::Label("Title", screen.transform(), title, 76.f, UiKit::kText, TextAlignment::Left,
+                                       {0.f, 1.f}, {0.f, 1.f}, {70.f, -170.f}, {1200.f, 100.f})
+                              .gameObject();
+    UiKit::Layout(caption, {0.f, 1.f}, {0.f, 1.f}, {70.f, -170.f}, {1200.f, 100.f}, {0.f, 1.f}, {0.f, 1.f},
+                  {44.f, -165.f}, {890.f, 100.f});
+    UiKit::Decor("TitleBar", caption.transform(), UiKit::kAccent, nullptr, {0.f, 0.f}, {0.f, 1.f}, {2.f, -4.f},
+                 {120.f, 8.f});
+    return screen;
+}
+
 engine::ui::RectTransform& GarageUi::Inset(GameObject& go, float left, float bottom, float right, float top) {
     auto* rt = go.GetComponent<engine::ui::RectTransform>();
     if (!rt) rt = &go.AddComponent<engine::ui::RectTransform>();

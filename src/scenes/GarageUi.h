@@ -14,7 +14,8 @@ class RectTransform;
 } // namespace engine::ui
 namespace Tern::TweenAnimation {
 class TweenAnimation;
-}
+class TweenAnimationBase;
+} // namespace Tern::TweenAnimation
 
 namespace game {
 
@@ -23,21 +24,28 @@ class ItemOption;
 class MainGarageManager;
 class StarGroup;
 
-// What the garage's screen builders share: buttons that sound before they act,
-// buttons bound to the garage root, the star row of a bike, the buy button and
-// the marks of a list entry.
+// What every garage screen's builder shares: the screen's frame under the top
+// bar and the buttons' sound and binding, so each screen can be built in a
+// file of its own; and the pieces of the bike screen and its popups (the star
+// row of a bike, the buy button, the marks of a list entry).
 struct GarageUi {
     using Vector2 = engine::Vector2;
     using Color = engine::Color;
 
+    static constexpr float kScreenFade = 0.22f;
     static constexpr Color kDiamondColor{0.46f, 0.32f, 0.92f, 1.f};
     static constexpr Color kAdvertColor{0.14f, 0.6f, 0.34f, 1.f};
     static constexpr Color kFullColor{0.765f, 0.973f, 0.18f, 1.f};   // #C3F82E: MAX and what an upgrade adds
 
-    // Every button sounds (a click, or the back sound), then does its work.
+    // Every button sounds (the back sound for a way back), then does its work.
     static void Bind(engine::ui::Button& button, std::function<void()> action, bool isBack = false);
-    // A navigation button of the garage root, found when pressed (the root is built last).
-    static void BindRoot(engine::ui::Button& button, std::function<void(MainGarageManager&)> action, bool isBack = false);
+    // A navigation button of the garage root (found when pressed: the root is built last).
+    static void BindRoot(engine::ui::Button& button, std::function<void(MainGarageManager&)> action,
+                         bool isBack = false);
+    // A full-screen screen: its fade, an opaque backdrop when the showroom is not
+    // behind it, and its title under the top bar. Built inactive: the switcher shows it.
+    static engine::GameObject& ScreenRoot(const std::string& name, engine::Transform& canvas, const std::string& title,
+                                          bool backdrop, Tern::TweenAnimation::TweenAnimationBase*& animation);
 
     // Fills the parent less the given margins.
     static engine::ui::RectTransform& Inset(engine::GameObject& go, float left, float bottom, float right, float top);
@@ -51,7 +59,7 @@ struct GarageUi {
     static ButtonBuyMethod& BuyButton(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 pivot,
                                       Vector2 position, Vector2 size, float fontSize);
     // The marks of a list entry over its face: the selection frame behind it,
-    // and over it the lock with the price, and the in-use tick.
+    // and over it the lock (shading the face by `lockShade`) with the price, and the in-use tick.
     static void OptionMarks(ItemOption& option, engine::GameObject& root, float radius, float markSize, float priceSize,
                             float lockShade);
 };

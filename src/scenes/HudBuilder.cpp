@@ -23,7 +23,6 @@
 #include "screens/TextMove.h"
 #include "scenes/UiKit.h"
 #include "screens/TimeCountDown.h"
-#include "scenes/UiParts.h"
 #include "uianim/TweenAnimation.h"
 #include "uianim/TweenAnimationGroup.h"
 
@@ -40,10 +39,10 @@ using Tern::TweenAnimation::EAnimation;
 using Tern::TweenAnimation::EShow;
 using Tern::TweenAnimation::TweenAnimation;
 
-constexpr Color kPanel = UiParts::kPanel;
-constexpr Color kLabel = UiParts::kLabel;
-constexpr Color kValue = UiParts::kValue;
-constexpr Color kAccent = UiParts::kAccent;   // score and speed: the game's amber
+constexpr Color kPanel = UiKit::Ride::kPanel;
+constexpr Color kLabel = UiKit::Ride::kLabel;
+constexpr Color kValue = UiKit::Ride::kValue;
+constexpr Color kAccent = UiKit::Ride::kAccent;   // score and speed: the game's amber
 const Color kTimeAccent{0.45f, 0.9f, 1.f, 1.f};
 const Color kControl{1.f, 1.f, 1.f, 0.16f};
 const Color kControlPressed{1.f, 1.f, 1.f, 0.38f};
@@ -52,16 +51,16 @@ const Color kControlPressed{1.f, 1.f, 1.f, 0.38f};
 constexpr float kMonoScale = 2.8f;
 constexpr float kTimeScale = 1.75f;
 
-constexpr auto& Place = UiParts::Place;
-constexpr auto& Node = UiParts::Node;
-constexpr auto& Stretched = UiParts::Stretched;
-constexpr auto& Label = UiParts::Label;
-constexpr auto& Animate = UiParts::Animate;
-constexpr auto& Fade = UiParts::Fade;
-constexpr auto& MakeCanvas = UiParts::MakeCanvas;
+constexpr auto& Place = UiKit::Place;
+constexpr auto& Node = UiKit::Node;
+constexpr auto& Stretched = UiKit::Stretched;
+constexpr auto& Label = UiKit::Label;
+constexpr auto& Animate = UiKit::Animate;
+constexpr auto& Fade = UiKit::Fade;
 
+// The ride's boxes are the atlas's rounded pad unless they say otherwise.
 engine::ui::Image& Fill(GameObject& go, const Color& color, const char* sprite = "rounded") {
-    return UiParts::Fill(go, color, sprite);
+    return UiKit::Fill(go, color, sprite);
 }
 
 // A titled box: a translucent panel with a small caption on top and a value text under it.
@@ -82,7 +81,7 @@ engine::ui::Text& ValueBox(GameObject& box, const char* caption, float valueSize
 
 engine::ui::Button& TextButton(const std::string& name, Transform& parent, const char* caption, const Color& color,
                                Vector2 position, Vector2 size) {
-    return UiParts::TextButton(name, parent, caption, color, position, size);
+    return UiKit::RideButton(name, parent, caption, color, position, size);
 }
 
 // A touch area of the riding controls: a translucent pad, its pressed look as

@@ -49,6 +49,8 @@ engine::ui::Image& UiKit::Fill(GameObject& go, const Color& color, const char* s
     return image;
 }
 
+engine::ui::Image& UiKit::Pad(GameObject& go, const Color& color) { return Fill(go, color, "rounded"); }
+
 RoundedImage& UiKit::Rounded(GameObject& go, const Color& color, float radius) {
     auto& image = go.AddComponent<RoundedImage>();
     image.color = color;
@@ -104,6 +106,16 @@ engine::ui::Button& UiKit::TextButton(const std::string& name, Transform& parent
     return button;
 }
 
+engine::ui::Button& UiKit::RideButton(const std::string& name, Transform& parent, const char* caption,
+                                      const Color& color, Vector2 position, Vector2 size, float fontSize) {
+    GameObject& go = Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    Pad(go, color);
+    auto& button = go.AddComponent<engine::ui::Button>();
+    Label("Label", go.transform(), caption, fontSize, Ride::kValue, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f},
+          {0.f, 0.f}, size);
+    return button;
+}
+
 engine::ui::Button& UiKit::TileButton(const std::string& name, Transform& parent, const std::string& caption,
                                       const char* icon, const Color& color, Vector2 anchor, Vector2 pivot,
                                       Vector2 position, Vector2 size) {
@@ -131,18 +143,24 @@ void UiKit::EnsureEventSystem() {
         engine::CreateGameObject("EventSystem").AddComponent<engine::ui::EventSystem>();
 }
 
+Tern::TweenAnimation::TweenAnimation& UiKit::Animate(GameObject& go, Tern::TweenAnimation::EAnimation kind,
+                                                     float duration) {
+    auto& a = go.AddComponent<Tern::TweenAnimation::TweenAnimation>();
+    a._animation = kind;
+    a._showOn = Tern::TweenAnimation::EShow::None;
+    a._registerScreenToggle = false;
+    a._baseOptions.Duration = duration;
+    a._baseOptions.IgnoreTimeScale = true;
+    return a;
+}
+
 Tern::TweenAnimation::TweenAnimation& UiKit::Fade(GameObject& go, float duration) {
     auto* group = go.GetComponent<engine::ui::CanvasGroup>();
     if (!group) group = &go.AddComponent<engine::ui::CanvasGroup>();
-    auto& a = go.AddComponent<Tern::TweenAnimation::TweenAnimation>();
-    a._animation = Tern::TweenAnimation::EAnimation::Fade;
-    a._showOn = Tern::TweenAnimation::EShow::None;
-    a._registerScreenToggle = false;
+    auto& a = Animate(go, Tern::TweenAnimation::EAnimation::Fade, duration);
     a._canvasGroup = group;
     a._canvasGroupOptions.From = 0.f;
     a._canvasGroupOptions.EndTo = 1.f;
-    a._baseOptions.Duration = duration;
-    a._baseOptions.IgnoreTimeScale = true;
     a._baseOptions.ShowEase = engine::tween::Ease::OutQuad;
     a._baseOptions.HideEase = engine::tween::Ease::InQuad;
     return a;

@@ -93,14 +93,22 @@ TEST(Garage, FailedScriptChecksEndTheRunWithCodeThree) {
                             "5 expect scene MainGarage\n"
                             "6 press PlayButton\n"
                             "7 expect text Title/Nothing anything\n"
-                            "8 expect shown NoSuchScreen\n",
+                            "8 expect shown NoSuchScreen\n"
+                            "8 expect hidden NoSuchScreen\n"
+                            "8 expect hidden StartupScreen\n"
+                            // Held for five frames, then the later lines five frames late.
+                            "9 wait shown NoSuchScreen 5\n"
+                            "10 expect scene Nothing\n",
                             40);
     EXPECT_EQ(r.exitCode, 3) << r.output;
     for (const char* says : {"script line 1 (frame 5): expect scene MainGarage: the active scene is 'Startup'",
                              "press PlayButton: no active object named 'PlayButton'",
                              "expect text Title/Nothing: no active text named 'Title/Nothing'",
                              "expect shown NoSuchScreen: no active object named 'NoSuchScreen' (shown: StartupScreen)",
-                             "4 script checks failed", "40 frames"})
+                             "script line 6 (frame 8): expect hidden StartupScreen: it is shown",
+                             "script line 7 (frame 14): wait shown NoSuchScreen: not within 5 frames: no active object",
+                             "script line 8 (frame 15): expect scene Nothing",
+                             "7 script checks failed", "40 frames"})
         EXPECT_NE(r.output.find(says), std::string::npos) << says << "\n" << r.output;
 }
 
@@ -109,9 +117,13 @@ TEST(Garage, AScriptLineThatDoesNotParseStopsEverythingWithCodeTwo) {
     struct Case { const char* line; const char* says; };
     const Case cases[] = {
         {"10 expect scene\n", "line 1: 'expect scene' takes a name"},
-        {"10 expect colour red\n", "line 1: expect: scene, shown or text, not 'colour'"},
+        {"10 expect colour red\n", "line 1: expect: scene, shown, hidden or text, not 'colour'"},
+        {"10 expect hidden\n", "line 1: 'expect hidden' takes a name"},
         {"10 press\n", "line 1: 'press' takes 1 arguments"},
         {"5 press A\n10 expect text\n", "line 2: 'expect text' takes a name, then the text"},
+        {"10 wait shown A\n", "line 1: 'wait' takes 3 arguments"},
+        {"10 wait colour A 5\n", "line 1: wait: scene, shown, hidden or pressable, not 'colour'"},
+        {"10 wait shown A 0\n", "line 1: wait: at most how many frames"},
     };
     for (const Case& c : cases) {
         RunResult r = RunScript(dir, c.line, 30);

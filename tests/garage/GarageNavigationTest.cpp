@@ -3,6 +3,7 @@
 #include <string>
 
 #include "career/ChallegeManager.h"
+#include "career/ChooseElement.h"
 #include "career/ChooseGameModeManager.h"
 #include "common/ManagerPopup.h"
 #include "engine/GameObject.h"
@@ -266,10 +267,10 @@ TEST_F(GarageFixture, LockedModesCannotBeChosenUntilThePlayersLevel) {
     Settle();
     garage->CallBack_ChooseGameMode(false);
     Settle();
-    for (const game::ChooseElement& entry : garage->chooseGameModeManager->chooseElements) {
-        const bool open = entry.gameModeStats.RequireLevel <= 1;
-        EXPECT_EQ(entry.button->interactable, open) << static_cast<int>(entry.gameModeStats.GameMode);
-        EXPECT_EQ(entry.lockParent->activeSelf(), !open);
+    for (const game::ChooseElement* entry : garage->chooseGameModeManager->chooseElements) {
+        const bool open = entry->gameModeStats.RequireLevel <= 1;
+        EXPECT_EQ(entry->button->interactable, open) << static_cast<int>(entry->gameModeStats.GameMode);
+        EXPECT_EQ(entry->lockParent->activeSelf(), !open);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <mutex>
@@ -69,6 +70,29 @@ bool Lock(Vector2 p) {
     bool legs = p.y >= 0.f && p.y < 0.3f && std::fabs(std::fabs(p.x) - 0.42f) <= 0.1f;
     bool hole = glm::length(p - Vector2(0.f, -0.25f)) < 0.15f;
     return (body && !hole) || shackle || legs;
+}
+
+// A chequered flag on its pole: white squares and faint ones, waving a little.
+Color Flag(Vector2 p) {
+    if (std::fabs(p.x + 0.78f) <= 0.08f && p.y >= -0.95f && p.y <= 0.92f) return Color::White();
+    const float wave = 0.06f * std::sin((p.x + 0.7f) * 3.2f);
+    const float y = p.y - wave;
+    if (p.x < -0.66f || p.x > 0.92f || y < -0.05f || y > 0.88f) return {0, 0, 0, 0};
+    const int column = static_cast<int>((p.x + 0.66f) / 0.395f), row = static_cast<int>((y + 0.05f) / 0.31f);
+    return (column + row) % 2 == 0 ? Color::White() : Color(1, 1, 1, 0.35f);
+}
+
+// A cup on a stem and a plinth, with a handle each side.
+bool Trophy(Vector2 p) {
+    const float depth = (0.85f - p.y) / 0.95f;
+    const float rim = 0.6f * std::sqrt(std::max(0.f, 1.f - depth * depth));
+    const bool bowl = p.y >= -0.1f && p.y <= 0.85f && std::fabs(p.x) <= rim;
+    const float handle = glm::length(Vector2(std::fabs(p.x) - 0.55f, p.y - 0.5f));
+    const bool handles = std::fabs(p.x) > 0.5f && handle >= 0.16f && handle <= 0.28f;
+    const bool stem = std::fabs(p.x) <= 0.1f && p.y >= -0.6f && p.y <= 0.f;
+    const bool plinth = (std::fabs(p.x) <= 0.5f && p.y >= -0.92f && p.y <= -0.66f) ||
+                        (std::fabs(p.x) <= 0.3f && p.y > -0.66f && p.y <= -0.56f);
+    return bowl || handles || stem || plinth;
 }
 
 Color Cash(Vector2 p) {
@@ -204,6 +228,8 @@ std::vector<Entry> Shapes() {
         {"lock", [](Vector2 p) { return Solid(Lock(p)); }},
         {"cash", Cash},
         {"diamond", Diamond},
+        {"flag", Flag},
+        {"trophy", [](Vector2 p) { return Solid(Trophy(p)); }},
         {"motorbike", [](Vector2 p) { return Solid(Motorbike(p)); }},
         {"glove", [](Vector2 p) { return Solid(Glove(p)); }},
         {"glove_knuckles", [](Vector2 p) { return Solid(GloveKnuckles(p)); }},
