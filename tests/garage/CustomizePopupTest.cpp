@@ -112,6 +112,12 @@ TEST_F(CustomizeFixture, AnItemShortOfTheCurrencyOpensTheShop) {
         EXPECT_EQ(Gold(), c.gold);
         EXPECT_EQ(Diamonds(), c.diamonds);
         EXPECT_FALSE(UserMotorData::IsItemUnlock("Motor 0", c.item, c.kind));
+        // Back from the shop: the popup again, on the bike up close.
+        garage->CallBack_BackBtn();
+        Settle();
+        EXPECT_EQ(garage->currentShowManagerUI, garage->garageManager);
+        EXPECT_TRUE(popup->IsShowPanel());
+        EXPECT_EQ(garage->cameraManager->CurrentMode(), game::CameraManager::Mode::CustomizeMode);
     }
 }
 
