@@ -78,23 +78,10 @@ def write_bikes():
 
 
 # --- Items -----------------------------------------------------------------
-# (index, buy method, cost, pattern, base, accent): the look is the picture the
-# record's Skin path names (resources/Textures/...). Gloves wear their colours;
-# a skin multiplies the bike's paint, so its white keeps the paint.
-GLOVES = [
-    (1, CASH, 0, "cuff", color(0.14, 0.14, 0.15), color(0.32, 0.32, 0.34)),
-    (2, CASH, 1500, "knuckles", color(0.78, 0.12, 0.1), color(0.95, 0.95, 0.95)),
-    (3, REWARD_ADS, 3, "stripe", color(0.12, 0.35, 0.8), color(0.95, 0.95, 0.95)),
-    (4, CASH, 4000, "knuckles", color(1.0, 0.72, 0.1), color(0.08, 0.08, 0.09)),
-    (5, DIAMOND, 15, "cuff", color(0.95, 0.95, 0.95), color(0.85, 0.62, 0.12)),
-]
-SKINS = [
-    (0, CASH, 0, "plain", color(1, 1, 1), color(1, 1, 1)),
-    (1, CASH, 2000, "stripes", color(1, 1, 1), color(0.12, 0.12, 0.13)),
-    (2, REWARD_ADS, 4, "checker", color(1, 1, 1), color(0.18, 0.18, 0.2)),
-    (3, CASH, 5000, "flames", color(1, 1, 1), color(0.1, 0.08, 0.08)),
-    (4, DIAMOND, 25, "carbon", color(0.32, 0.32, 0.34), color(0.16, 0.16, 0.17)),
-]
+# (index, buy method, cost). How each looks is the picture its Skin path names,
+# authored in resources/Textures/Gloves.json and Skins.json.
+GLOVES = [(1, CASH, 0), (2, CASH, 1500), (3, REWARD_ADS, 3), (4, CASH, 4000), (5, DIAMOND, 15)]
+SKINS = [(0, CASH, 0), (1, CASH, 2000), (2, REWARD_ADS, 4), (3, CASH, 5000), (4, DIAMOND, 25)]
 COLORS = [
     (0, CASH, 0, color(1, 1, 1)),             # replaced by the shown bike's own paint
     (1, CASH, 500, color(0.95, 0.95, 0.95)),
@@ -111,12 +98,11 @@ COLORS = [
 
 def write_items():
     for kind, type_, icon, items in (("Glove", 1, "glove", GLOVES), ("Skin", 2, "swatch", SKINS)):
-        for index, method, cost, pattern, base, accent in items:
+        for index, method, cost in items:
             item_id = "%s %d" % (kind, index)
             write("Stats/" + kind, item_id, {
                 "Type": type_, "Icon": icon, "Skin": "Textures/%s/%s" % (kind, item_id),
                 "Color": color(1, 1, 1), "AllBuyProperties": [{"BuyMethod": method, "Cost": cost}]})
-            write("Textures/" + kind, item_id, {"pattern": pattern, "base": base, "accent": accent})
     for index, method, cost, paint in COLORS:
         item_id = "Color %d" % index
         write("Stats/Color", item_id, {

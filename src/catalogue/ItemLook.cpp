@@ -1,98 +1,83 @@
 #include "catalogue/ItemLook.h"
 
-#include <cmath>
-#include <optional>
-#include <unordered_map>
+#include <set>
 
-#include "common/RecordJson.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/Textures.h"
 
 namespace game {
 
 namespace {
 
-using engine::Color;
-
-constexpr int kSize = 64;
-
-Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
-// Where the pattern runs, for a texel at (u, v) in 0..1 (v up). Box faces map
-// the whole picture, so every face of a hand or a fairing shows the pattern once.
-bool PatternAt(const std::string& pattern, float u, float v) {
-    if (pattern == "knuckles") return v >= 0.62f && v <= 0.86f;
-    if (pattern == "cuff") return v <= 0.24f;
-    if (pattern == "stripe") return std::fabs(u - 0.5f) <= 0.12f;
-    if (pattern == "stripes") {
-        const float d = u + v * 0.55f;
-        return std::fabs(d - 0.55f) <= 0.09f || std::fabs(d - 0.85f) <= 0.09f;
-    }
-    if (pattern == "checker") return (static_cast<int>(u * 4.f) + static_cast<int>(v * 4.f)) % 2 == 0;
-    if (pattern == "flames") {
-        const float tongue = std::fabs(std::fmod(u, 0.25f) - 0.125f) / 0.125f;
-        return v <= 0.7f - 0.45f * tongue - 0.12f * std::sin(u * 11.f);
-    }
-    if (pattern == "carbon") {
-        const float a = std::fmod(u - v + 4.f, 0.125f), b = std::fmod(u + v + 4.f, 0.125f);
-        return (a < 0.0625f) != (b < 0.0625f);
-    }
-    return false;
+// [r, g, b] or [r, g, b, a]; anything else keeps the fallback.
+engine::Color ReadColor(const nlohmann::json& entry, const char* key, const engine::Color& fallback) {
+    auto it = entry.find(key);
+    if (it == entry.end() || !it->is_array() || it->size() < 3) return fallback;
+    for (size_t i = 0; i < it->size() && i < 4; ++i)
+        if (!(*it)[i].is_number()) return fallback;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+            it->size() > 3 ? (*it)[3].get<float>() : 1.f};
 }
 
-std::shared_ptr<engine::Texture2D> Paint(const ItemLook& look, const std::string& path) {
-    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, look.base);
-    texture->name = path;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / kSize, v = (static_cast<float>(y) + 0.5f) / kSize;
-            // A soft fall-off toward the edges of each face reads as shape on flat boxes.
-            const float edge = std::min(std::min(u, 1.f - u), std::min(v, 1.f - v));
-            const float shade = edge < 0.06f ? 0.82f : 1.f;
-            const Color c = PatternAt(look.pattern, u, v) ? look.accent : look.base;
-            texture->SetPixel(x, y, Shade(c, shade));
+std::map<std::string, ItemLook> Load(const char* file, const char* list) {
+    std::map<std::string, ItemLook> looks;
+    const nlohmann::json* data = engine::Resources::LoadJson(file);
+    if (!data || !data->is_object() || !data->contains(list) || !(*data)[list].is_object()) {
+        engine::Debug::LogWarning(std::string(file) + " is missing or malformed: its items show plain.");
+        return looks;
+    }
+    for (const auto& [path, entry] : (*data)[list].items()) {
+        if (!entry.is_object()) {
+            engine::Debug::LogWarning(std::string(file) + ": the look of '" + path + "' is not an object; it shows plain.");
+            continue;
         }
-    texture->Apply();
-    return texture;
-}
-
-struct Cache {
-    std::unordered_map<std::string, std::optional<ItemLook>> looks;
-    std::unordered_map<std::string, std::shared_ptr<engine::Texture2D>> textures;
-};
-Cache& TheCache() {
-    static Cache cache;
-    return cache;
+        ItemLook look;
+        look.base = ReadColor(entry, "base", look.base);
+        look.accent = ReadColor(entry, "accent", look.accent);
+        if (auto it = entry.find("pattern"); it != entry.end() && it->is_string()) look.pattern = it->get<std::string>();
+        looks.emplace(path, look);
+    }
+    return looks;
 }
 
 } // namespace
 
-const ItemLook* ItemLook::Find(const std::string& path) {
+const std::map<std::string, ItemLook>& ItemLook::All(ItemType kind) {
+    static const std::map<std::string, ItemLook> none;
+    if (kind == ItemType::Glove) {
+        static const std::map<std::string, ItemLook> gloves = Load("Textures/Gloves", "gloves");
+        return gloves;
+    }
+    if (kind == ItemType::Skin) {
+        static const std::map<std::string, ItemLook> skins = Load("Textures/Skins", "skins");
+        return skins;
+    }
+    return none;
+}
+
+const ItemLook* ItemLook::Find(ItemType kind, const std::string& path) {
     if (path.empty()) return nullptr;
-    auto& looks = TheCache().looks;
-    if (auto it = looks.find(path); it != looks.end()) return it->second ? &*it->second : nullptr;
-    std::optional<ItemLook> look;
-    if (const nlohmann::json* json = engine::Resources::LoadJson(path)) look = record::FromJson<ItemLook>(*json, path);
-    if (!look) engine::Debug::LogWarning("No picture for '" + path + "': the item shows plain.");
-    const std::optional<ItemLook>& entry = looks.emplace(path, std::move(look)).first->second;
-    return entry ? &*entry : nullptr;
+    const auto& looks = All(kind);
+    if (auto it = looks.find(path); it != looks.end()) return &it->second;
+    static std::set<std::string> told;
+    if (told.insert(path).second) engine::Debug::LogWarning("No look for the picture '" + path + "': the item shows plain.");
+    return nullptr;
 }
 
-std::shared_ptr<engine::Texture2D> ItemLook::Texture(const std::string& path) {
-    auto& textures = TheCache().textures;
-    if (auto it = textures.find(path); it != textures.end()) return it->second;
-    const ItemLook* look = Find(path);
-    std::shared_ptr<engine::Texture2D> texture = look ? Paint(*look, path) : nullptr;
-    textures.emplace(path, texture);
-    return texture;
+std::shared_ptr<engine::Texture2D> ItemLook::Picture(const std::string& path) {
+    return path.empty() ? nullptr : engine::Textures::Load(path);
 }
 
-std::string ItemLook::OverlaySprite(bool glove) const {
-    if (pattern == "plain") return {};
-    if (glove) return pattern == "knuckles" || pattern == "cuff" || pattern == "stripe" ? "glove_" + pattern : "";
-    return pattern == "stripes" || pattern == "checker" || pattern == "flames" || pattern == "carbon" ? "skin_" + pattern
-                                                                                                   : "";
+std::string ItemLook::OverlaySprite(ItemType kind) const {
+    if (kind == ItemType::Glove)
+        return pattern == "knuckles" || pattern == "stripe" || pattern == "split" ? "glove_" + pattern : "";
+    if (kind == ItemType::Skin)
+        return pattern == "stripes" || pattern == "checker" || pattern == "flames" || pattern == "carbon" ? "skin_" + pattern
+                                                                                                       : "";
+    return {};
 }
 
 } // namespace game

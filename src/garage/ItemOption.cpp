@@ -52,12 +52,12 @@ void ItemOption::ShowPicture(const ItemParent& row, const ItemStats& record, con
     if (record.Icon.empty()) return;
     row.Icon->SetSprite(record.Icon);
     // Bikes in their paint; gloves in their own colours; skins over the bike's paint.
-    const ItemLook* look = record.Type == Kind::Motor ? nullptr : ItemLook::Find(record.Skin);
+    const ItemLook* look = record.Type == Kind::Motor ? nullptr : ItemLook::Find(record.Type, record.Skin);
     const bool glove = record.Type == Kind::Glove;
     const engine::Color base = look ? look->base : engine::Color::White();
     row.Icon->color = record.Type == Kind::Motor ? paint : glove ? base : Times(paint, base);
     if (!row.pattern) return;
-    const std::string overlay = look ? look->OverlaySprite(glove) : std::string();
+    const std::string overlay = look ? look->OverlaySprite(record.Type) : std::string();
     row.pattern->gameObject().SetActive(!overlay.empty());
     if (overlay.empty()) return;
     row.pattern->SetSprite(overlay);

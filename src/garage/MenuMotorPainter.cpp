@@ -46,13 +46,13 @@ void MenuMotorPainter::SetupMotorColor(ItemStats& record) {
 
 // The skin's picture lies under the paint: its white keeps the colour, its pattern shades it.
 void MenuMotorPainter::SetupMotorSkin(ItemStats& record) {
-    const std::shared_ptr<engine::Texture2D> skin = ItemLook::Texture(record.Skin);
+    const std::shared_ptr<engine::Texture2D> skin = ItemLook::Picture(record.Skin);
     for (const auto& material : materialsToBeColored)
         if (material) material->SetTexture(kMainTex, skin);
 }
 
 void MenuMotorPainter::SetupGlove(ItemStats& record) {
-    const std::shared_ptr<engine::Texture2D> glove = ItemLook::Texture(record.Skin);
+    const std::shared_ptr<engine::Texture2D> glove = ItemLook::Picture(record.Skin);
     if (!glove) return;
     for (const auto& material : materialsToBeGloved)
         if (material) material->SetTexture(kMainTex, glove);

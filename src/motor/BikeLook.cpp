@@ -6,7 +6,6 @@
 #include "catalogue/ResourcesWrapper.h"
 #include "common/GameConst.h"
 #include "engine/Log.h"
-#include "engine/render/Material.h"
 #include "persistence/UserMotorData.h"
 
 namespace game {
@@ -34,20 +33,9 @@ BikeLook BikeLook::InUse(const std::string& motorId) {
     }
     look.paint = bike->motorDefaultColor;
     if (const ItemStats* color = ItemInUse(motorId, ItemStats::EType::Color)) look.paint = PaintOf(*color, *bike);
-    if (const ItemStats* skin = ItemInUse(motorId, ItemStats::EType::Skin)) look.bodySkin = ItemLook::Texture(skin->Skin);
-    if (const ItemStats* glove = ItemInUse(motorId, ItemStats::EType::Glove)) look.gloves = ItemLook::Texture(glove->Skin);
+    if (const ItemStats* skin = ItemInUse(motorId, ItemStats::EType::Skin)) look.bodySkin = ItemLook::Picture(skin->Skin);
+    if (const ItemStats* glove = ItemInUse(motorId, ItemStats::EType::Glove)) look.gloves = ItemLook::Picture(glove->Skin);
     return look;
-}
-
-void BikeLook::PaintBody(engine::Material& material) const {
-    material.SetColor(paint);
-    material.SetMainTexture(bodySkin);
-}
-
-void BikeLook::Glove(engine::Material& material) const {
-    if (!gloves) return;
-    material.SetColor(engine::Color::White());
-    material.SetMainTexture(gloves);
 }
 
 } // namespace game

@@ -124,7 +124,10 @@ void GameManager::SpawnMotor() {
         engine::Debug::LogError("Bike template '" + motorStats->InGameMotorPrefab + "' has no MotorMover.");
         return;
     }
+    // The bike brings its own hands; the scene's links fill in everything else.
+    IRiderHands* ownHands = motorMover->links.riderHands;
     motorMover->links = links;
+    if (!motorMover->links.riderHands) motorMover->links.riderHands = ownHands;
     motorMover->motorStats = motorStats;
     motorMover->input = inputController;
 }

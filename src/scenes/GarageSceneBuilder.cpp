@@ -33,7 +33,9 @@
 #include "rewards/ShopManager.h"
 #include "scenes/GarageMotorTemplates.h"
 #include "scenes/GarageScreensBuilder.h"
+#include "scenes/GloveTextures.h"
 #include "scenes/MeshKit.h"
+#include "scenes/SkinTextures.h"
 
 namespace game {
 
@@ -109,6 +111,9 @@ std::shared_ptr<engine::Material> Surface(const char* shader, int queue) {
 
 void GarageSceneBuilder::RegisterScene() {
     GarageMotorTemplates::RegisterAll();
+    // The gloves on the grips and the skins of the bikes' bodies.
+    GloveTextures::RegisterAll();
+    SkinTextures::RegisterAll();
     GarageScreensBuilder::RegisterTemplates();
     engine::SceneManager::RegisterScene(kSceneName, [] { GarageSceneBuilder().Build(); });
 }

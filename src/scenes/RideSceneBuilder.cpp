@@ -10,6 +10,9 @@
 #include "scenes/AudioManagerTemplate.h"
 #include "ride/GameManager.h"
 #include "scenes/BikeTemplates.h"
+#include "scenes/GateTemplates.h"
+#include "scenes/GloveTextures.h"
+#include "scenes/SkinTextures.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/ResultsBuilder.h"
 #include "scenes/RideSceneLoader.h"
@@ -25,6 +28,9 @@ namespace game {
 void RideSceneBuilder::RegisterScenes() {
     BikeTemplates::RegisterAll();
     AudioManagerTemplate::RegisterAll();
+    GloveTextures::RegisterAll();
+    SkinTextures::RegisterAll();
+    GateTemplates::RegisterAll();
     for (const char* name : {"map1Day", "map2Day"})
         engine::SceneManager::RegisterScene(name, [scene = std::string(name)] { RideSceneBuilder(scene).Build(); });
 }

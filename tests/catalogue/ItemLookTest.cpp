@@ -4,7 +4,6 @@
 
 #include "catalogue/ItemLook.h"
 #include "catalogue/ResourcesWrapper.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "support/LogCapture.h"
 
@@ -12,51 +11,50 @@ namespace {
 
 using game::ItemLook;
 using game::ItemStats;
+using game::ItemType;
 
-// The picture is painted once per path: the base colour where the pattern does
-// not run, the accent where it does.
-TEST(ItemLook, APictureIsPaintedOnceInItsTwoColours) {
-    const ItemLook* look = ItemLook::Find("Textures/Glove/Glove 2");
-    ASSERT_NE(look, nullptr);
-    EXPECT_EQ(look->pattern, "knuckles");
-    auto texture = ItemLook::Texture("Textures/Glove/Glove 2");
-    ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture, ItemLook::Texture("Textures/Glove/Glove 2"));
-    auto near = [](engine::Color a, engine::Color b) {
-        return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
-    };
-    const int middle = texture->width() / 2;
-    EXPECT_TRUE(near(texture->GetPixel(middle, texture->height() / 3), look->base));
-    EXPECT_TRUE(near(texture->GetPixel(middle, texture->height() * 3 / 4), look->accent)) << "the knuckle band";
+TEST(ItemLook, ALookIsReadFromItsKindsFileByPicturePath) {
+    const ItemLook* glove = ItemLook::Find(ItemType::Glove, "Textures/Glove/Glove 2");
+    ASSERT_NE(glove, nullptr);
+    EXPECT_EQ(glove->pattern, "stripe");
+    EXPECT_EQ(glove->base, engine::Color(0.78f, 0.08f, 0.07f, 1.f));
+    const ItemLook* skin = ItemLook::Find(ItemType::Skin, "Textures/Skin/Skin 3");
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->pattern, "flames");
+    EXPECT_EQ(skin->OverlaySprite(ItemType::Skin), "skin_flames");
+    EXPECT_EQ(ItemLook::Find(ItemType::Skin, "Textures/Glove/Glove 2"), nullptr) << "each kind has its own file";
 }
 
 // Said in the log when first asked for, then remembered as missing.
-TEST(ItemLook, AMissingPictureIsNoneAndSaidOnce) {
+TEST(ItemLook, AMissingLookIsNoneAndSaidOnce) {
     testsupport::LogCapture log;
-    EXPECT_EQ(ItemLook::Find("Textures/Glove/Glove 404"), nullptr);
+    EXPECT_EQ(ItemLook::Find(ItemType::Glove, "Textures/Glove/Glove 404"), nullptr);
     EXPECT_TRUE(log.Contains("Textures/Glove/Glove 404"));
     const size_t said = log.messages.size();
-    EXPECT_EQ(ItemLook::Texture("Textures/Glove/Glove 404"), nullptr);
-    EXPECT_EQ(ItemLook::Find("Textures/Glove/Glove 404"), nullptr);
-    EXPECT_EQ(ItemLook::Texture(""), nullptr) << "an item without a picture";
+    EXPECT_EQ(ItemLook::Find(ItemType::Glove, "Textures/Glove/Glove 404"), nullptr);
+    EXPECT_EQ(ItemLook::Find(ItemType::Glove, ""), nullptr) << "an item without a picture";
+    EXPECT_EQ(ItemLook::Picture(""), nullptr);
     EXPECT_EQ(log.messages.size(), said);
 }
 
-// Every glove and skin of the catalogue has its picture, and every list
-// picture a record names is in the atlas.
-TEST(ItemLook, EveryGloveAndSkinHasItsPictureAndIcon) {
-    for (ItemStats::EType kind : {ItemStats::EType::Glove, ItemStats::EType::Skin}) {
+// Every glove and skin of the catalogue has its look, and every list picture
+// a record or a look names is in the atlas.
+TEST(ItemLook, EveryGloveAndSkinHasItsLookAndIcon) {
+    const auto& atlas = engine::ui::SpriteAtlas::Default();
+    for (ItemType kind : {ItemType::Glove, ItemType::Skin}) {
         for (const ItemStats* item : game::ResourcesWrapper::GetAllItemStats(kind)) {
-            EXPECT_NE(ItemLook::Find(item->Skin), nullptr) << item->GetId();
-            EXPECT_NE(engine::ui::SpriteAtlas::Default().Find(item->Icon), nullptr) << item->GetId();
-            const std::string overlay = ItemLook::Find(item->Skin)->OverlaySprite(kind == ItemStats::EType::Glove);
-            if (!overlay.empty()) {
-                EXPECT_NE(engine::ui::SpriteAtlas::Default().Find(overlay), nullptr) << item->GetId();
+            const ItemLook* look = ItemLook::Find(kind, item->Skin);
+            ASSERT_NE(look, nullptr) << item->GetId();
+            EXPECT_NE(atlas.Find(item->Icon), nullptr) << item->GetId();
+            const std::string overlay = look->OverlaySprite(kind);
+            if (look->pattern != "plain") {
+                EXPECT_FALSE(overlay.empty()) << item->GetId() << " draws its pattern on its tile";
+                EXPECT_NE(atlas.Find(overlay), nullptr) << item->GetId();
             }
         }
     }
     for (const game::MotorStats* bike : game::ResourcesWrapper::GetAllMotorStats())
-        EXPECT_NE(engine::ui::SpriteAtlas::Default().Find(bike->Icon), nullptr) << bike->GetId();
+        EXPECT_NE(atlas.Find(bike->Icon), nullptr) << bike->GetId();
 }
 
 } // namespace

@@ -65,12 +65,12 @@ TEST_F(CustomizeFixture, ALockedItemIsPreviewedButNotUsable) {
     EXPECT_TRUE(popup->buttonBuyMethods[0]->IsShown());
     EXPECT_EQ(popup->buttonBuyMethods[0]->cashTxt->text, "<sprite=0> 750");
     Tap(kGloves, "Glove 2");
-    EXPECT_EQ(ModelGloves(), game::ItemLook::Texture("Textures/Glove/Glove 2"));
+    EXPECT_EQ(ModelGloves(), game::ItemLook::Picture("Textures/Glove/Glove 2"));
     garage->CallBack_BackBtn();
     Settle();
     EXPECT_FALSE(popup->IsShowPanel());
     EXPECT_EQ(ModelPaint(), own);
-    EXPECT_EQ(ModelGloves(), game::ItemLook::Texture("Textures/Glove/Glove 1"));
+    EXPECT_EQ(ModelGloves(), game::ItemLook::Picture("Textures/Glove/Glove 1"));
     EXPECT_EQ(UserMotorData::GetCustomizeUseItemId("Motor 0", ItemStats::EType::Glove), "Glove 1");
 }
 

@@ -35,10 +35,13 @@ struct FakeVehicle : game::ITrafficVehicle {
 };
 
 struct FakeHands : game::IRiderHands {
-    int clutches = 0, brakes = 0;
+    int clutches = 0, brakes = 0, throttleCalls = 0;
     float throttle = -1.f;
     void PlayClutch() override { ++clutches; }
-    void SetThrottle(float amount) override { throttle = amount; }
+    void SetThrottle(float amount) override {
+        throttle = amount;
+        ++throttleCalls;
+    }
     void PlayBrake() override { ++brakes; }
 };
 

@@ -134,7 +134,7 @@ bool Glove(Vector2 p) {
     return SegmentDistance(p, {-0.3f, -0.15f}, {-0.74f, 0.22f}) <= 0.12f;
 }
 bool GloveKnuckles(Vector2 p) { return Glove(p) && p.y >= 0.1f && p.y <= 0.34f; }
-bool GloveCuff(Vector2 p) { return Glove(p) && p.y <= -0.5f; }
+bool GloveSplit(Vector2 p) { return Glove(p) && p.y >= 0.2f; }
 bool GloveStripe(Vector2 p) { return Glove(p) && std::fabs(p.x - 0.06f) <= 0.11f && p.y <= 0.3f; }
 
 // Body patterns laid over a rounded swatch, as the skins paint the bike.
@@ -230,10 +230,14 @@ std::vector<Entry> Shapes() {
         {"diamond", Diamond},
         {"flag", Flag},
         {"trophy", [](Vector2 p) { return Solid(Trophy(p)); }},
+        // The edge of a "rounded" pad, so a pad reads on any ground.
+        {"rounded_outline", [](Vector2 p) {
+             return Solid(RoundedBox(p, {0.98f, 0.98f}, 0.35f) && !RoundedBox(p, {0.88f, 0.88f}, 0.27f));
+         }},
         {"motorbike", [](Vector2 p) { return Solid(Motorbike(p)); }},
         {"glove", [](Vector2 p) { return Solid(Glove(p)); }},
         {"glove_knuckles", [](Vector2 p) { return Solid(GloveKnuckles(p)); }},
-        {"glove_cuff", [](Vector2 p) { return Solid(GloveCuff(p)); }},
+        {"glove_split", [](Vector2 p) { return Solid(GloveSplit(p)); }},
         {"glove_stripe", [](Vector2 p) { return Solid(GloveStripe(p)); }},
         {"swatch", [](Vector2 p) { return Solid(Swatch(p)); }},
         {"skin_stripes", [](Vector2 p) { return Solid(SkinStripes(p)); }},

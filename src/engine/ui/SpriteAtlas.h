@@ -23,11 +23,12 @@ struct Sprite {
 // colour) such as "circle", "ring", "rounded", "triangle", "arrow_right",
 // "arrow_left", "arrow_up", "arrow_down", "star", "check", "cross", "pause",
 // "play", "gear", "lock", "flag" (chequered), "trophy", "white" (a plain square),
-// the coloured currency icons "cash" and "diamond", the garage's "motorbike",
-// "glove" (with the overlays "glove_knuckles", "glove_cuff", "glove_stripe"),
-// "swatch" (with "skin_stripes", "skin_checker", "skin_flames", "skin_carbon"),
-// the stat icons "gauge", "bolt", "steering", "brake" and the tools "wrench" and
-// "brush". Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
+// "rounded_outline" (the rim of "rounded"), the coloured currency icons "cash"
+// and "diamond", the garage's "motorbike", "glove" (with the overlays
+// "glove_knuckles", "glove_split", "glove_stripe"), "swatch" (with
+// "skin_stripes", "skin_checker", "skin_flames", "skin_carbon"), the stat icons
+// "gauge", "bolt", "steering", "brake" and the tools "wrench" and "brush".
+// Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
 class SpriteAtlas {
 public:
     // The shared atlas; built on first use and never changed afterwards.
