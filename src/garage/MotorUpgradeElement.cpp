@@ -65,7 +65,8 @@ std::string MotorUpgradeElement::ParamsText(int level, int max, bool owned) cons
     if (isSelected_) {
         if (level >= max) return maxString;
         std::string add = nextAddString;
-        const float gain = motorStats_->GetUpgradeValue(motorEngine, level + 1) - motorStats_->GetUpgradeValue(motorEngine, level);
+        const float gain =
+            motorStats_->GetUpgradeValue(motorEngine, level + 1) - motorStats_->GetUpgradeValue(motorEngine, level);
         ReplaceAll(add, "%value%", engine::text::FormatNumber(gain, "+0.0"));
         return add;
     }

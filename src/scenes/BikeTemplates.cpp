@@ -143,7 +143,8 @@ void BikeTemplates::Build(engine::GameObject& root, const BikeTemplateData& data
     engine::Transform& front = Wheel(model, "FrontWheel", 0.78f);
     engine::GameObject& body = MeshChild(model, "Body", {0.f, 0.f, 0.f}, BodyMesh(paint));
     // The skin chosen in the garage lies under the body's paint.
-    if (auto skin = BikeLook::InUse(motorId).bodySkin) body.GetComponent<engine::MeshRenderer>()->material().SetMainTexture(skin);
+    if (auto skin = BikeLook::InUse(motorId).bodySkin)
+        body.GetComponent<engine::MeshRenderer>()->material().SetMainTexture(skin);
     // The steering head: the bar and what it carries turn about it.
     engine::GameObject& bars = Child(model, "Handlebar", {0.f, 1.0f, 0.62f});
 
