@@ -84,6 +84,7 @@ void MotorUpgradeElement::ToggleSelected(bool isEnable) {
 
 void MotorUpgradeElement::ToggleButtonUpgrade(bool isEnable) {
     if (upgradeButton) upgradeButton->interactable = isEnable;
+    if (upgradeMark) upgradeMark->SetActive(isEnable);
 }
 
 } // namespace game

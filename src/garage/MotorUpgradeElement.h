@@ -4,6 +4,9 @@
 #include "catalogue/MotorEngine.h"
 #include "engine/Component.h"
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Button;
 class Image;
@@ -40,6 +43,7 @@ public:
     engine::ui::Text* stageTxt = nullptr;
     Tern::TweenAnimation::TweenAnimationBase* selectedAnimation = nullptr;
     engine::ui::Button* upgradeButton = nullptr;
+    engine::GameObject* upgradeMark = nullptr;   // the sign on the row that it upgrades; shown with the button
     std::string finalString = "%params% %current_value%";
     std::string maxString = "<size=25><color=#C3F82E>MAX</color></size>";
     std::string nextAddString = "<size=25><color=#C3F82E>%value%</color></size>";

@@ -127,12 +127,11 @@ MotorUpgradeElement& BuildStatRow(Transform& card, const StatEntry& entry, int i
     element.stageTxt = &UiKit::Label("Stage", row.transform(), "00", 26.f, UiKit::kText, TextAlignment::Left,
                                      {1.f, 0.f}, {0.f, 0.f}, {-126.f, 4.f}, {50.f, 34.f});
     GameObject& chip = UiKit::Node("UpgradeChip", row.transform(), {1.f, 0.5f}, {1.f, 0.5f}, {-14.f, 0.f}, {62.f, 62.f});
-    engine::ui::Image& chipImage = UiKit::Fill(chip, UiKit::kAccent, "circle");
-    chipImage.raycastTarget = false;
+    UiKit::Fill(chip, UiKit::kAccent, "circle").raycastTarget = false;
     UiKit::Decor("Wrench", chip.transform(), UiKit::kInk, "wrench", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {36.f, 36.f});
-    // A locked bike's stats read as plainly; only the wrench fades.
-    element.upgradeButton->targetGraphic = &chipImage;
-    element.upgradeButton->colors.disabledColor = {1.f, 1.f, 1.f, 0.15f};
+    // A locked bike's stats read as plainly as an owned one's; only the wrench goes.
+    element.upgradeMark = &chip;
+    element.upgradeButton->colors.disabledColor = element.upgradeButton->colors.normalColor;
     return element;
 }
 

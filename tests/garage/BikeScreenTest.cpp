@@ -213,8 +213,10 @@ TEST_F(BikeScreenFixture, AnUpgradeShortOfCashOpensTheCoinShopAndPaysNothing) {
 TEST_F(BikeScreenFixture, ALockedBikeCannotBeUpgraded) {
     OpenBikeScreen(5000);
     Select("Motor 1");
-    for (game::MotorUpgradeElement* element : bikes->upgradeElements)
+    for (game::MotorUpgradeElement* element : bikes->upgradeElements) {
         EXPECT_FALSE(element->upgradeButton->interactable) << static_cast<int>(element->motorEngine);
+        EXPECT_FALSE(element->upgradeMark->activeSelf()) << "no wrench on a locked bike's stats";
+    }
     EXPECT_FALSE(bikes->motorInfoDisplay->customizeButton->activeSelf());
     bikes->CallBack_ClickUpgrade(Stat::TOP_SPEED);
     Settle();
