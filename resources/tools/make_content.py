@@ -53,7 +53,7 @@ def write_bikes():
         motor_id = "Motor %d" % i
         write("Stats/Motor", motor_id, {
             "Type": 0,
-            "Icon": "motorbike",
+            "Icon": "Sprites/Motor/" + motor_id,
             "Skin": "",
             "Color": color(1, 1, 1),
             "AllBuyProperties": [{"BuyMethod": method, "Cost": cost}],
@@ -78,8 +78,6 @@ def write_bikes():
 
 
 # --- Items -----------------------------------------------------------------
-# (index, buy method, cost). How each looks is the picture its Skin path names,
-# authored in resources/Textures/Gloves.json and Skins.json.
 GLOVES = [(1, CASH, 0), (2, CASH, 1500), (3, REWARD_ADS, 3), (4, CASH, 4000), (5, DIAMOND, 15)]
 SKINS = [(0, CASH, 0), (1, CASH, 2000), (2, REWARD_ADS, 4), (3, CASH, 5000), (4, DIAMOND, 25)]
 COLORS = [
@@ -97,12 +95,16 @@ COLORS = [
 
 
 def write_items():
-    for kind, type_, icon, items in (("Glove", 1, "glove", GLOVES), ("Skin", 2, "swatch", SKINS)):
-        for index, method, cost in items:
-            item_id = "%s %d" % (kind, index)
-            write("Stats/" + kind, item_id, {
-                "Type": type_, "Icon": icon, "Skin": "Textures/%s/%s" % (kind, item_id),
-                "Color": color(1, 1, 1), "AllBuyProperties": [{"BuyMethod": method, "Cost": cost}]})
+    for index, method, cost in GLOVES:
+        item_id = "Glove %d" % index
+        write("Stats/Glove", item_id, {
+            "Type": 1, "Icon": "Sprites/Glove/" + item_id, "Skin": "Textures/Glove/" + item_id,
+            "Color": color(1, 1, 1), "AllBuyProperties": [{"BuyMethod": method, "Cost": cost}]})
+    for index, method, cost in SKINS:
+        item_id = "Skin %d" % index
+        write("Stats/Skin", item_id, {
+            "Type": 2, "Icon": "Sprites/Skin/" + item_id, "Skin": "Textures/Skin/" + item_id,
+            "Color": color(1, 1, 1), "AllBuyProperties": [{"BuyMethod": method, "Cost": cost}]})
     for index, method, cost, paint in COLORS:
         item_id = "Color %d" % index
         write("Stats/Color", item_id, {

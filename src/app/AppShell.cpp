@@ -128,7 +128,7 @@ int AppShell::Start() {
     audio_ = platform::AudioBackend::Create(options_.headless);
     OpenPlayerStore();
     // Crash reports, analytics, remote configuration, attribution and reminders.
-    services_ = std::make_unique<DesktopServices>(ServicesConfig::FromEnvironment());
+    services_ = std::make_unique<DesktopServices>(options_.services);
     services_->Start();
     RegisterScenes();
     std::string scene = options_.beforeFirstScene ? options_.beforeFirstScene() : std::string();

@@ -53,6 +53,7 @@ void AddAppOptions(OptionTable& table, AppOptions& o) {
     table.Flag("--autopilot", o.autopilot, "let the autopilot ride (ride scenes)");
     table.Value("--size", WindowSize(o.width, o.height), "window size (default 1280x720)");
     table.Flag("--fullscreen", o.fullscreen, "start full screen (F11 toggles)");
+    AddServiceOptions(table, o.services);
     table.Rule([&o] {
         return o.headless && !o.screenshot.empty() ? "--screenshot needs drawing, and --headless draws nothing" : "";
     });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/OptionTable.h"
+#include "app/ServicesConfig.h"
 #include "common/GameEnums.h"
 
 namespace app {
@@ -23,6 +24,7 @@ struct AppOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool autopilot = false;       // the autopilot rides the ride scenes
+    ServicesConfig services = ServicesConfig::FromEnvironment();
     // Set by subcommands: runs once the engine and the scenes exist, before the
     // first scene is built; a non-empty result is the scene to start in.
     std::function<std::string()> beforeFirstScene;

@@ -23,15 +23,6 @@ bool ToFloat(const std::string& s, float& out) {
     return !s.empty() && end == s.c_str() + s.size();
 }
 
-// What is left of a line, without the spaces around it.
-std::string RestOfLine(std::istringstream& words) {
-    std::string rest;
-    std::getline(words, rest);
-    const size_t first = rest.find_first_not_of(" \t");
-    const size_t last = rest.find_last_not_of(" \t\r");
-    return first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
-}
-
 // A '#' that begins a word starts a comment; one inside a word is text ("<color=#FFC700>").
 size_t CommentStart(const std::string& line) {
     for (size_t i = 0; i < line.size(); ++i)
@@ -154,12 +145,18 @@ std::optional<EventScript> EventScript::Parse(const std::string& text, std::stri
             words >> kind >> name;
             if (!kind.empty()) e.args.push_back(kind);
             if (!name.empty()) e.args.push_back(name);
-            const std::string rest = RestOfLine(words);
+            std::string rest;
+            std::getline(words, rest);
+            const size_t first = rest.find_first_not_of(" \t");
+            const size_t last = rest.find_last_not_of(" \t\r");
+            rest = first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
             if (kind == "text" && !name.empty()) e.args.push_back(rest);
             else if (!rest.empty()) e.args.push_back(rest);
         } else if (e.verb == "press") {
-            // The name is the rest of the line: list entries are named after their records ("Motor 1").
-            if (std::string name = RestOfLine(words); !name.empty()) e.args.push_back(std::move(name));
+            // The name is the rest of the line: object names may hold spaces ("Challege 3").
+            std::string name;
+            for (std::string w; words >> w;) name += (name.empty() ? "" : " ") + w;
+            if (!name.empty()) e.args.push_back(name);
         } else {
             for (std::string w; words >> w;) e.args.push_back(w);
         }

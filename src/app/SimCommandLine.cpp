@@ -63,13 +63,18 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
                                                              {"diamond", SimContinueAnswer::Diamond},
                                                              {"ad", SimContinueAnswer::Ad}}),
                 "the answer to every continue offer (default no)");
+    AddServiceOptions(table, parsed.services);
     table.Note(
         "Without --seconds a ride goes on until it finishes (at most an hour of game time);\n"
         "a free ride, which never finishes, stops after 60 s.\n"
         "A continue offer answered with too few diamonds, or with no advert to watch, runs out\n"
         "and ends the ride as no does. The results screen's popups are closed before its button\n"
         "is pressed; a lost ride has no next, so next retries. Until the game has an advert\n"
-        "service no rewarded advert is ever ready: x3 then goes home with the cash paid once.\n");
+        "service no rewarded advert is ever ready: x3 then goes home with the cash paid once.\n"
+        "Before the ride the start-up of the outside services runs as in the game: the attribution\n"
+        "(at most 7 s of game time), then the remote configuration, fetched from --remote-config or\n"
+        "else taken from the stored copy or the built-in texts; the results pay by its earnings.\n"
+        "Analytics events go to analytics.jsonl in the data folder.\n");
     parsed.outcome = table.Parse(args);
     o.seconds = seconds ? *seconds : o.mode == game::GameMode::FreeRider ? kFreeRideSeconds : kLongestRide;
     return parsed;

@@ -1,5 +1,6 @@
 #include "garage/ItemOption.h"
 
+#include "catalogue/CatalogueIcons.h"
 #include "catalogue/ItemLook.h"
 #include "catalogue/MotorStats.h"
 #include "engine/GameObject.h"
@@ -50,7 +51,7 @@ void ItemOption::ShowPicture(const ItemParent& row, const ItemStats& record, con
     }
     row.Icon->gameObject().SetActive(!record.Icon.empty());
     if (record.Icon.empty()) return;
-    row.Icon->SetSprite(record.Icon);
+    row.Icon->sprite = CatalogueIcons::Sprite(record.Icon);
     // Bikes in their paint; gloves in their own colours; skins over the bike's paint.
     const ItemLook* look = record.Type == Kind::Motor ? nullptr : ItemLook::Find(record.Type, record.Skin);
     const bool glove = record.Type == Kind::Glove;

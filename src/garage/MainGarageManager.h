@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "garage/UIManagerHandle.h"
+#include "rewards/IRewardGarage.h"
 
 namespace engine {
 class GameObject;
@@ -33,8 +34,9 @@ class TopBar;
 // The root of the garage scene: the bikes on the turntable, the top bar and the
 // screens, exactly one of which is shown at a time, with the navigation between
 // them. Every switch hides the old screen at once, swaps the top bar behind a
-// short hide and show, then shows the new screen.
-class MainGarageManager : public engine::Component {
+// short hide and show, then shows the new screen. The daily rewards reach it
+// as the garage that shows a bike they gave.
+class MainGarageManager : public engine::Component, public IRewardGarage {
 public:
     // --- set up in the scene ---
     CameraManager* cameraManager = nullptr;
@@ -63,12 +65,12 @@ public:
     // The garage of the loaded scene, or null.
     static MainGarageManager* Instance();
 
-    void ShowMotor(const std::string& motorId);
+    void ShowMotor(const std::string& motorId) override;
     void ShowNewUI(ManagerUI* managerUI);
     void ShowPopup(ManagerPopup* popup);
     UIManagerHandle* GetUIManagerHandle(ManagerUI* managerUI);
 
-    void CallBack_OpenGarage();
+    void CallBack_OpenGarage() override;
     void CallBack_OpenGarageUpgrade();
     void CallBack_DailyLogin();
     void CallBack_ChooseGameMode(bool insertGarage);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/CatalogueIcons.h"
 #include "catalogue/MotorStats.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
@@ -17,7 +18,7 @@ void MotorInfoDisplay::SetupInfo(const MotorStats* motorStats) {
     motorStats_ = motorStats;
     if (icon) {
         icon->gameObject().SetActive(!motorStats->Icon.empty());
-        if (!motorStats->Icon.empty()) icon->SetSprite(motorStats->Icon);
+        if (!motorStats->Icon.empty()) icon->sprite = CatalogueIcons::Sprite(motorStats->Icon);
         icon->color = BikeLook::InUse(motorStats->GetId()).paint;
     }
     if (nameTxt) nameTxt->SetText(motorStats->newName);

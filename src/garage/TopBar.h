@@ -9,21 +9,19 @@ class GameObject;
 }
 namespace engine::ui {
 class Button;
-class Text;
-} // namespace engine::ui
+}
 
 namespace game {
 
 // The bar over every garage screen: level, cash and diamonds with their shop
-// buttons, and either the settings button or the back button.
+// buttons (the amounts are currency counters of their own), and either the
+// settings button or the back button.
 class TopBar : public engine::Component {
 public:
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
     engine::GameObject* settingBtnObj = nullptr;
     engine::GameObject* backBtnObj = nullptr;
     engine::ui::Button* backBtn = nullptr;
-    engine::ui::Text* goldTxt = nullptr;
-    engine::ui::Text* diamondTxt = nullptr;
 
     void Show();
     void Hide();
@@ -32,15 +30,6 @@ public:
     // Whether the back button takes touches (its look does not change).
     void ToggleRayCastBackBtn(bool isEnable);
     bool BackBtnTakesTouches() const;
-
-protected:
-    void Update() override;
-
-private:
-    void RefreshCurrencies(bool force);
-
-    int shownGold_ = -1;
-    int shownDiamond_ = -1;
 };
 
 } // namespace game

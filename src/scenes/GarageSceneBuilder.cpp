@@ -332,6 +332,8 @@ void GarageSceneBuilder::BuildRoot() {
     screens.home->mainGarageManager = root;
     screens.bikes->mainGarageManager = root;
     screens.customizePopup->mainGarageManager = root;
+    // A bike won in the daily calendar is shown through the root.
+    screens.daily->mainGarageManager = root;
     MainGarageManager& r = *root;
     r.cameraManager = cameraManager;
     r.homeGarageManager = screens.home;

@@ -26,10 +26,15 @@
 #include "menus/GameSettingManager.h"
 #include "rewards/DailyLoginManager.h"
 #include "rewards/ShopManager.h"
+#include "rewards/CurrencyDisplay.h"
 #include "scenes/BikeScreenBuilder.h"
+#include "scenes/CareerScreenBuilder.h"
+#include "scenes/DailyScreenBuilder.h"
 #include "scenes/GameModeScreenBuilder.h"
 #include "scenes/GaragePopupsBuilder.h"
 #include "scenes/GarageUi.h"
+#include "scenes/ReceivedRewardBuilder.h"
+#include "scenes/ShopScreenBuilder.h"
 #include "scenes/UiKit.h"
 #include "uianim/TweenAnimation.h"
 
@@ -98,6 +103,8 @@ engine::ui::Text& CurrencyPill(const std::string& name, Transform& bar, const ch
 void GarageScreensBuilder::RegisterTemplates() {
     BikeScreenBuilder::RegisterTemplates();
     GaragePopupsBuilder::RegisterTemplates();
+    CareerScreenBuilder::RegisterTemplates();
+    DailyScreenBuilder::RegisterTemplates();
 }
 
 void GarageScreensBuilder::Build() {
@@ -117,6 +124,8 @@ void GarageScreensBuilder::Build() {
     customizePopup = &GaragePopupsBuilder::BuildCustomizePopup(root);
     bikes->motorCustomizePopup = customizePopup;
     BuildTopBar(root);
+    // Over everything, the top bar too.
+    ReceivedRewardBuilder::Build(root);
 }
 
 void GarageScreensBuilder::BuildDragArea(Transform& canvas) {
@@ -189,95 +198,13 @@ void GarageScreensBuilder::BuildBikes(Transform& canvas) {
     bikes->dragScreen = dragScreen;
 }
 
-void GarageScreensBuilder::BuildCareer(Transform& canvas) {
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = GarageUi::ScreenRoot("CareerScreen", canvas, "CAREER", true, animation);
-    career = &screen.AddComponent<ChallegeManager>();
-    career->animation = animation;
-    career->missionTxt = &TextCard("Mission", screen.transform(), "", {1300.f, 420.f}, {900.f, 620.f}, 48.f);
-    career->missionTxt->enableWordWrapping = true;
-    engine::ui::Button& play = UiKit::TextButton("PlayMissionButton", screen.transform(), "PLAY", 64.f, kPlay,
-                                                 {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 140.f}, "play");
-    UiKit::Layout(play.gameObject(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 140.f}, {0.5f, 0.f}, {0.5f, 0.f},
-                  {0.f, 160.f}, {880.f, 160.f});
-    ChallegeManager* map = career;
-    GarageUi::Bind(play, [map] { map->CallBack_Play(); });
-    screen.SetActive(false);
-}
+void GarageScreensBuilder::BuildCareer(Transform& canvas) { career = &CareerScreenBuilder::Build(canvas); }
 
 void GarageScreensBuilder::BuildDaily(Transform& canvas) {
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = GarageUi::ScreenRoot("DailyScreen", canvas, "DAILY REWARDS", true, animation);
-    daily = &screen.AddComponent<DailyLoginManager>();
-    daily->animation = animation;
-    daily->statusTxt = &TextCard("Status", screen.transform(), "", {1100.f, 300.f}, {900.f, 360.f}, 54.f);
-    UiKit::Decor("Star", screen.transform(), UiKit::kAccent, "star", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 230.f},
-                 {150.f, 150.f});
-    screen.SetActive(false);
+    daily = &DailyScreenBuilder::Build(canvas, *canvas.gameObject().GetComponent<engine::ui::Canvas>());
 }
 
-void GarageScreensBuilder::BuildShop(Transform& canvas) {
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = GarageUi::ScreenRoot("ShopScreen", canvas, "SHOP", true, animation);
-    shop = &screen.AddComponent<ShopManager>();
-    shop->animation = animation;
-
-    // Three panels side by side; the scroll positions 0, 0.45 and 0.95 centre them.
-    const Vector2 wideView{1500.f, 560.f}, tallView{900.f, 860.f};
-    GameObject& viewport = UiKit::Node("Panels", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -110.f}, wideView);
-    UiKit::Layout(viewport, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -110.f}, wideView, {0.5f, 0.5f}, {0.5f, 0.5f},
-                  {0.f, -190.f}, tallView);
-    viewport.AddComponent<engine::ui::RectMask2D>();
-    viewport.AddComponent<TouchArea>();
-    GameObject& content = UiKit::Node("Content", viewport.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f},
-                                      {wideView.x * 3.1f, wideView.y});
-    UiKit::Layout(content, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {wideView.x * 3.1f, wideView.y}, {0.f, 0.5f},
-                  {0.f, 0.5f}, {0.f, 0.f}, {tallView.x * 3.1f, tallView.y});
-    auto& scroll = viewport.AddComponent<engine::ui::ScrollRect>();
-    scroll.content = content.GetComponent<engine::ui::RectTransform>();
-    scroll.vertical = false;
-    scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    shop->scrollRect = &scroll;
-
-    struct Panel { const char* name; const char* tab; const char* title; const char* icon; const char* text; };
-    const Panel panels[] = {
-        {"DiamondsPanel", "DiamondsTab", "DIAMONDS", "diamond", "Diamonds buy the top bikes\nand a second chance in a ride."},
-        {"CoinsPanel", "CoinsTab", "COINS", "cash", "Cash buys bikes, upgrades\nand paint in the garage."},
-        {"FreeGoldPanel", "FreeGoldTab", "FREE GOLD", "cash", "Free gold packs every day,\none after another."},
-    };
-    ShopManager* shopLogic = shop;
-    for (int i = 0; i < 3; ++i) {
-        const float at = ShopManager::PanelPosition(i) * 2.1f + 0.04f;
-        GameObject& panel = UiKit::Node(panels[i].name, content.transform(), {0.f, 0.5f}, {0.f, 0.5f},
-                                        {at * wideView.x, 0.f}, {wideView.x * 0.92f, wideView.y});
-        UiKit::Layout(panel, {0.f, 0.5f}, {0.f, 0.5f}, {at * wideView.x, 0.f}, {wideView.x * 0.92f, wideView.y},
-                      {0.f, 0.5f}, {0.f, 0.5f}, {at * tallView.x, 0.f}, {tallView.x * 0.92f, tallView.y});
-        UiKit::Rounded(panel, UiKit::kPanel, 30.f).raycastTarget = false;
-        UiKit::Decor("Icon", panel.transform(), Color::White(), panels[i].icon, {0.5f, 0.5f}, {0.5f, 0.5f},
-                     {0.f, 100.f}, {180.f, 180.f});
-        UiKit::Label("Name", panel.transform(), panels[i].title, 64.f, UiKit::kAccent, TextAlignment::Center,
-                     {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -50.f}, {900.f, 80.f});
-        UiKit::Label("Text", panel.transform(), panels[i].text, 36.f, UiKit::kMuted, TextAlignment::Top,
-                     {0.5f, 0.5f}, {0.5f, 1.f}, {0.f, -100.f}, {900.f, 120.f});
-
-        const Vector2 widePos{-420.f + 420.f * static_cast<float>(i), -270.f};
-        const Vector2 tallPos{-300.f + 300.f * static_cast<float>(i), -290.f};
-        engine::ui::Button& tab = UiKit::TextButton(panels[i].tab, screen.transform(), panels[i].title, 40.f,
-                                                    UiKit::kPanelLight, {0.5f, 1.f}, {0.5f, 1.f}, widePos, {390.f, 90.f});
-        UiKit::Layout(tab.gameObject(), {0.5f, 1.f}, {0.5f, 1.f}, widePos, {390.f, 90.f}, {0.5f, 1.f}, {0.5f, 1.f},
-                      tallPos, {290.f, 86.f});
-        // The selected tab takes no touches and shows in the accent colour: the
-        // tab is white and its state tints it.
-        tab.GetComponent<RoundedImage>()->color = Color::White();
-        tab.colors.normalColor = UiKit::kPanelLight;
-        tab.colors.highlightedColor = {0.22f, 0.26f, 0.35f, 1.f};
-        tab.colors.pressedColor = {0.3f, 0.34f, 0.44f, 1.f};
-        tab.colors.disabledColor = UiKit::kAccentDark;
-        GarageUi::Bind(tab, [shopLogic, i] { shopLogic->SetSelectPanelWithAnimation(i); });
-        shop->allButtonSelected.push_back(&tab);
-    }
-    screen.SetActive(false);
-}
+void GarageScreensBuilder::BuildShop(Transform& canvas) { shop = &ShopScreenBuilder::Build(canvas); }
 
 void GarageScreensBuilder::BuildSettings(Transform& canvas) {
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
@@ -328,10 +255,17 @@ void GarageScreensBuilder::BuildTopBar(Transform& canvas) {
                               {0.f, 0.5f}, {0.f, 0.5f}, {66.f, 0.f}, {96.f, 70.f})
                      .gameObject();
 
-    topBar->goldTxt = &CurrencyPill("AddCashButton", bar.transform(), "cash", -400.f, 350.f, -262.f, 290.f,
-                                    [](MainGarageManager& garage) { garage.CallBack_OpenShop(1); });
-    topBar->diamondTxt = &CurrencyPill("AddDiamondButton", bar.transform(), "diamond", -30.f, 330.f, -20.f, 228.f,
-                                       [](MainGarageManager& garage) { garage.CallBack_OpenShop(0); });
+    auto counter = [](engine::ui::Text& amount, CurrencyType currency) {
+        auto& display = amount.gameObject().AddComponent<CurrencyDisplay>();
+        display.displayCurrency = currency;
+        display.valueTxt = &amount;
+    };
+    counter(CurrencyPill("AddCashButton", bar.transform(), "cash", -400.f, 350.f, -262.f, 290.f,
+                         [](MainGarageManager& garage) { garage.CallBack_OpenShop(1); }),
+            CurrencyType::Gold);
+    counter(CurrencyPill("AddDiamondButton", bar.transform(), "diamond", -30.f, 330.f, -20.f, 228.f,
+                         [](MainGarageManager& garage) { garage.CallBack_OpenShop(0); }),
+            CurrencyType::Diamond);
 }
 
 } // namespace game

@@ -37,6 +37,29 @@ void GarageUi::BindRoot(engine::ui::Button& button, std::function<void(MainGarag
     }, isBack);
 }
 
+namespace {
+GameObject& Row(const std::string& name, Transform& parent, float anchorY, float offset, float height, float left,
+                float right) {
+    GameObject& go = engine::CreateGameObject(name, &parent);
+    auto& rt = go.AddComponent<engine::ui::RectTransform>();
+    rt.SetAnchors({0.f, anchorY}, {1.f, anchorY});
+    rt.pivot = {0.5f, anchorY};
+    rt.sizeDelta = {-(left + right), height};
+    rt.anchoredPosition = {(left - right) * 0.5f, offset};
+    return go;
+}
+} // namespace
+
+GameObject& GarageUi::TopRow(const std::string& name, Transform& parent, float top, float height, float left,
+                             float right) {
+    return Row(name, parent, 1.f, -top, height, left, right);
+}
+
+GameObject& GarageUi::BottomRow(const std::string& name, Transform& parent, float bottom, float height, float left,
+                                float right) {
+    return Row(name, parent, 0.f, bottom, height, left, right);
+}
+
 GameObject& GarageUi::ScreenRoot(const std::string& name, Transform& canvas, const std::string& title, bool backdrop,
                                  Tern::TweenAnimation::TweenAnimationBase*& animation) {
     GameObject& screen = UiKit::Stretched(name, canvas);

@@ -33,6 +33,7 @@ struct GarageUi {
     using Color = engine::Color;
 
     static constexpr float kScreenFade = 0.22f;
+    static constexpr engine::Color kDim{0.f, 0.f, 0.f, 0.62f};
     static constexpr Color kDiamondColor{0.46f, 0.32f, 0.92f, 1.f};
     static constexpr Color kAdvertColor{0.14f, 0.6f, 0.34f, 1.f};
     static constexpr Color kFullColor{0.765f, 0.973f, 0.18f, 1.f};   // #C3F82E: MAX and what an upgrade adds
@@ -42,6 +43,12 @@ struct GarageUi {
     // A navigation button of the garage root (found when pressed: the root is built last).
     static void BindRoot(engine::ui::Button& button, std::function<void(MainGarageManager&)> action,
                          bool isBack = false);
+    // A band across the parent, `top` below its top edge (or `bottom` above its
+    // bottom edge), `height` tall, `left` and `right` in from its sides.
+    static engine::GameObject& TopRow(const std::string& name, engine::Transform& parent, float top, float height,
+                                      float left = 30.f, float right = 30.f);
+    static engine::GameObject& BottomRow(const std::string& name, engine::Transform& parent, float bottom, float height,
+                                         float left = 30.f, float right = 30.f);
     // A full-screen screen: its fade, an opaque backdrop when the showroom is not
     // behind it, and its title under the top bar. Built inactive: the switcher shows it.
     static engine::GameObject& ScreenRoot(const std::string& name, engine::Transform& canvas, const std::string& title,

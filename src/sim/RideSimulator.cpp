@@ -1,10 +1,13 @@
 #include "sim/RideSimulator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "ads/RemoteConfig.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -20,6 +23,7 @@
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
 #include "persistence/UserSetting.h"
+#include "ride/GameController.h"
 #include "ride/GameManager.h"
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
@@ -27,6 +31,7 @@
 #include "sim/RideTracer.h"
 #include "scenes/LoadSceneManagerTemplate.h"
 #include "scenes/RideSceneBuilder.h"
+#include "scenes/ServiceObjectsBuilder.h"
 #include "screens/GameFinish.h"
 #include "screens/UIContinuePopup.h"
 #include "traffic/TrafficManager.h"
@@ -146,6 +151,10 @@ bool RideSimulator::Start(std::string& error) {
     engine::Input::Reset();
     if (!OpenStore(error)) return false;
     started_ = true;
+    if (options_.services) {
+        options_.services->Start();
+        RunServicesStartUp();
+    }
     SetUpRun();
 
     // The results screen leaves through the game's transition, as in the app.
@@ -199,6 +208,41 @@ bool RideSimulator::OpenStore(std::string& error) {
     return true;
 }
 
+// The game's start-up of its outside services, as the start-up scene runs it
+// before the first ride: attribution (at most its 7 s wait), analytics, the
+// remote configuration and the source choice. It runs on an engine of its own,
+// so the ride's clocks and random draws are the same with services or without;
+// the ride's earning settings then take the configuration it settled on.
+void RideSimulator::RunServicesStartUp() {
+    // The time-out path takes about 7 s of game time; past that only the network is waited for.
+    constexpr int64_t kFramesBeforeWaitingOnTheNetwork = 8 * 60;
+    constexpr auto kLongestWait = std::chrono::seconds(20);
+    std::optional<std::string> customConfig;
+    {
+        engine::Engine startUp(engine::EngineConfig{0.02f, 0.3333f, options_.seed});
+        ServiceObjectsBuilder::Build();
+        const auto token = Ombra_Library::NET::RemoteConfig::OnFetchComplete.Add(
+            [&customConfig] { customConfig = Ombra_Library::NET::RemoteConfig::Ins()->custom_config; });
+        const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+        for (int64_t frame = 0; !customConfig; ++frame) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                engine::Debug::LogWarning("sim: the services' start-up did not finish; the ride keeps its own earnings");
+                break;
+            }
+            startUp.Step(kFrameSeconds);
+            UpdateServices(false);
+            if (frame > kFramesBeforeWaitingOnTheNetwork) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Ombra_Library::NET::RemoteConfig::OnFetchComplete.Remove(token);
+    }
+    if (customConfig)
+        engine::CreateGameObject("GameController").AddComponent<GameController>().OnRemoteConfigFetched(*customConfig);
+}
+
+void RideSimulator::UpdateServices(bool inBackground) {
+    if (options_.services) options_.services->Update(inBackground);
+}
+
 void RideSimulator::SetUpRun() {
     // As the app's start-up does before any menu: the stored settings and last
     // selections first, so the scenario's choices below win over them.
@@ -241,6 +285,7 @@ bool RideSimulator::StepFrame() {
     ApplyScriptedInput();
     if (autopilot_) autopilot_->Drive(*gm, frames_);
     engine_->Step(kFrameSeconds);
+    UpdateServices(false);
     ++frames_;
     AnswerContinueOffer();
     return true;
@@ -309,6 +354,7 @@ bool RideSimulator::StepResults() {
     else if (results->isLevelUpPopupUp()) results->OkLevelUpBtn();
     else if (results->AreButtonsInteractive()) PressFinishButton(*results);
     engine_->Step(kFrameSeconds);
+    UpdateServices(false);
     ++resultsFrames_;
     return true;
 }
@@ -358,8 +404,10 @@ SimSummary RideSimulator::Finish() {
     // As the app at quit: the pause notification (the player data is saved), then quit.
     if (engine_) {
         engine_->SendApplicationPause(true);
+        UpdateServices(true);
         engine_->SendApplicationQuit();
     }
+    if (options_.services) options_.services->Stop();
     if (trace_) std::fclose(trace_);
     trace_ = nullptr;
     if (tracer_) tracer_->file = nullptr;

@@ -35,6 +35,19 @@ enum class SimFinishButton { Next, Retry, Home, X3 };
 // How a simulated player answers each continue offer.
 enum class SimContinueAnswer { No, Diamond, Ad };
 
+// The outside services of a simulated run (analytics log, attribution, remote
+// configuration), set up by the app around the simulator; tests leave them out.
+class ISimServices {
+public:
+    virtual ~ISimServices() = default;
+    // Once the data folder is chosen, before anything is logged or fetched.
+    virtual void Start() = 0;
+    // After every frame, as the app does.
+    virtual void Update(bool inBackground) = 0;
+    // At the end, before the data folder is let go.
+    virtual void Stop() = 0;
+};
+
 struct SimOptions {
     GameMode mode = GameMode::Endless;
     std::optional<int> mission;            // the current career mission to set
@@ -48,6 +61,9 @@ struct SimOptions {
     std::filesystem::path dataDir;         // empty: a fresh temporary folder, removed at the end
     SimFinishButton finish = SimFinishButton::Home;
     SimContinueAnswer continueAnswer = SimContinueAnswer::No;
+    // Non-owning. With services the game's start-up of them runs before the ride
+    // (RunServicesStartUp); null: the ride runs without them.
+    ISimServices* services = nullptr;
 };
 
 struct SimSummary {
@@ -120,6 +136,8 @@ public:
 
 private:
     bool OpenStore(std::string& error);
+    void RunServicesStartUp();
+    void UpdateServices(bool inBackground);
     void SetUpRun();
     void ApplyScriptedInput();
     void AnswerContinueOffer();

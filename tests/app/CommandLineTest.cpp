@@ -53,6 +53,14 @@ void ExpectCases(const std::string& command, const std::vector<Case>& cases, Par
     }
 }
 
+std::string DescribeServices(const app::ServicesConfig& c) {
+    std::string text;
+    if (!c.remoteConfigUrl.empty()) text += " remote-config=" + c.remoteConfigUrl;
+    if (!c.attributionNetwork.empty()) text += " attribution=" + c.attributionNetwork;
+    if (!c.analyticsUrl.empty()) text += " analytics-url=" + c.analyticsUrl;
+    return text;
+}
+
 std::string DescribeApp(const app::AppOptions& o) {
     std::ostringstream out;
     if (!o.dataDir.empty()) out << " data-dir=" << o.dataDir;
@@ -67,6 +75,7 @@ std::string DescribeApp(const app::AppOptions& o) {
     if (o.fullscreen) out << " fullscreen";
     if (o.demo) out << " demo";
     if (!o.scene.empty()) out << " scene=" << o.scene;
+    out << DescribeServices(o.services);
     return out.str().empty() ? "" : out.str().substr(1);
 }
 
@@ -95,6 +104,7 @@ std::string DescribeSim(const app::SimCommandLine& parsed) {
     const char* answers[] = {"no", "diamond", "ad"};
     if (o.finish != game::SimFinishButton::Home) out << " finish=" << finishes[static_cast<int>(o.finish)];
     if (o.continueAnswer != game::SimContinueAnswer::No) out << " continue=" << answers[static_cast<int>(o.continueAnswer)];
+    out << DescribeServices(parsed.services);
     return out.str();
 }
 
@@ -153,6 +163,18 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--size", "20000x10"}, "", "--size: '20000x10' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless=3"}, "", "--headless takes no value"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
+        // The outside services.
+        {{"--remote-config", "https://config.example/c.json", "--attribution", "Google Ads", "--analytics-url",
+          "http://127.0.0.1:8080/events"},
+         "remote-config=https://config.example/c.json attribution=Google Ads analytics-url=http://127.0.0.1:8080/events", ""},
+        {{"--remote-config", "ftp://config.example/c.json"}, "",
+         "--remote-config: 'ftp://config.example/c.json' is not an http:// or https:// address"},
+        {{"--remote-config", "file:///etc/passwd"}, "", "--remote-config: 'file:///etc/passwd' is not an http:// or https:// address"},
+        {{"--analytics-url", "collector:80"}, "", "--analytics-url: 'collector:80' is not an http:// or https:// address"},
+        {{"--analytics-url", "http://a b"}, "", "--analytics-url: 'http://a b' is not an http:// or https:// address"},
+        {{"--remote-config", ""}, "", "--remote-config: '' is not an http:// or https:// address"},
+        {{"--attribution", ""}, "", "--attribution: '' is not a network name"},
+        {{"--attribution"}, "", "--attribution needs a value"},
     };
     ExpectCases("closecall", cases, app::ParseAppCommandLine, [](const app::AppCommandLine& p) { return DescribeApp(p.options); });
 }
@@ -192,6 +214,13 @@ TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--mode", "career", "--finish", "later"}, "", "--finish: 'later' is not next, retry, home or x3"},
         {{"--mode", "career", "--continue", "maybe"}, "", "--continue: 'maybe' is not no, diamond or ad"},
         {{"--mode", "career", "--finish"}, "", "--finish needs a value"},
+        // The outside services of the ride.
+        {{"--mode", "career", "--remote-config", "http://127.0.0.1:9/c", "--attribution", "3Mintegral Ads!"},
+         "mode=career seconds=3600 seed=1 remote-config=http://127.0.0.1:9/c attribution=3Mintegral Ads!", ""},
+        {{"--mode", "career", "--analytics-url", "https://collector.example/e"},
+         "mode=career seconds=3600 seed=1 analytics-url=https://collector.example/e", ""},
+        {{"--mode", "career", "--remote-config", "config.json"}, "",
+         "--remote-config: 'config.json' is not an http:// or https:// address"},
     };
     ExpectCases("closecall sim", cases, app::ParseSimCommandLine, DescribeSim);
 }
@@ -215,6 +244,7 @@ TEST(CommandLine, RideReadsItsOwnAndTheAppOptionsAndRefusesMistakesWithExitCodeT
         {{"--frames", "ten"}, "", "--frames: 'ten' is not a positive whole number"},
         {{"--size", "1x"}, "", "--size: '1x' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
+        {{"--attribution", "Unity Ads"}, "mode=endless | attribution=Unity Ads", ""},
     };
     ExpectCases("closecall ride", cases, app::ParseRideCommandLine, DescribeRide);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/CatalogueIcons.h"
 #include "catalogue/ItemLook.h"
 #include "catalogue/ResourcesWrapper.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -45,7 +46,7 @@ TEST(ItemLook, EveryGloveAndSkinHasItsLookAndIcon) {
         for (const ItemStats* item : game::ResourcesWrapper::GetAllItemStats(kind)) {
             const ItemLook* look = ItemLook::Find(kind, item->Skin);
             ASSERT_NE(look, nullptr) << item->GetId();
-            EXPECT_NE(atlas.Find(item->Icon), nullptr) << item->GetId();
+            EXPECT_NE(game::CatalogueIcons::Sprite(item->Icon), nullptr) << item->GetId();
             const std::string overlay = look->OverlaySprite(kind);
             if (look->pattern != "plain") {
                 EXPECT_FALSE(overlay.empty()) << item->GetId() << " draws its pattern on its tile";
@@ -54,7 +55,7 @@ TEST(ItemLook, EveryGloveAndSkinHasItsLookAndIcon) {
         }
     }
     for (const game::MotorStats* bike : game::ResourcesWrapper::GetAllMotorStats())
-        EXPECT_NE(atlas.Find(bike->Icon), nullptr) << bike->GetId();
+        EXPECT_NE(game::CatalogueIcons::Sprite(bike->Icon), nullptr) << bike->GetId();
 }
 
 } // namespace

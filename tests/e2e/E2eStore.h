@@ -1,7 +1,6 @@
 #pragma once
-// The game's preference store read and written straight through its SQLite
-// file, as the README lays it out: the end-to-end tests look at what the app
-// saved, and give the app a store to start from.
+// The game's preference store on disk, read (and for a test's set-up, written)
+// straight in its SQLite file while the app is not running.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -16,7 +15,7 @@ namespace e2e {
 class Store {
 public:
     explicit Store(const std::filesystem::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
             sqlite3_close(db_);
             db_ = nullptr;
         }
@@ -31,13 +30,19 @@ public:
         Query(key, [&](sqlite3_stmt* s) { out = sqlite3_column_int(s, 0); });
         return out;
     }
-    nlohmann::json Record(const std::string& key) const {
-        std::string text;
-        Query(key, [&](sqlite3_stmt* s) { text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
-        return nlohmann::json::parse(text, nullptr, false);
+    std::optional<std::string> Text(const std::string& key) const {
+        std::optional<std::string> out;
+        Query(key, [&](sqlite3_stmt* s) {
+            const unsigned char* text = sqlite3_column_text(s, 0);
+            out = text ? reinterpret_cast<const char*>(text) : "";
+        });
+        return out;
     }
-
-    // A new store holding only these whole-number values (false when it could not be written).
+    nlohmann::json Record(const std::string& key) const {
+        return nlohmann::json::parse(Text(key).value_or(""), nullptr, false);
+    }
+    // A new store holding only these whole-number values, laid out as the
+    // game lays its store (false when it could not be written).
     static bool Create(const std::filesystem::path& file, const std::vector<std::pair<std::string, int>>& ints) {
         sqlite3* db = nullptr;
         if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
@@ -61,6 +66,19 @@ public:
         }
         sqlite3_close(db);
         return ok;
+    }
+
+    // Replaces a record that is there; false when it is not.
+    bool SetRecord(const std::string& key, const nlohmann::json& record) {
+        sqlite3_stmt* s = nullptr;
+        if (!db_ || sqlite3_prepare_v2(db_, "UPDATE prefs SET value = ? WHERE key = ?", -1, &s, nullptr) != SQLITE_OK)
+            return false;
+        const std::string text = record.dump();
+        sqlite3_bind_text(s, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+        const bool done = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+        sqlite3_finalize(s);
+        return done;
     }
 
 private:

@@ -46,7 +46,8 @@ TEST(Garage, FromStartUpToTheGarageIntoARideAndHomeAgain) {
                             "900 expect scene MainGarage\n"
                             // The first game has ended: day 1's reward greets the player.
                             "900 expect shown DailyScreen\n"
-                            "900 expect text Status/Text DAY 1 REWARD IS WAITING\n"
+                            "900 expect text Day1/Title TODAY\n"
+                            "900 expect shown ClaimButton\n"
                             "910 press BackButton\n"
                             "960 expect shown HomeScreen\n",
                             970);

@@ -62,20 +62,27 @@ bool VehiclePaint(Rgb c) {
     return hi - lo > 0.3f && !greenest;
 }
 
-// The autopilot rides into traffic: twenty seconds in, vehicles fill the road
-// ahead of the rider's eye (the seed makes the traffic the same on every run).
+// The autopilot rides into traffic: twenty seconds in, vehicles are on the road
+// ahead of the rider's eye where the start showed none (the seed makes the
+// traffic the same on every run). The cockpit and the HUD are in both pictures,
+// so only what the traffic adds is counted.
 TEST(RideE2e, TrafficComesIntoViewAhead) {
     const fs::path dir = WorkDir("ride_traffic");
-    std::ofstream(dir / "script.txt") << "1200 screenshot " << (dir / "traffic.png").string() << "\n";
+    std::ofstream(dir / "script.txt") << "200 screenshot " << (dir / "start.png").string() << "\n"
+                                      << "1200 screenshot " << (dir / "traffic.png").string() << "\n";
     const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen",
                                "ride --mode endless --scene map1Day --autopilot --seed 3 --size 640x360 --frames 1201"
                                " --fixed-dt 0.0166667 --script " + (dir / "script.txt").string() +
                                " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    Picture shot;
+    Picture start, shot;
+    ASSERT_TRUE(start.Load(dir / "start.png")) << r.output;
     ASSERT_TRUE(shot.Load(dir / "traffic.png")) << r.output;
-    // Below the horizon, beside and ahead of the bike's handlebar.
-    EXPECT_GT(shot.Count(0.3f, 0.4f, 0.95f, 0.65f, VehiclePaint), 800) << "no vehicle in view";
+    // Below the horizon and above the dials, across the road.
+    const int before = start.Count(0.05f, 0.4f, 0.95f, 0.65f, VehiclePaint);
+    const int after = shot.Count(0.05f, 0.4f, 0.95f, 0.65f, VehiclePaint);
+    EXPECT_GT(after - before, 600) << "no vehicle in view: " << before << " coloured pixels at the start, " << after
+                                   << " twenty seconds in";
 }
 
 // Restarting from the pause panel rebuilds the ride; the autopilot must ride

@@ -32,7 +32,7 @@
 #include "persistence/UserInventory.h"
 #include "persistence/UserMotorData.h"
 #include "scenes/GameScenes.h"
-#include "support/KillableChild.h"
+#include "support/KillHarness.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -67,7 +67,7 @@ void Press(engine::ui::Button* button) {
     button->onClick.Invoke();
 }
 
-[[noreturn]] void RunChild(const std::filesystem::path& file, const testsupport::ChildChannel& parent) {
+[[noreturn]] void RunChild(const std::filesystem::path& file, int reports, int goAhead) {
     engine::testing::World world;
     if (!engine::PlayerPrefs::Open(file)) _exit(2);
     UserDataSave::UnloadAllUserData();
@@ -81,17 +81,17 @@ void Press(engine::ui::Button* button) {
     world.StepSeconds(1.f);
     GarageManager& bikes = *garage->garageManager;
     bikes.listItemOptionManager->OnClickItem(*bikes.listItemOptionManager->OptionOf("Motor 1"));
-    parent.Send({kReady, 0, 0});
+    testsupport::SendReport(reports, {kReady, 0, 0});
     for (int frame = 1;; ++frame) {
         world.Step();
         if (frame == kBuyFrame) {
             Press(bikes.buttonBuyMethod->button);
-            parent.Send({kPressed, frame, 0});
+            testsupport::SendReport(reports, {kPressed, frame, 0});
         } else if (frame == kBuyFrame + 10) {
             bikes.CallBack_ClickUpgrade(Stat::TOP_SPEED);
         } else if (frame == kUpgradeFrame) {
             Press(bikes.upgradePopupManager->upgradeButtonObj->GetComponentInChildren<engine::ui::Button>());
-            parent.Send({kPressed, frame, 0});
+            testsupport::SendReport(reports, {kPressed, frame, 0});
         } else if (frame == kUpgradeFrame + 10) {
             garage->CallBack_BackBtn();
             bikes.CallBack_ShowCustomize();
@@ -100,9 +100,10 @@ void Press(engine::ui::Button* button) {
             paint.OnClickItem(*paint.OptionOf("Color 3"));
         } else if (frame == kPaintFrame) {
             Press(bikes.motorCustomizePopup->buttonBuyMethods[0]->button);
-            parent.Send({kPressed, frame, 0});
+            testsupport::SendReport(reports, {kPressed, frame, 0});
         }
-        parent.FrameDone(frame);
+        testsupport::SendReport(reports, {testsupport::KillReport::kFrame, frame, 0});
+        testsupport::AwaitGoAhead(goAhead);
     }
 }
 
@@ -148,10 +149,14 @@ TEST(PurchaseKill, KilledRightAfterAPressTheStoreKeepsBothTheMoneyAndTheItemOrNe
                                              : std::uniform_int_distribution<int>(1, kLastFrame)(random);
         const bool inside = iteration % 2 == 0;
         SCOPED_TRACE("killed after frame " + std::to_string(killAfter) + (inside ? ", inside the next" : ""));
-        const testsupport::KilledRun run =
-            testsupport::RunAndKill([&](const testsupport::ChildChannel& parent) { RunChild(file, parent); }, killAfter,
-                                    inside);
-        ASSERT_EQ(run.Count(kReady), 1) << "child exit code " << run.exitCode;
+        int ready = 0, pressesReported = 0;
+        const testsupport::KilledRun run = testsupport::RunKilled(
+            [&](int reports, int goAhead) { RunChild(file, reports, goAhead); }, killAfter, inside,
+            [&](const testsupport::KillReport& report) {
+                ready += report.kind == kReady ? 1 : 0;
+                pressesReported += report.kind == kPressed ? 1 : 0;
+            });
+        ASSERT_EQ(ready, 1) << "child exit code " << run.exitCode;
         ASSERT_TRUE(run.killed) << "child exit code " << run.exitCode;
 
         ASSERT_TRUE(engine::PlayerPrefs::Open(file));
@@ -160,7 +165,7 @@ TEST(PurchaseKill, KilledRightAfterAPressTheStoreKeepsBothTheMoneyAndTheItemOrNe
         const int state = StateOf(stored);
         ASSERT_GE(state, 0) << "cash " << stored.cash << ", bike " << stored.bike << ", top speed " << stored.topSpeed
                             << ", colour " << stored.colour << ": a purchase half made";
-        EXPECT_GE(state, run.Count(kPressed)) << "every reported purchase is on disk";
+        EXPECT_GE(state, pressesReported) << "every reported purchase is on disk";
         EXPECT_LE(state, PressesBefore(killAfter + (inside ? 1 : 0))) << "nothing is bought before its press";
         engine::PlayerPrefs::UseMemoryStore();
         UserDataSave::UnloadAllUserData();

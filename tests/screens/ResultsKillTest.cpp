@@ -27,7 +27,7 @@
 #include "persistence/Globals.h"
 #include "scenes/RideSceneBuilder.h"
 #include "screens/GameFinish.h"
-#include "support/KillableChild.h"
+#include "support/KillHarness.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -35,16 +35,18 @@ namespace {
 using namespace game;
 
 constexpr int kPressFrame = 150;   // the buttons work from about frame 141
+constexpr int kOpened = 1;         // the screen opened; value: the ride's cash it will pay
+constexpr int kPressed = 2;
 
-// What the child tells besides its frames.
-constexpr int kOpened = 1;    // the screen opened; value: the ride's cash it will pay
-constexpr int kPressed = 2;   // Home was pressed
+using testsupport::AwaitGoAhead;
+using testsupport::KillReport;
+using testsupport::SendReport;
 
 struct NoSceneChange : ISceneLoader {
     void LoadScene(const std::string&, float) override {}
 };
 
-[[noreturn]] void RunChild(const std::filesystem::path& file, const testsupport::ChildChannel& parent) {
+[[noreturn]] void RunChild(const std::filesystem::path& file, int fd, int goAhead) {
     engine::testing::World world;   // a fresh engine (on a memory store), then the store on disk
     if (!engine::PlayerPrefs::Open(file)) _exit(2);
     UserDataSave::UnloadAllUserData();
@@ -63,16 +65,40 @@ struct NoSceneChange : ISceneLoader {
     gm->distanceInMeters = 1000.f;
     gm->isMissionCompleted = true;
     gm->HandleFinish(true);
-    parent.Send({kOpened, 0, static_cast<int>(results->totalCashReward)});
+    SendReport(fd, {kOpened, 0, static_cast<int>(results->totalCashReward)});
     for (int frame = 1;; ++frame) {
         world.Step();
         if (frame == kPressFrame) {
             if (!results->AreButtonsInteractive()) _exit(4);
             results->CallBack_BackToHome();
-            parent.Send({kPressed, frame, 0});
+            SendReport(fd, {kPressed, frame, 0});
         }
-        parent.FrameDone(frame);
+        SendReport(fd, {KillReport::kFrame, frame, 0});
+        AwaitGoAhead(goAhead);
     }
+}
+
+struct ChildRun {
+    bool opened = false;
+    bool pressed = false;
+    int cash = 0;
+    bool killed = false;
+    int exitCode = 0;
+};
+
+// Kills the child after it reports frame `killAfterFrames`; `inside` lets
+// the next frame start first.
+ChildRun RunOnce(const std::filesystem::path& file, int killAfterFrames, bool inside) {
+    ChildRun run;
+    const testsupport::KilledRun killed = testsupport::RunKilled(
+        [&](int reports, int goAhead) { RunChild(file, reports, goAhead); }, killAfterFrames, inside,
+        [&](const KillReport& report) {
+            if (report.kind == kOpened) run.opened = true, run.cash = report.value;
+            if (report.kind == kPressed) run.pressed = true;
+        });
+    run.killed = killed.killed;
+    run.exitCode = killed.exitCode;
+    return run;
 }
 
 TEST(ResultsKill, KilledOnTheResultsScreenTheRideKeepsWhatItWasGranted) {
@@ -86,15 +112,9 @@ TEST(ResultsKill, KilledOnTheResultsScreenTheRideKeepsWhatItWasGranted) {
                                             : std::uniform_int_distribution<int>(1, kPressFrame + 60)(random);
         const bool inside = iteration % 2 == 0;
         SCOPED_TRACE("killed after frame " + std::to_string(killAfter) + (inside ? ", inside the next" : ""));
-        const testsupport::KilledRun run =
-            testsupport::RunAndKill([&](const testsupport::ChildChannel& parent) { RunChild(file, parent); }, killAfter,
-                                    inside);
-        ASSERT_EQ(run.Count(kOpened), 1) << "child exit code " << run.exitCode;
+        const ChildRun run = RunOnce(file, killAfter, inside);
+        ASSERT_TRUE(run.opened) << "child exit code " << run.exitCode;
         ASSERT_TRUE(run.killed) << "child exit code " << run.exitCode;
-        int rideCash = 0;
-        for (const testsupport::ChildReport& report : run.reports)
-            if (report.kind == kOpened) rideCash = report.value;
-        const bool pressed = run.Count(kPressed) > 0;
 
         ASSERT_TRUE(engine::PlayerPrefs::Open(file));
         UserDataSave::UnloadAllUserData();
@@ -103,10 +123,10 @@ TEST(ResultsKill, KilledOnTheResultsScreenTheRideKeepsWhatItWasGranted) {
         EXPECT_TRUE(UserProfileData::IsUnlockMission(1));
         const int cash = UserInventory::GetCurrencyValue(CurrencyType::Gold);
         const int mission = UserProfileData::GetCurrentMissionId();
-        const bool paid = cash == rideCash && mission == 1;
+        const bool paid = cash == run.cash && mission == 1;
         const bool unpaid = cash == 0 && mission == 0;
         EXPECT_TRUE(paid || unpaid) << "cash " << cash << ", mission " << mission << ": all or nothing";
-        if (pressed) {
+        if (run.pressed) {
             EXPECT_TRUE(paid) << "a reported press is on disk";
         }
         if (killAfter + (inside ? 1 : 0) < kPressFrame) {
