@@ -25,6 +25,8 @@ struct AppOptions {
     bool fullscreen = false;
     bool autopilot = false;       // the autopilot rides the ride scenes
     ServicesConfig services = ServicesConfig::FromEnvironment();
+    std::string stats;            // per-frame times as JSON lines, and their summary
+    bool unpaced = false;         // draw as fast as possible instead of at the target frame rate
     // Set by subcommands: runs once the engine and the scenes exist, before the
     // first scene is built; a non-empty result is the scene to start in.
     std::function<std::string()> beforeFirstScene;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "ads/RemoteConfig.h"
+#include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -60,10 +61,12 @@ constexpr int64_t kNoRewardFrames = 60;
 
 } // namespace
 
-RideSimulator::RideSimulator(SimOptions options) : options_(std::move(options)) {}
+RideSimulator::RideSimulator(SimOptions options)
+    : options_(std::move(options)), batchBefore_(engine::Application::isBatchMode()) {}
 
 RideSimulator::~RideSimulator() {
     if (started_ && !finished_) Finish();
+    engine::Application::SetBatchMode(batchBefore_);
 }
 
 const char* RideSimulator::ModeName(GameMode mode) {
@@ -148,6 +151,8 @@ std::optional<std::vector<SimInputEvent>> RideSimulator::ParseInput(const std::s
 
 bool RideSimulator::Start(std::string& error) {
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{0.02f, 0.3333f, options_.seed});
+    // Nothing of the ride is seen or heard: its scene builds no meshes and asks for no sounds.
+    engine::Application::SetBatchMode(true);
     engine::Input::Reset();
     if (!OpenStore(error)) return false;
     started_ = true;

@@ -158,6 +158,7 @@ private:
     float topSpeedKmh_ = 0.f;
     bool started_ = false;
     bool finished_ = false;
+    bool batchBefore_ = false;   // the process's batch mode before this ride set it
     std::unique_ptr<RideAutopilot> autopilot_;
     // The ride as it ended, before its results screen ran.
     std::optional<SimSummary> rideEnd_;

@@ -71,6 +71,8 @@ std::string DescribeApp(const app::AppOptions& o) {
     if (!o.screenshot.empty()) out << " screenshot=" << o.screenshot;
     if (!o.script.empty()) out << " script=" << o.script;
     if (o.autopilot) out << " autopilot";
+    if (!o.stats.empty()) out << " stats=" << o.stats;
+    if (o.unpaced) out << " unpaced";
     if (o.width != 1280 || o.height != 720) out << " size=" << o.width << "x" << o.height;
     if (o.fullscreen) out << " fullscreen";
     if (o.demo) out << " demo";
@@ -162,6 +164,11 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--size", "0x10"}, "", "--size: '0x10' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--size", "20000x10"}, "", "--size: '20000x10' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless=3"}, "", "--headless takes no value"},
+        {{"--stats", "frames.jsonl", "--unpaced"}, "stats=frames.jsonl unpaced", ""},
+        {{"--stats", "/no/such/folder/frames.jsonl"}, "",
+         "--stats: cannot write the stats file '/no/such/folder/frames.jsonl': No such file or directory"},
+        {{"--stats", "/tmp"}, "", "--stats: cannot write the stats file '/tmp': it is a folder"},
+        {{"--stats", ""}, "", "--stats: '' is not a file name"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
         // The outside services.
         {{"--remote-config", "https://config.example/c.json", "--attribution", "Google Ads", "--analytics-url",
@@ -234,6 +241,7 @@ TEST(CommandLine, RideReadsItsOwnAndTheAppOptionsAndRefusesMistakesWithExitCodeT
         // The app's options, declared once, read the same way under ride.
         {{"--time", "evening", "--frames", "5", "--seed", "3", "--headless", "--fixed-dt", "0.5", "--data-dir", "d"},
          "mode=endless time=1 | data-dir=d seed=3 headless frames=5 fixed-dt=0.5", ""},
+        {{"--stats", "ride.jsonl", "--unpaced"}, "mode=endless | stats=ride.jsonl unpaced", ""},
         {{"--time", "dawn"}, "", "--time: 'dawn' is not noon, evening or night"},
         {{"--location"}, "", "--location needs a value"},
         {{"--location", "moon"}, "", "--location: 'moon' is not highway, desert, city or winter"},
