@@ -319,6 +319,81 @@ Color House(Vector2 p) {
     return {0, 0, 0, 0};
 }
 
+// The back of a right glove: cuff below, four fingers above, the thumb to the left.
+bool Glove(Vector2 p) {
+    if (RoundedBox(p - Vector2(0.05f, -0.08f), {0.42f, 0.36f}, 0.14f)) return true;
+    if (RoundedBox(p - Vector2(0.05f, -0.7f), {0.44f, 0.2f}, 0.06f)) return true;
+    const float tops[4] = {0.72f, 0.9f, 0.84f, 0.62f};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -0.27f + 0.215f * float(i);
+        if (SegmentDistance(p, {x + 0.05f, 0.1f}, {x + 0.05f, tops[i]}) <= 0.095f) return true;
+    }
+    return SegmentDistance(p, {-0.3f, -0.15f}, {-0.74f, 0.22f}) <= 0.12f;
+}
+bool GloveKnuckles(Vector2 p) { return Glove(p) && p.y >= 0.1f && p.y <= 0.34f; }
+bool GloveSplit(Vector2 p) { return Glove(p) && p.y >= 0.2f; }
+bool GloveStripe(Vector2 p) { return Glove(p) && std::fabs(p.x - 0.06f) <= 0.11f && p.y <= 0.3f; }
+
+// Body patterns laid over a rounded swatch, as the skins paint the bike.
+bool Swatch(Vector2 p) { return RoundedBox(p, {0.94f, 0.94f}, 0.22f); }
+bool SkinStripes(Vector2 p) {
+    const float d = p.x + p.y * 0.55f;
+    return Swatch(p) && (std::fabs(d + 0.22f) <= 0.13f || std::fabs(d - 0.2f) <= 0.13f);
+}
+bool SkinChecker(Vector2 p) {
+    const int cx = int(std::floor((p.x + 1.f) * 3.f)), cy = int(std::floor((p.y + 1.f) * 3.f));
+    return Swatch(p) && (cx + cy) % 2 == 0;
+}
+bool SkinFlames(Vector2 p) {
+    if (!Swatch(p)) return false;
+    const float x = p.x + 1.f;
+    const float tongue = std::fabs(std::fmod(x, 0.5f) - 0.25f) / 0.25f;   // 0 at a tip, 1 between
+    return p.y <= 0.5f - 0.9f * tongue - 0.25f * std::sin(x * 5.f);
+}
+bool SkinCarbon(Vector2 p) {
+    const float u = std::fmod(p.x - p.y + 4.f, 0.5f), v = std::fmod(p.x + p.y + 4.f, 0.5f);
+    return Swatch(p) && ((u < 0.25f) != (v < 0.25f));
+}
+
+// The four stats of a bike and the garage's tools.
+bool Gauge(Vector2 p) {
+    const Vector2 c{0.f, -0.3f};
+    const float r = glm::length(p - c);
+    const bool dial = p.y >= c.y && r <= 0.92f && r >= 0.7f;
+    return dial || SegmentDistance(p, c, {0.46f, 0.28f}) <= 0.09f || r <= 0.16f;
+}
+bool Bolt(Vector2 p) {
+    const Vector2 v[6] = {{0.2f, 0.95f}, {-0.55f, -0.05f}, {-0.02f, -0.05f}, {-0.22f, -0.95f}, {0.55f, 0.12f}, {0.04f, 0.12f}};
+    return InPolygon(p, v, 6);
+}
+bool SteeringWheel(Vector2 p) {
+    const float r = glm::length(p);
+    if (r <= 0.95f && r >= 0.74f) return true;
+    if (r <= 0.2f) return true;
+    return SegmentDistance(p, {0.f, 0.f}, {-0.78f, 0.05f}) <= 0.09f || SegmentDistance(p, {0.f, 0.f}, {0.78f, 0.05f}) <= 0.09f ||
+           SegmentDistance(p, {0.f, 0.f}, {0.f, -0.78f}) <= 0.09f;
+}
+bool BrakeDisc(Vector2 p) {
+    const float r = glm::length(p - Vector2(-0.1f, -0.05f));
+    bool disc = r <= 0.8f && r >= 0.28f;
+    for (int i = 0; i < 6; ++i) {
+        const float a = float(i) * Mathf::PI / 3.f;
+        if (glm::length(p - Vector2(-0.1f + std::cos(a) * 0.55f, -0.05f + std::sin(a) * 0.55f)) < 0.09f) disc = false;
+    }
+    const bool caliper = RoundedBox(p - Vector2(0.52f, 0.42f), {0.3f, 0.22f}, 0.1f);
+    return disc || caliper;
+}
+bool Wrench(Vector2 p) {
+    const Vector2 head{-0.5f, 0.5f};
+    const bool ring = glm::length(p - head) <= 0.42f && !(glm::length(p - Vector2(-0.72f, 0.72f)) <= 0.3f);
+    return ring || SegmentDistance(p, {-0.35f, 0.35f}, {0.72f, -0.72f}) <= 0.15f;
+}
+bool Brush(Vector2 p) {
+    const Vector2 tuft[5] = {{0.05f, 0.42f}, {0.42f, 0.05f}, {0.95f, 0.62f}, {0.8f, 0.95f}, {0.62f, 0.95f}};
+    const bool ferrule = SegmentDistance(p, {0.08f, 0.08f}, {0.3f, 0.3f}) <= 0.22f;
+    return InPolygon(p, tuft, 5) || ferrule || SegmentDistance(p, {-0.82f, -0.82f}, {0.1f, 0.1f}) <= 0.11f;
+}
+
 struct Entry {
     const char* name;
     Shape shape;
@@ -385,6 +460,21 @@ std::vector<Entry> Shapes() {
         {"cactus", Cactus},
         {"mountain", Mountain},
         {"house", House},
+        {"glove", [](Vector2 p) { return Solid(Glove(p)); }},
+        {"glove_knuckles", [](Vector2 p) { return Solid(GloveKnuckles(p)); }},
+        {"glove_split", [](Vector2 p) { return Solid(GloveSplit(p)); }},
+        {"glove_stripe", [](Vector2 p) { return Solid(GloveStripe(p)); }},
+        {"swatch", [](Vector2 p) { return Solid(Swatch(p)); }},
+        {"skin_stripes", [](Vector2 p) { return Solid(SkinStripes(p)); }},
+        {"skin_checker", [](Vector2 p) { return Solid(SkinChecker(p)); }},
+        {"skin_flames", [](Vector2 p) { return Solid(SkinFlames(p)); }},
+        {"skin_carbon", [](Vector2 p) { return Solid(SkinCarbon(p)); }},
+        {"gauge", [](Vector2 p) { return Solid(Gauge(p)); }},
+        {"bolt", [](Vector2 p) { return Solid(Bolt(p)); }},
+        {"steering", [](Vector2 p) { return Solid(SteeringWheel(p)); }},
+        {"brake", [](Vector2 p) { return Solid(BrakeDisc(p)); }},
+        {"wrench", [](Vector2 p) { return Solid(Wrench(p)); }},
+        {"brush", [](Vector2 p) { return Solid(Brush(p)); }},
     };
 }
 

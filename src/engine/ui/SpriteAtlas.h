@@ -25,8 +25,11 @@ struct Sprite {
 // "play", "gear", "lock", "flag" (chequered), "trophy", "white" (a plain square),
 // "rounded_outline" (the rim of "rounded"), "motorbike", "halo" (a dashed ring),
 // the places "highway", "desert", "city", "winter", the traffic directions
-// "oneway" and "twoway", the coloured currency icons "cash" and "diamond", and
-// the coloured scenery "tree", "pine", "cactus", "mountain", "house".
+// "oneway" and "twoway", the coloured currency icons "cash" and "diamond", the
+// coloured scenery "tree", "pine", "cactus", "mountain", "house", the garage's
+// "glove" (with the overlays "glove_knuckles", "glove_split", "glove_stripe"),
+// "swatch" (with "skin_stripes", "skin_checker", "skin_flames", "skin_carbon"),
+// the stat icons "gauge", "bolt", "steering", "brake" and the tools "wrench" and "brush".
 // Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
 // The house adverts' pictures: "adchoices"; "gift", "brush" and "calendar" drawn large;
 // and, twice as wide as high, "bike" (tinted with a bike's colour) and "bike_wheels"
