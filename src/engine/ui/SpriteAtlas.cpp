@@ -388,11 +388,6 @@ bool Wrench(Vector2 p) {
     const bool ring = glm::length(p - head) <= 0.42f && !(glm::length(p - Vector2(-0.72f, 0.72f)) <= 0.3f);
     return ring || SegmentDistance(p, {-0.35f, 0.35f}, {0.72f, -0.72f}) <= 0.15f;
 }
-bool Brush(Vector2 p) {
-    const Vector2 tuft[5] = {{0.05f, 0.42f}, {0.42f, 0.05f}, {0.95f, 0.62f}, {0.8f, 0.95f}, {0.62f, 0.95f}};
-    const bool ferrule = SegmentDistance(p, {0.08f, 0.08f}, {0.3f, 0.3f}) <= 0.22f;
-    return InPolygon(p, tuft, 5) || ferrule || SegmentDistance(p, {-0.82f, -0.82f}, {0.1f, 0.1f}) <= 0.11f;
-}
 
 struct Entry {
     const char* name;
@@ -474,7 +469,6 @@ std::vector<Entry> Shapes() {
         {"steering", [](Vector2 p) { return Solid(SteeringWheel(p)); }},
         {"brake", [](Vector2 p) { return Solid(BrakeDisc(p)); }},
         {"wrench", [](Vector2 p) { return Solid(Wrench(p)); }},
-        {"brush", [](Vector2 p) { return Solid(Brush(p)); }},
     };
 }
 
