@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "ads/local/LocalAdverts.h"
 #include "app/DesktopServices.h"
 #include "app/Screenshot.h"
 #include "app/UiProbe.h"
@@ -26,6 +27,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "menus/QualityLevels.h"
 #include "scenes/AudioManagerTemplate.h"
+#include "scenes/AdvertScreensBuilder.h"
 #include "scenes/DemoScene.h"
 #include "engine/GameObject.h"
 #include "ride/GameManager.h"
@@ -76,7 +78,9 @@ int AppShell::Run() {
             // The autopilot presses keys before the frame, as a player's events arrive.
             if (autopilot_)
                 if (game::GameManager* gm = game::GameManager::Instance()) autopilot_->Drive(*gm, frame_);
-            engine_->Step(dt);
+            // A full-screen advert covers the game, which stands still behind it.
+            if (adverts_) adverts_->BeginFrame(dt);
+            engine_->Step(adverts_ ? adverts_->GameDelta(dt) : dt);
             // AUDIO: the sound backend mirrors the engine's sources once per frame.
             if (audio_) audio_->Update();
             services_->Update(engine::Application::isPaused());
@@ -160,6 +164,7 @@ int AppShell::Start() {
     // Crash reports, analytics, remote configuration, attribution and reminders.
     services_ = std::make_unique<DesktopServices>(options_.services);
     services_->Start();
+    StartAdverts();
     RegisterScenes();
     std::string scene = options_.beforeFirstScene ? options_.beforeFirstScene() : std::string();
     if (scene.empty()) scene = StartSceneName();
@@ -167,6 +172,21 @@ int AppShell::Start() {
     engine_->scenes().LoadNow(scene);
     if (options_.autopilot) autopilot_ = std::make_unique<game::RideAutopilot>();
     return 0;
+}
+
+// The local advert service and the game's advert front on it; the window draws the
+// adverts, a run with no window plays them by themselves. The demo scene is the
+// engine's, not the game's: it has none.
+void AppShell::StartAdverts() {
+    if (options_.demo) return;
+    game::LocalAdverts::Settings settings;
+    settings.file = options_.ads;
+    settings.seed = options_.seed ? *options_.seed : engine::EngineConfig{}.seed;
+    settings.coldStartAdvert = !options_.beforeFirstScene && options_.scene.empty();
+    adverts_ = std::make_unique<game::LocalAdverts>(std::move(settings));
+    adverts_->Build();
+    if (window_) game::AdvertScreensBuilder::Build(*adverts_);
+    adverts_->StartAdverts();
 }
 
 void AppShell::RegisterScenes() {
@@ -297,7 +317,9 @@ void AppShell::StartMakingSounds() {
 void AppShell::Shutdown() {
     if (soundMaker_.joinable()) soundMaker_.join();
     // Scene objects go first: their OnDestroy may still talk to sound or drawing.
+    if (adverts_) adverts_->Stop();   // no advert notice reaches objects on their way out
     engine_.reset();
+    adverts_.reset();    // after the advert front, which lets go of the service as it goes
     services_.reset();   // after the scene objects, which may still log events
     audio_.reset();
     uiSystem_.reset();

@@ -19,8 +19,9 @@ class UiSystem;
 } // namespace engine
 
 namespace game {
+class LocalAdverts;
 class RideAutopilot;
-}
+} // namespace game
 
 namespace platform {
 class AudioBackend;
@@ -62,6 +63,7 @@ private:
     int Start();
     void OpenPlayerStore();
     void RegisterScenes();
+    void StartAdverts();
     std::string StartSceneName() const;
     void PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& e);
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<engine::ui::UiSystem> uiSystem_;
     std::unique_ptr<game::RideAutopilot> autopilot_;   // --autopilot
     std::unique_ptr<DesktopServices> services_;
+    std::unique_ptr<game::LocalAdverts> adverts_;
     std::optional<EventScript> script_;
     std::unique_ptr<UiProbe> probe_;
     std::unique_ptr<FrameStatsFile> stats_;             // --stats

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "app/Subcommands.h"
 #include "sim/RideSimulator.h"
@@ -80,6 +81,7 @@ void AddAppOptions(OptionTable& table, AppOptions& o) {
     table.Value("--stats", StatsFile(o.stats),
                 "write each frame's times as a JSON line to FILE, and their summary when the run ends");
     table.Flag("--unpaced", o.unpaced, "draw frames as fast as possible instead of at the target frame rate");
+    table.Value("--ads", AdsFileKind(o.ads), "how the local advert service fills and pays (default: resources/Ads)");
     table.Rule([&o] {
         return o.headless && !o.screenshot.empty() ? "--screenshot needs drawing, and --headless draws nothing" : "";
     });
@@ -95,6 +97,14 @@ ValueKind GameModeKind(game::GameMode& target) {
 ValueKind BikeKind(std::string& target) { return NonEmptyText(target, "ID", "a bike identifier such as \"Motor 0\""); }
 
 ValueKind MissionKind(std::optional<int>& target) { return WholeNumber(target, 0, INT_MAX); }
+
+ValueKind AdsFileKind(std::string& target) {
+    return {"FILE", [&target](const std::string& path) {
+                if (path.empty() || !std::ifstream(path)) return "cannot read the advert service file '" + path + "'";
+                target = path;
+                return std::string();
+            }};
+}
 
 AppCommandLine ParseAppCommandLine(const std::vector<std::string>& args) {
     AppCommandLine parsed;

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "ads/AdsManager.h"
 #include "ads/RemoteConfig.h"
+#include "ads/local/LocalAdverts.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -55,8 +57,9 @@ std::optional<KeyCode> KeyOf(const std::string& name) {
 // The results screen lets a player go after a few seconds; one that never
 // does still ends the simulation after a minute.
 constexpr int64_t kResultsFrameLimit = 3600;
-// A rewarded advert asked for at the results: with none coming in a second,
-// the player goes home instead.
+// A rewarded advert asked for at the results: with none coming in a second
+// (of the game's own frames: an advert that plays holds them), the player goes
+// home instead.
 constexpr int64_t kNoRewardFrames = 60;
 
 } // namespace
@@ -66,6 +69,8 @@ RideSimulator::RideSimulator(SimOptions options)
 
 RideSimulator::~RideSimulator() {
     if (started_ && !finished_) Finish();
+    // No advert notice reaches the front's objects on their way out with the engine.
+    if (adverts_) adverts_->Stop();
     engine::Application::SetBatchMode(batchBefore_);
 }
 
@@ -164,6 +169,21 @@ bool RideSimulator::Start(std::string& error) {
 
     // The results screen leaves through the game's transition, as in the app.
     LoadSceneManagerTemplate::Register();
+
+    // The adverts start as at the app's start, before the first scene.
+    LocalAdverts::Settings ads;
+    ads.file = options_.adsFile;
+    ads.seed = options_.seed;
+    ads.watch = options_.adsWatch;
+    ads.coldStartAdvert = false;   // the ride starts with no start-up screen before it
+    adverts_ = std::make_unique<LocalAdverts>(std::move(ads));
+    adverts_->Build();
+    // By the configuration the services' start-up settled on, as in the game.
+    if (remoteAdverts_)
+        Ombra_Library::NET::AdsManager::ApplyConfiguration(remoteAdverts_->dataNetwork, remoteAdverts_->adsConfig);
+    else
+        adverts_->StartAdverts();
+
     RideSceneBuilder::RegisterScenes();
     const std::string scene = Utility::SelectScene();
     engine_->scenes().LoadNow(scene);
@@ -226,8 +246,11 @@ void RideSimulator::RunServicesStartUp() {
     {
         engine::Engine startUp(engine::EngineConfig{0.02f, 0.3333f, options_.seed});
         ServiceObjectsBuilder::Build();
-        const auto token = Ombra_Library::NET::RemoteConfig::OnFetchComplete.Add(
-            [&customConfig] { customConfig = Ombra_Library::NET::RemoteConfig::Ins()->custom_config; });
+        const auto token = Ombra_Library::NET::RemoteConfig::OnFetchComplete.Add([this, &customConfig] {
+            const Ombra_Library::NET::RemoteConfig& config = *Ombra_Library::NET::RemoteConfig::Ins();
+            customConfig = config.custom_config;
+            remoteAdverts_ = RemoteAdverts{config.data_network, config.ads_config};
+        });
         const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
         for (int64_t frame = 0; !customConfig; ++frame) {
             if (std::chrono::steady_clock::now() > deadline) {
@@ -287,14 +310,27 @@ bool RideSimulator::StepFrame() {
         return StepResults();
     }
     if (SceneTime() >= options_.seconds || frames_ >= maxFrames_) return false;
+    const bool covered = BeginAdvertFrame();
     ApplyScriptedInput();
     if (autopilot_) autopilot_->Drive(*gm, frames_);
-    engine_->Step(kFrameSeconds);
+    StepEngine(covered);
     UpdateServices(false);
-    ++frames_;
+    // Frames under an advert pass no game time and do not count against the ride.
+    if (!covered) ++frames_;
     AnswerContinueOffer();
     return true;
 }
+
+// The advert service catches up with the frame; true when a full-screen advert
+// covers the game for it.
+bool RideSimulator::BeginAdvertFrame() {
+    if (!adverts_) return false;
+    adverts_->BeginFrame(kFrameSeconds);
+    return adverts_->CoversTheGame();
+}
+
+// One frame, as the app's: under an advert the game stands still.
+void RideSimulator::StepEngine(bool covered) { engine_->Step(covered ? 0.f : kFrameSeconds); }
 
 void RideSimulator::ApplyScriptedInput() {
     const float now = SceneTime();
@@ -355,12 +391,16 @@ void RideSimulator::NoteRideEnd() {
 bool RideSimulator::StepResults() {
     GameFinish* results = engine::FindObjectOfType<GameFinish>(true);
     if (!results || !results->isShown() || results->hasLeft() || resultsFrames_ >= kResultsFrameLimit) return false;
-    if (results->isBonusPopupUp()) results->OkLevelBonusBtn();
-    else if (results->isLevelUpPopupUp()) results->OkLevelUpBtn();
-    else if (results->AreButtonsInteractive()) PressFinishButton(*results);
-    engine_->Step(kFrameSeconds);
+    // Nothing on the screen can be pressed through an advert.
+    const bool covered = BeginAdvertFrame();
+    if (!covered) {
+        if (results->isBonusPopupUp()) results->OkLevelBonusBtn();
+        else if (results->isLevelUpPopupUp()) results->OkLevelUpBtn();
+        else if (results->AreButtonsInteractive()) PressFinishButton(*results);
+    }
+    StepEngine(covered);
     UpdateServices(false);
-    ++resultsFrames_;
+    if (!covered) ++resultsFrames_;
     return true;
 }
 

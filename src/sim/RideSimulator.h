@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/local/IAdViewer.h"
 #include "engine/Input.h"
 #include "common/GameEnums.h"
 
@@ -18,6 +19,7 @@ namespace game {
 
 class GameFinish;
 class GameManager;
+class LocalAdverts;
 class RideAutopilot;
 class RideTracer;
 
@@ -64,6 +66,8 @@ struct SimOptions {
     // Non-owning. With services the game's start-up of them runs before the ride
     // (RunServicesStartUp); null: the ride runs without them.
     ISimServices* services = nullptr;
+    std::filesystem::path adsFile;         // the local advert service's file; empty: the resource default
+    AdWatch adsWatch = AdWatch::Full;      // how the player watches full-screen adverts
 };
 
 struct SimSummary {
@@ -146,7 +150,18 @@ private:
     void PressFinishButton(GameFinish& results);
     void CloseStore();
 
+    bool BeginAdvertFrame();
+    void StepEngine(bool covered);
+
     SimOptions options_;
+    // The advert texts the services' start-up settled on.
+    struct RemoteAdverts {
+        std::string dataNetwork;
+        std::string adsConfig;
+    };
+    std::optional<RemoteAdverts> remoteAdverts_;
+    // The adverts outlive the engine that holds their front: declared first, gone last.
+    std::unique_ptr<LocalAdverts> adverts_;
     std::unique_ptr<engine::Engine> engine_;
     std::filesystem::path tempDir_;
     std::FILE* trace_ = nullptr;

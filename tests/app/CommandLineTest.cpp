@@ -78,6 +78,7 @@ std::string DescribeApp(const app::AppOptions& o) {
     if (o.demo) out << " demo";
     if (!o.scene.empty()) out << " scene=" << o.scene;
     out << DescribeServices(o.services);
+    if (!o.ads.empty()) out << " ads=" << std::filesystem::path(o.ads).filename().string();
     return out.str().empty() ? "" : out.str().substr(1);
 }
 
@@ -107,6 +108,8 @@ std::string DescribeSim(const app::SimCommandLine& parsed) {
     if (o.finish != game::SimFinishButton::Home) out << " finish=" << finishes[static_cast<int>(o.finish)];
     if (o.continueAnswer != game::SimContinueAnswer::No) out << " continue=" << answers[static_cast<int>(o.continueAnswer)];
     out << DescribeServices(parsed.services);
+    if (!o.adsFile.empty()) out << " ads=" << o.adsFile.filename().string();
+    if (o.adsWatch != game::AdWatch::Full) out << " ads-watch=" << (o.adsWatch == game::AdWatch::EarlyClose ? "early-close" : "?");
     return out.str();
 }
 
@@ -133,7 +136,11 @@ std::string WriteFile(const std::string& name, const std::string& text) {
 } // namespace
 
 TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
+    const std::string ads = WriteFile("app-ads.json", R"({"initLatency": 0})");
     const std::vector<Case> cases = {
+        {{"--ads", ads}, "ads=app-ads.json", ""},
+        {{"--ads", "/nonexistent/ads.json"}, "", "--ads: cannot read the advert service file '/nonexistent/ads.json'"},
+        {{"--ads", ""}, "", "--ads: cannot read the advert service file ''"},
         {{}, "", ""},
         {{"--data-dir", "/tmp/cc", "--seed", "4294967295", "--headless", "--frames", "600", "--fixed-dt", "0.02",
           "--script", "s.txt", "--autopilot", "--size", "640x360", "--fullscreen", "--demo", "--scene", "Demo"},
@@ -189,6 +196,7 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
 TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
     const std::string input = WriteFile("sim-input.json", R"([{"t": 1.5, "key": "throttle", "down": true}, {"t": 3, "tilt": -0.4}])");
     const std::string notArray = WriteFile("sim-input-object.json", R"({"t": 1})");
+    const std::string ads = WriteFile("sim-ads.json", R"({"initLatency": 0})");
     const std::vector<Case> cases = {
         {{"--mode", "endless"}, "mode=endless seconds=3600 seed=1", ""},
         {{"--mode", "freeride"}, "mode=freeride seconds=60 seed=1", ""},  // a free ride never ends by itself
@@ -228,6 +236,11 @@ TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
          "mode=career seconds=3600 seed=1 analytics-url=https://collector.example/e", ""},
         {{"--mode", "career", "--remote-config", "config.json"}, "",
          "--remote-config: 'config.json' is not an http:// or https:// address"},
+        // The advert service it rides with, and how its player watches the adverts.
+        {{"--mode", "career", "--ads", ads, "--ads-watch", "early-close"}, "mode=career seconds=3600 seed=1 ads=sim-ads.json ads-watch=early-close", ""},
+        {{"--mode", "career", "--ads-watch", "full"}, "mode=career seconds=3600 seed=1", ""},
+        {{"--mode", "career", "--ads-watch", "half"}, "", "--ads-watch: 'half' is not full or early-close"},
+        {{"--mode", "career", "--ads", "/nonexistent/ads.json"}, "", "--ads: cannot read the advert service file '/nonexistent/ads.json'"},
     };
     ExpectCases("closecall sim", cases, app::ParseSimCommandLine, DescribeSim);
 }

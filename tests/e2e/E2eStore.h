@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace e2e {
 
@@ -39,6 +41,33 @@ public:
     nlohmann::json Record(const std::string& key) const {
         return nlohmann::json::parse(Text(key).value_or(""), nullptr, false);
     }
+    // A new store holding only these whole-number values, laid out as the
+    // game lays its store (false when it could not be written).
+    static bool Create(const std::filesystem::path& file, const std::vector<std::pair<std::string, int>>& ints) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+            sqlite3_close(db);
+            return false;
+        }
+        bool ok = sqlite3_exec(db,
+                               "PRAGMA user_version = 1; PRAGMA journal_mode = WAL;"
+                               "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY,"
+                               " type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value) WITHOUT ROWID;",
+                               nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (const auto& [key, value] : ints) {
+            sqlite3_stmt* s = nullptr;
+            ok = ok && sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES (?, 0, ?)", -1, &s, nullptr) == SQLITE_OK;
+            if (s) {
+                sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(s, 2, value);
+                ok = ok && sqlite3_step(s) == SQLITE_DONE;
+                sqlite3_finalize(s);
+            }
+        }
+        sqlite3_close(db);
+        return ok;
+    }
+
     // Replaces a record that is there; false when it is not.
     bool SetRecord(const std::string& key, const nlohmann::json& record) {
         sqlite3_stmt* s = nullptr;

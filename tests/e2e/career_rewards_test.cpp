@@ -20,12 +20,15 @@ nlohmann::json Resource(const std::string& path) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+// Adverts are the advert tests' business: a service that never fills, so that the
+// second start opens with no app-open advert over the garage.
 RunResult Launch(const fs::path& dir, const std::string& script, int frames) {
     std::ofstream(dir / "script.txt") << script;
     return RunApp("SDL_VIDEODRIVER=offscreen", "--autopilot --size 1280x720 --frames " + std::to_string(frames) +
                                                    " --fixed-dt 0.0166667 --seed 2 --script " +
                                                    (dir / "script.txt").string() + " --data-dir " +
-                                                   (dir / "data").string());
+                                                   (dir / "data").string() + " --ads " +
+                                                   (fs::path(CLOSECALL_RESOURCES) / "Ads" / "NoFill.json").string());
 }
 
 TEST(CareerRewardsE2e, BackTheNextDayTheDailyRewardWaitsThenTheCareerMapStartsMissionZero) {
