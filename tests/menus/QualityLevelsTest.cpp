@@ -41,7 +41,10 @@ TEST_F(QualityLevelsTest, ShippedPresetsDescribeTheLevelTheyEachSelect) {
         EXPECT_GE(level(i).effectDensity, level(i - 1).effectDensity) << i;
         EXPECT_GE(level(i).lensFlares, level(i - 1).lensFlares) << i;
     }
-    EXPECT_LT(level(0).renderScale, level(1).renderScale) << "Low draws fewer pixels than Medium";
+    // Low draws less than Medium: fewer lights a surface, fewer particles, no flares.
+    EXPECT_LT(level(0).pixelLightCount, level(1).pixelLightCount);
+    EXPECT_LT(level(0).effectDensity, level(1).effectDensity);
+    EXPECT_LT(level(0).lensFlares, level(1).lensFlares);
     EXPECT_GT(level(3).antiAliasing, 1) << "Ultra smooths the edges";
     // The looks a player picks for the best picture stay as they were: full size, every light.
     for (int best : {2, 3}) {
