@@ -64,6 +64,12 @@ TEST(Garage, FromStartUpToTheGarageIntoARideAndHomeAgain) {
     ASSERT_EQ(garage.height, 720);
     // The title's amber half and the road, not a blank screen.
     EXPECT_GT(startup.Count(0.5f, 0.1f, 0.9f, 0.4f, Amber), 2000);
+    // The loading panel covers the road below it: the lane mark in the middle does not
+    // show through between its caption and its bar.
+    for (int y : {652, 656}) {
+        const Rgb onMark = startup.Mean(640, y, 2), beside = startup.Mean(600, y, 2);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(onMark[k], beside[k], 0.01f) << "row " << y << ", channel " << k;
+    }
     // The PLAY button at the bottom right, the lit showroom behind the bike.
     EXPECT_GT(garage.Count(0.7f, 0.65f, 0.97f, 0.82f, Amber), 20000);
     EXPECT_GT(garage.DistinctColours(), 400);
