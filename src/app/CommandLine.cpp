@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "app/Subcommands.h"
+#include "persistence/TimeWrapper.h"
 #include "sim/RideSimulator.h"
 
 namespace app {
@@ -53,6 +54,7 @@ void AddAppOptions(OptionTable& table, AppOptions& o) {
     table.Flag("--autopilot", o.autopilot, "let the autopilot ride (ride scenes)");
     table.Value("--size", WindowSize(o.width, o.height), "window size (default 1280x720)");
     table.Flag("--fullscreen", o.fullscreen, "start full screen (F11 toggles)");
+    table.Value("--date", DateKind(o.date), "play as if today were this local date (the time of day runs on)");
     table.Rule([&o] {
         return o.headless && !o.screenshot.empty() ? "--screenshot needs drawing, and --headless draws nothing" : "";
     });
@@ -68,6 +70,13 @@ ValueKind GameModeKind(game::GameMode& target) {
 ValueKind BikeKind(std::string& target) { return NonEmptyText(target, "ID", "a bike identifier such as \"Motor 0\""); }
 
 ValueKind MissionKind(std::optional<int>& target) { return WholeNumber(target, 0, INT_MAX); }
+
+ValueKind DateKind(std::optional<std::chrono::year_month_day>& target) {
+    return {"YYYY-MM-DD", [&target](const std::string& text) {
+                target = game::TimeWrapper::ParseDate(text);
+                return target ? std::string() : NotA(text, "a date YYYY-MM-DD from 1970 on");
+            }};
+}
 
 AppCommandLine ParseAppCommandLine(const std::vector<std::string>& args) {
     AppCommandLine parsed;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +24,7 @@ struct AppOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool autopilot = false;       // the autopilot rides the ride scenes
+    std::optional<std::chrono::year_month_day> date;   // today's local date instead of the clock's
     // Set by subcommands: runs once the engine and the scenes exist, before the
     // first scene is built; a non-empty result is the scene to start in.
     std::function<std::string()> beforeFirstScene;
@@ -37,6 +39,7 @@ void AddAppOptions(OptionTable& table, AppOptions& options);
 ValueKind GameModeKind(game::GameMode& target);        // career|endless|timetrial|freeride
 ValueKind BikeKind(std::string& target);               // a bike identifier such as "Motor 0"
 ValueKind MissionKind(std::optional<int>& target);     // a career mission number
+ValueKind DateKind(std::optional<std::chrono::year_month_day>& target);   // YYYY-MM-DD
 
 struct AppCommandLine {
     AppOptions options;

@@ -52,6 +52,7 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
     table.Flag("--no-traffic", o.noTraffic, "an empty road");
     table.Value("--trace", NonEmptyText(o.tracePath, "FILE", "a file name"), "write one JSON line per physics step");
     table.Value("--data-dir", NonEmptyText(o.dataDir, "DIR", "a folder"), "folder for the store (default: a fresh temporary one, never your save)");
+    table.Value("--date", DateKind(o.date), "ride as if today were this local date (the time of day runs on)");
     table.Note(
         "Without --seconds a ride goes on until it finishes (at most an hour of game time);\n"
         "a free ride, which never finishes, stops after 60 s.\n");

@@ -16,6 +16,7 @@
 #include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
+#include "persistence/TimeWrapper.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
@@ -119,6 +120,7 @@ std::optional<std::vector<SimInputEvent>> RideSimulator::ParseInput(const std::s
 bool RideSimulator::Start(std::string& error) {
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{0.02f, 0.3333f, options_.seed});
     engine::Input::Reset();
+    if (options_.date) TimeWrapper::SetCurrentDate(options_.date);
     if (!OpenStore(error)) return false;
     started_ = true;
     SetUpRun();
@@ -275,6 +277,7 @@ SimSummary RideSimulator::Finish() {
 
 void RideSimulator::CloseStore() {
     engine::PlayerPrefs::Close();
+    if (options_.date) TimeWrapper::SetCurrentDate(std::nullopt);
     engine::DataFolder::SetOverride({});
     engine::Time::SetTimeScale(1.f);
     if (!tempDir_.empty()) {

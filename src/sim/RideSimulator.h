@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -40,6 +41,7 @@ struct SimOptions {
     bool noTraffic = false;                // the traffic manager spawns nothing
     std::string tracePath;                 // one JSON line per physics step; empty: none
     std::filesystem::path dataDir;         // empty: a fresh temporary folder, removed at the end
+    std::optional<std::chrono::year_month_day> date;   // today's local date; empty: the clock's
 };
 
 struct SimSummary {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,6 +54,14 @@ void ExpectCases(const std::string& command, const std::vector<Case>& cases, Par
     }
 }
 
+std::string DateText(const std::optional<std::chrono::year_month_day>& date) {
+    if (!date) return "";
+    std::ostringstream out;
+    out << static_cast<int>(date->year()) << "-" << static_cast<unsigned>(date->month()) << "-"
+        << static_cast<unsigned>(date->day());
+    return out.str();
+}
+
 std::string DescribeApp(const app::AppOptions& o) {
     std::ostringstream out;
     if (!o.dataDir.empty()) out << " data-dir=" << o.dataDir;
@@ -67,6 +76,7 @@ std::string DescribeApp(const app::AppOptions& o) {
     if (o.fullscreen) out << " fullscreen";
     if (o.demo) out << " demo";
     if (!o.scene.empty()) out << " scene=" << o.scene;
+    if (o.date) out << " date=" << DateText(o.date);
     return out.str().empty() ? "" : out.str().substr(1);
 }
 
@@ -91,6 +101,7 @@ std::string DescribeSim(const app::SimCommandLine& parsed) {
     if (o.noTraffic) out << " no-traffic";
     if (!o.tracePath.empty()) out << " trace=" << o.tracePath;
     if (!o.dataDir.empty()) out << " data-dir=" << o.dataDir.string();
+    if (o.date) out << " date=" << DateText(o.date);
     return out.str();
 }
 
@@ -149,6 +160,17 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--size", "20000x10"}, "", "--size: '20000x10' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless=3"}, "", "--headless takes no value"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
+        {{"--date", "2024-02-29"}, "date=2024-2-29", ""},
+        {{"--date", "1970-01-01", "--date", "9999-12-31"}, "date=9999-12-31", ""},
+        {{"--date"}, "", "--date needs a value"},
+        {{"--date", "2023-02-29"}, "", "--date: '2023-02-29' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-13-01"}, "", "--date: '2024-13-01' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-6-1"}, "", "--date: '2024-6-1' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "06/11/2024"}, "", "--date: '06/11/2024' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "1969-12-31"}, "", "--date: '1969-12-31' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-06-1x"}, "", "--date: '2024-06-1x' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-+6-01"}, "", "--date: '2024-+6-01' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "tomorrow"}, "", "--date: 'tomorrow' is not a date YYYY-MM-DD from 1970 on"},
     };
     ExpectCases("closecall", cases, app::ParseAppCommandLine, [](const app::AppCommandLine& p) { return DescribeApp(p.options); });
 }
@@ -182,6 +204,8 @@ TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--mode", "endless", "--input", "/nonexistent/in.json"}, "", "--input: cannot read the input file '/nonexistent/in.json'"},
         {{"--mode", "endless", "--input", notArray}, "", "--input: malformed input file '" + notArray + "': the input file is not a JSON array"},
         {{"--mode", "endless", "--autopilot=no"}, "", "--autopilot takes no value"},
+        {{"--mode", "endless", "--date", "2031-12-31"}, "mode=endless seconds=3600 seed=1 date=2031-12-31", ""},
+        {{"--mode", "endless", "--date", "2031-12-32"}, "", "--date: '2031-12-32' is not a date YYYY-MM-DD from 1970 on"},
     };
     ExpectCases("closecall sim", cases, app::ParseSimCommandLine, DescribeSim);
 }
@@ -205,6 +229,8 @@ TEST(CommandLine, RideReadsItsOwnAndTheAppOptionsAndRefusesMistakesWithExitCodeT
         {{"--frames", "ten"}, "", "--frames: 'ten' is not a positive whole number"},
         {{"--size", "1x"}, "", "--size: '1x' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
+        {{"--date", "2024-06-11"}, "mode=endless | date=2024-6-11", ""},
+        {{"--date", "11-06-2024"}, "", "--date: '11-06-2024' is not a date YYYY-MM-DD from 1970 on"},
     };
     ExpectCases("closecall ride", cases, app::ParseRideCommandLine, DescribeRide);
 }
