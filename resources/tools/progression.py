@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""Plays the whole career on the autopilot, spending as a sensible player would, and tells how
+long the way is: rides and play time to each bike and to the last mission.
+
+    python3 resources/tools/progression.py BUILD_DIR [--adverts] [--daily] [--seed N]
+            [--minutes-a-day M] [--free-gold N] [--cash-bikes-only] [--continues]
+            [--rides N] [--verbose]
+
+Every ride is a real `closecall sim --mode career --autopilot` ride of the current mission from
+one store, which the results screen pays into; the mission moves on when it is won. Between
+rides the player, in the garage:
+- claims the day's login reward (--daily) and, with --adverts, the shop's free packs, on the
+  first ride of each play day (a day is --minutes-a-day of play, 30 by default);
+- looks at the power the next missions ask for (the current one and the four after it): when
+  the bike in use cannot reach it even fully upgraded, saves for the next bike that can (cash,
+  diamonds, or with --adverts rewarded adverts; the newer of two equal bikes) and buys it as
+  soon as it is affordable;
+- otherwise upgrades the bike in use while the cash lasts: its top speed first while it is
+  below what the current mission asks, then the cheapest upgrade (top speed, handling, braking,
+  acceleration on a tie).
+With --adverts the player also watches the results screen's advert for three times the ride's
+cash and --free-gold adverts a day of the shop's unlimited 5,000 gold. --continues answers the
+continue offers with diamonds. Play time counts the rides, 30 s around each ride (results,
+garage, loading) and 30 s for each advert.
+"""
+import argparse
+import json
+import os
+import shutil
+import statistics
+import tempfile
+
+import simrides
+
+CASH, DIAMOND, REWARD_ADS = 0, 1, 3
+GOLD_REWARD, MOTOR_REWARD, SKIN_REWARD, DIAMOND_REWARD = 0, 1, 2, 3
+LOOKAHEAD = 5                    # missions a player reads ahead on the map
+SECONDS_AROUND_A_RIDE = 30.0     # results screen, garage, scene loads
+SECONDS_AN_ADVERT = 30.0
+FREE_GOLD = 5000                 # the shop's unlimited free pack
+UPGRADE_ORDER = ("TOP_SPEED", "HANDLING", "BRAKING", "ACCELERATION")
+METHOD_NAMES = {CASH: "cash", DIAMOND: "diamonds", REWARD_ADS: "adverts"}
+
+
+def clock(seconds):
+    minutes = int(seconds // 60)
+    return "%d:%02d" % (minutes // 60, minutes % 60)
+
+
+class Player:
+    """The store of one career, read and changed between rides as the garage would."""
+
+    def __init__(self, folder):
+        self.folder = folder
+
+    def read(self):
+        values = simrides.read_store(self.folder, ["Player_TotalCash", "Player_TotalGem", "UserProfileData",
+                                                   "UserMotorData"])
+        self.cash = int(values["Player_TotalCash"] or 0)
+        self.diamonds = int(values["Player_TotalGem"] or 0)
+        self.profile = json.loads(values["UserProfileData"] or "{}")
+        self.motors = json.loads(values["UserMotorData"] or "{}")
+
+    def mission(self):
+        return self.profile.get("currentMissionId", 0)
+
+    def level(self):
+        return self.profile.get("currentLevel", 1)
+
+    def completed(self, mission):
+        return self.profile.get("MissionDatas", {}).get(str(mission), {}).get("isComplete", False)
+
+    def use_motor(self):
+        return self.motors.get("useMotorId") or "Motor 0"
+
+    def owns(self, bike):
+        return bike.index == 0 or self.motors.get("motorDatas", {}).get(bike.id, {}).get("isUnlock", False)
+
+    def upgrades(self, bike):
+        levels = self.motors.get("motorDatas", {}).get(bike.id, {}).get("upgrades", {})
+        return {stat: levels.get(stat, 0) for stat in simrides.STATS}
+
+    def write(self, use_motor=None, motors=None):
+        """Stores the currencies, and the bikes of `motors` (id -> stat levels) as owned."""
+        simrides.write_store(self.folder, use_motor or self.use_motor(), motors or {}, cash=self.cash,
+                             diamonds=self.diamonds)
+        self.read()
+
+
+class Career:
+    def __init__(self, exe, args):
+        self.exe = exe
+        self.args = args
+        self.bikes = simrides.bikes()
+        self.missions = simrides.missions()
+        self.daily = simrides.records("DailyLoginDatas", "Daily Login Day")
+        self.packs = simrides.records("ShopFreePacks", "Shop Free Pack") if os.path.isdir(
+            os.path.join(simrides.ROOT, "ShopFreePacks")) else []
+        self.folder = tempfile.mkdtemp(prefix="closecall-career-")
+        self.player = Player(self.folder)
+        simrides.write_store(self.folder, "Motor 0", {"Motor 0": self.bikes[0].levels(0)}, cash=0, diamonds=0)
+        self.player.read()
+        self.rides = 0
+        self.seconds = 0.0
+        self.day = 0
+        self.adverts = 0
+        self.ad_progress = {}           # bike id -> rewarded adverts watched toward it
+        self.events = []                # (ride, seconds, text)
+        self.bought = []                # (bike, how, ride, seconds, mission, rides waited)
+        self.upgrade_rides = []         # the ride after which each upgrade was bought
+        self.need_since = None          # ride from which the current mission wants a bike we lack
+        self.last_reached = None
+        self.earned = {"ride": 0, "mission": 0, "level": 0, "daily": 0, "x3": 0, "packs": 0, "free gold": 0}
+        self.gems = {"stars": 0, "level": 0, "daily": 0, "packs": 0}
+        self.spent = {"bikes": 0, "upgrades": 0, "bike diamonds": 0, "continues": 0}
+        self.tries = {}                 # mission -> rides
+
+    # --- the garage between rides ---
+
+    def bike_in_use(self):
+        return next(b for b in self.bikes if b.id == self.player.use_motor())
+
+    def power_asked(self, mission):
+        return self.missions[mission]["missionDifficulty"]
+
+    def power_ahead(self):
+        here = self.player.mission()
+        return max(self.power_asked(m) for m in range(here, min(len(self.missions), here + LOOKAHEAD)))
+
+    def obtainable(self, bike):
+        if bike.method == CASH:
+            return True
+        if bike.method == DIAMOND:
+            return not self.args.cash_bikes_only
+        return bike.method == REWARD_ADS and self.args.adverts
+
+    def next_bikes(self, power):
+        """The bikes worth saving for, first first: the newer ones that reach `power` fully
+        upgraded, the weakest of those first and the newer of two as strong; when none reaches
+        it, the strongest there is."""
+        current = self.bike_in_use()
+        best = lambda b: b.power(b.max_level("TOP_SPEED"))
+        candidates = [b for b in self.bikes if b.index > current.index and not self.player.owns(b)
+                      and self.obtainable(b) and best(b) > best(current)]
+        reaching = [b for b in candidates if best(b) >= power]
+        if not reaching and candidates:
+            reaching = [b for b in candidates if best(b) == max(best(c) for c in candidates)]
+        return sorted(reaching, key=lambda b: (best(b), -b.index))
+
+    def shop(self):
+        self.player.read()
+        bike = self.bike_in_use()
+        best = bike.power(bike.max_level("TOP_SPEED"))
+        ahead = self.power_ahead()
+        if best < ahead:
+            targets = self.next_bikes(ahead)
+            if targets and self.power_asked(self.player.mission()) > best and self.need_since is None:
+                self.need_since = self.rides
+            if any(self.buy_bike(b) for b in targets):
+                return
+            if any(b.method == CASH for b in targets):
+                return      # saving the cash for it
+        self.buy_upgrades()
+
+    def buy_bike(self, bike):
+        p = self.player
+        if bike.method == CASH and p.cash >= bike.cost:
+            p.cash -= bike.cost
+            self.spent["bikes"] += bike.cost
+            how = "%s cash" % format(bike.cost, ",")
+        elif bike.method == DIAMOND and p.diamonds >= bike.cost:
+            p.diamonds -= bike.cost
+            self.spent["bike diamonds"] += bike.cost
+            how = "%d diamonds" % bike.cost
+        elif bike.method == REWARD_ADS:
+            watched = self.ad_progress.get(bike.id, 0)
+            # A player watches a few a garage visit, not the whole lot at once.
+            now = min(bike.cost - watched, 2)
+            self.watch(now)
+            self.ad_progress[bike.id] = watched + now
+            if self.ad_progress[bike.id] < bike.cost:
+                return False
+            how = "%d adverts" % bike.cost
+        else:
+            return False
+        p.write(use_motor=bike.id, motors={bike.id: p.upgrades(bike)})
+        waited = 0 if self.need_since is None else self.rides - self.need_since
+        self.bought.append((bike, how, self.rides, self.seconds, p.mission(), waited))
+        self.event("bought %s (%s) for %s" % (bike.id, bike.name, how))
+        self.need_since = None
+        return True
+
+    def buy_upgrades(self):
+        p = self.player
+        bike = self.bike_in_use()
+        while True:
+            levels = p.upgrades(bike)
+            open_stats = [s for s in UPGRADE_ORDER if levels[s] < bike.max_level(s)]
+            if not open_stats:
+                return
+            power = bike.power(levels["TOP_SPEED"])
+            if "TOP_SPEED" in open_stats and power < self.power_asked(p.mission()):
+                stat = "TOP_SPEED"
+            else:
+                stat = min(open_stats, key=lambda s: (bike.upgrade_price(levels[s]), UPGRADE_ORDER.index(s)))
+            price = bike.upgrade_price(levels[stat])
+            if p.cash < price:
+                return
+            p.cash -= price
+            self.spent["upgrades"] += price
+            levels[stat] += 1
+            p.write(motors={bike.id: levels})
+            self.upgrade_rides.append(self.rides)
+            self.event("upgraded %s %s to %d for %s" % (bike.id, stat, levels[stat], format(price, ",")))
+
+    def watch(self, adverts):
+        self.adverts += adverts
+        self.seconds += adverts * SECONDS_AN_ADVERT
+
+    def new_day(self):
+        p = self.player
+        self.day += 1
+        if self.args.daily and self.day <= len(self.daily):
+            reward = self.daily[self.day - 1]
+            if reward["RewardType"] == GOLD_REWARD:
+                p.cash += reward["gold"]
+                self.earned["daily"] += reward["gold"]
+            elif reward["RewardType"] == DIAMOND_REWARD:
+                p.diamonds += reward["gold"]
+                self.gems["daily"] += reward["gold"]
+            elif reward["RewardType"] == MOTOR_REWARD:
+                bike = next(b for b in self.bikes if b.id == reward["carId"])
+                if not p.owns(bike):
+                    use = bike.id if bike.index > self.bike_in_use().index else p.use_motor()
+                    p.write(use_motor=use, motors={bike.id: p.upgrades(bike)})
+                    self.bought.append((bike, "daily day %d" % self.day, self.rides, self.seconds, p.mission(), 0))
+            self.event("day %d: claimed %s" % (self.day, json.dumps(reward)))
+        if self.args.adverts:
+            for pack in self.packs:
+                self.watch(1)
+                if pack["rewardCurrency"] == 1:
+                    p.diamonds += pack["rewardValue"]
+                    self.gems["packs"] += pack["rewardValue"]
+                else:
+                    p.cash += pack["rewardValue"]
+                    self.earned["packs"] += pack["rewardValue"]
+            self.watch(self.args.free_gold)
+            p.cash += FREE_GOLD * self.args.free_gold
+            self.earned["free gold"] += FREE_GOLD * self.args.free_gold
+        p.write()
+
+    # --- a ride ---
+
+    def ride(self):
+        p = self.player
+        mission = p.mission()
+        level_before = p.level()
+        bike = self.bike_in_use()
+        args = ["--mode", "career", "--autopilot", "--seed", self.args.seed + self.rides, "--finish", "home",
+                "--continue", "diamond" if self.args.continues else "no"]
+        diamonds_before = p.diamonds
+        s = simrides.sim(self.exe, args, self.folder)
+        if "cashEarned" not in s:
+            raise SystemExit("this closecall sim reports no payments (cashEarned): build one with the results screen")
+        self.rides += 1
+        self.tries[mission] = self.tries.get(mission, 0) + 1
+        self.seconds += s["seconds"] + SECONDS_AROUND_A_RIDE
+        p.read()
+        level_cash = 100 * p.level() if s["levelUp"] else 0
+        level_gems = p.level() // 3 + 1 if s["levelUp"] else 0
+        mission_cash = self.missions[mission]["cashReward"] if s["isFinish"] else 0
+        ride_cash = s["cashEarned"] - level_cash
+        self.earned["level"] += level_cash
+        self.earned["mission"] += mission_cash
+        self.earned["ride"] += ride_cash - mission_cash
+        self.gems["level"] += level_gems
+        self.gems["stars"] += s["diamondsEarned"] - level_gems
+        self.spent["continues"] += max(0, diamonds_before + s["diamondsEarned"] - p.diamonds)
+        if self.args.adverts:
+            self.watch(1)
+            p.cash += 2 * ride_cash
+            self.earned["x3"] += 2 * ride_cash
+            p.write()
+        if self.args.verbose:
+            print("ride %3d  %s  mission %2d  %-8s L%-2d %s%s  +%d cash  +%d diamonds  -> %s cash, %d diamonds%s" % (
+                self.rides, clock(self.seconds), mission, bike.id, p.upgrades(bike)["TOP_SPEED"],
+                "won " if s["isFinish"] else "lost", "*" if s["star"] else " ", s["cashEarned"],
+                s["diamondsEarned"], format(p.cash, ","), p.diamonds, "  level %d" % p.level() if s["levelUp"] else ""))
+        return s
+
+    def event(self, text):
+        self.events.append((self.rides, self.seconds, text))
+        if self.args.verbose:
+            print("          %s" % text)
+
+    def play(self):
+        last = len(self.missions) - 1
+        seconds_a_day = self.args.minutes_a_day * 60
+        while self.rides < self.args.rides:
+            if self.seconds >= self.day * seconds_a_day:
+                self.new_day()
+            self.shop()
+            if self.player.mission() == last and self.last_reached is None:
+                self.last_reached = (self.rides, self.seconds, self.day)
+            self.ride()
+            if self.player.completed(last):
+                return True
+        return False
+
+    def report(self, finished):
+        a = self.args
+        print("Career of %d missions on the autopilot (seed %d): adverts %s, daily rewards %s, continues %s, %s"
+              % (len(self.missions), a.seed, "yes" if a.adverts else "no", "yes" if a.daily else "no",
+                 "with diamonds" if a.continues else "no",
+                 "cash bikes only" if a.cash_bikes_only else "cash and diamond bikes"))
+        print("Play time counts %d s around each ride and %d s an advert; a play day is %d minutes.\n"
+              % (SECONDS_AROUND_A_RIDE, SECONDS_AN_ADVERT, a.minutes_a_day))
+        print("| bike | power | got with | after ride | play time | day | at mission | rides waited |")
+        print("|---|---|---|---|---|---|---|---|")
+        print("| Motor 0 %s | %d-%d | owned | 0 | 0:00 | 1 | 0 | |" % (
+            self.bikes[0].name, self.bikes[0].power(), self.bikes[0].power(self.bikes[0].max_level("TOP_SPEED"))))
+        for bike, how, ride, seconds, mission, waited in self.bought:
+            print("| %s %s | %d-%d | %s | %d | %s | %d | %d | %d |" % (
+                bike.id, bike.name, bike.power(), bike.power(bike.max_level("TOP_SPEED")), how, ride, clock(seconds),
+                1 + int(seconds // (a.minutes_a_day * 60)), mission, waited))
+        print()
+        if self.last_reached:
+            ride, seconds, day = self.last_reached
+            print("Last mission reached after ride %d, %s of play (day %d)." % (ride, clock(seconds), day))
+        if finished:
+            print("Last mission won on ride %d, %s of play (day %d)." % (
+                self.rides, clock(self.seconds), 1 + int(self.seconds // (a.minutes_a_day * 60))))
+        else:
+            print("Stopped after %d rides at mission %d, %s of play." % (self.rides, self.player.mission(),
+                                                                          clock(self.seconds)))
+        ups = len(self.upgrade_rides)
+        print("Upgrades bought: %d, one every %.1f rides." % (ups, self.rides / ups if ups else float("inf")))
+        tries = sorted(self.tries.items(), key=lambda kv: -kv[1])
+        print("Rides per mission: median %g, most %d (mission %d)." % (
+            statistics.median(self.tries.values()), tries[0][1], tries[0][0]))
+        earned = sum(self.earned.values())
+        print("Cash earned %s: %s." % (format(earned, ","), ", ".join(
+            "%s %s" % (k, format(v, ",")) for k, v in self.earned.items() if v)))
+        print("Cash spent: bikes %s, upgrades %s; left %s." % (
+            format(self.spent["bikes"], ","), format(self.spent["upgrades"], ","), format(self.player.cash, ",")))
+        print("Diamonds earned %d: %s; spent on bikes %d, on continues %d; left %d." % (
+            sum(self.gems.values()), ", ".join("%s %d" % (k, v) for k, v in self.gems.items() if v),
+            self.spent["bike diamonds"], self.spent["continues"], self.player.diamonds))
+        print("Level %d. Adverts watched: %d." % (self.player.level(), self.adverts))
+
+    def close(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build")
+    parser.add_argument("--adverts", action="store_true", help="watch rewarded adverts")
+    parser.add_argument("--daily", action="store_true", help="claim the daily login rewards")
+    parser.add_argument("--free-gold", type=int, default=0, help="unlimited free gold adverts a day (with --adverts)")
+    parser.add_argument("--cash-bikes-only", action="store_true", help="never spend diamonds on a bike")
+    parser.add_argument("--continues", action="store_true", help="answer continue offers with diamonds")
+    parser.add_argument("--minutes-a-day", type=int, default=30)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--rides", type=int, default=600, help="stop after this many rides")
+    parser.add_argument("--verbose", action="store_true", help="a line per ride and purchase")
+    args = parser.parse_args()
+    if args.free_gold and not args.adverts:
+        parser.error("--free-gold needs --adverts")
+    career = Career(simrides.exe_of(args.build), args)
+    try:
+        finished = career.play()
+        career.report(finished)
+    finally:
+        career.close()
+
+
+if __name__ == "__main__":
+    main()
