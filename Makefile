@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build bootstrap sanitize clean bench
+.PHONY: play test build bootstrap sanitize tsan clean bench
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -30,8 +30,18 @@ sanitize: bootstrap
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The unit tests that run threads (the advert service and the cores' main-thread
+# queue) once more under ThreadSanitizer; any race reported fails the run.
+TSAN_TESTS ?= ads
+empty :=
+space := $(empty) $(empty)
+tsan: bootstrap
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCLOSECALL_TSAN=ON -DCLOSECALL_UNIT_ONLY=ON -DCLOSECALL_WERROR=$(WERROR)
+	cmake --build build-tsan -j $(JOBS) $(addprefix --target test_,$(TSAN_TESTS))
+	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS) -R '^($(subst $(space),|,$(strip $(TSAN_TESTS))))$$'
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan
+	rm -rf $(BUILD_DIR) build-asan build-tsan

@@ -52,10 +52,25 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
     table.Flag("--no-traffic", o.noTraffic, "an empty road");
     table.Value("--trace", NonEmptyText(o.tracePath, "FILE", "a file name"), "write one JSON line per physics step");
     table.Value("--data-dir", NonEmptyText(o.dataDir, "DIR", "a folder"), "folder for the store (default: a fresh temporary one, never your save)");
+    using game::SimFinishButton;
+    table.Value("--finish",
+                Choice<SimFinishButton>(o.finish, {{"next", SimFinishButton::Next}, {"retry", SimFinishButton::Retry},
+                                                   {"home", SimFinishButton::Home}, {"x3", SimFinishButton::X3}}),
+                "the results button to press once the screen allows it (default home)");
+    using game::SimContinueAnswer;
+    table.Value("--continue",
+                Choice<SimContinueAnswer>(o.continueAnswer, {{"no", SimContinueAnswer::No},
+                                                             {"diamond", SimContinueAnswer::Diamond},
+                                                             {"ad", SimContinueAnswer::Ad}}),
+                "the answer to every continue offer (default no)");
     table.Value("--date", DateKind(o.date), "ride as if today were this local date (the time of day runs on)");
     table.Note(
         "Without --seconds a ride goes on until it finishes (at most an hour of game time);\n"
-        "a free ride, which never finishes, stops after 60 s.\n");
+        "a free ride, which never finishes, stops after 60 s.\n"
+        "A continue offer answered with too few diamonds, or with no advert to watch, runs out\n"
+        "and ends the ride as no does. The results screen's popups are closed before its button\n"
+        "is pressed; a lost ride has no next, so next retries. Until the game has an advert\n"
+        "service no rewarded advert is ever ready: x3 then goes home with the cash paid once.\n");
     parsed.outcome = table.Parse(args);
     o.seconds = seconds ? *seconds : o.mode == game::GameMode::FreeRider ? kFreeRideSeconds : kLongestRide;
     return parsed;

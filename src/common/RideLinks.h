@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,11 +142,22 @@ public:
     virtual void Show(bool isFinish) = 0;
 };
 
-// The advert front: interstitial requests by placement name, nothing awaited.
+// The advert front as the ride and its screens use it. Placements are names as
+// text ("gameplay_finish_btn"). Main thread only.
 class IAdverts {
 public:
     virtual ~IAdverts() = default;
-    virtual void ShowInterstitial(std::string_view placement) = 0;
+    // Runs `onDone` (may be empty) exactly once, before returning, whether or not
+    // an advert then covers the screen: callers never wait for the advert.
+    virtual void ShowInterstitial(std::string_view placement, std::function<void()> onDone) = 0;
+    // Runs `onRewarded` on a later frame if and only if the player earns the
+    // reward; nothing runs when the advert is closed early, fails or is not ready.
+    virtual void ShowRewardVideo(std::string_view placement, std::function<void()> onRewarded) = 0;
+    // Whether a rewarded advert can be shown now.
+    virtual bool IsRewardedReady() const = 0;
+    // The native advert of the results screen, laid out in the widget `slot`, and its end.
+    virtual void ShowNormalNative(engine::GameObject* slot) = 0;
+    virtual void FinishNormalNative() = 0;
 };
 
 // The analytics front.
@@ -155,6 +167,13 @@ public:
     virtual void LogEvent(std::string_view name) = 0;
     virtual void LogEvent(std::string_view name, std::string_view param, std::string_view value) = 0;
     virtual void LogEvent(std::string_view name, std::string_view param, int value) = 0;
+};
+
+// The scene transition: loads `sceneName` after `delayLoad` seconds of game time.
+class ISceneLoader {
+public:
+    virtual ~ISceneLoader() = default;
+    virtual void LoadScene(const std::string& sceneName, float delayLoad) = 0;
 };
 
 // Where the ride finds its neighbours. Set by the ride scene builder before the
@@ -172,6 +191,7 @@ struct RideLinks {
     IResultsScreen* gameFinish = nullptr;
     IAdverts* adverts = nullptr;
     IAnalytics* analytics = nullptr;
+    ISceneLoader* sceneLoader = nullptr;
 };
 
 } // namespace game

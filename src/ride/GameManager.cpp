@@ -376,6 +376,8 @@ void GameManager::OnContinueCountdownDone() {
 // --- finish ---
 
 void GameManager::HandleFinish(bool isFinish) {
+    // A ride ends once: a late second ending (a reward arriving after a time-out) changes nothing.
+    if (isRunOver) return;
     GameStateManager::gameState = GameState::Finished;
     HideGamePlayUI();
     if (links.traffic)
@@ -425,7 +427,7 @@ void GameManager::PauseGame() { Utility::PauseGame(); }
 void GameManager::ResumeGame() { Utility::ResumeGame(true); }
 
 void GameManager::RequestInterstitial(const char* placement) {
-    if (links.adverts) links.adverts->ShowInterstitial(placement);
+    if (links.adverts) links.adverts->ShowInterstitial(placement, {});
 }
 
 void GameManager::LogEvent(const std::string& name) {

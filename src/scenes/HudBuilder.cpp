@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "common/CustomText.h"
 #include "common/Varnel_Master.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -19,8 +20,10 @@
 #include "presentation/AudioGlobal.h"
 #include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
+#include "screens/MissionManager.h"
 #include "screens/TextMove.h"
 #include "screens/TimeCountDown.h"
+#include "scenes/UiParts.h"
 #include "uianim/TweenAnimation.h"
 #include "uianim/TweenAnimationGroup.h"
 
@@ -37,84 +40,28 @@ using Tern::TweenAnimation::EAnimation;
 using Tern::TweenAnimation::EShow;
 using Tern::TweenAnimation::TweenAnimation;
 
-const Color kPanel{0.05f, 0.06f, 0.09f, 0.62f};
-const Color kLabel{0.72f, 0.78f, 0.86f, 1.f};
-const Color kValue{1.f, 1.f, 1.f, 1.f};
-const Color kAccent{1.f, 0.78f, 0.12f, 1.f};      // score and speed: the game's amber
+constexpr Color kPanel = UiParts::kPanel;
+constexpr Color kLabel = UiParts::kLabel;
+constexpr Color kValue = UiParts::kValue;
+constexpr Color kAccent = UiParts::kAccent;   // score and speed: the game's amber
 const Color kTimeAccent{0.45f, 0.9f, 1.f, 1.f};
 const Color kControl{1.f, 1.f, 1.f, 0.16f};
 const Color kControlPressed{1.f, 1.f, 1.f, 0.38f};
 
-constexpr Vector2 kReference{1920.f, 1080.f};
 // The score and distance cells are 13.5 units wide (a digit at size 21), the clock's 22 (size 34).
 constexpr float kMonoScale = 2.8f;
 constexpr float kTimeScale = 1.75f;
 
-// A rectangle placed by one anchor point: `anchor` of the parent, `pivot` of itself.
-engine::ui::RectTransform& Place(GameObject& go, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-    auto* rt = go.GetComponent<engine::ui::RectTransform>();
-    if (!rt) rt = &go.AddComponent<engine::ui::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = pivot;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return *rt;
-}
-
-GameObject& Node(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
-                 Vector2 size) {
-    GameObject& go = engine::CreateGameObject(name, &parent);
-    Place(go, anchor, pivot, position, size);
-    return go;
-}
-
-GameObject& Stretched(const std::string& name, Transform& parent) {
-    GameObject& go = engine::CreateGameObject(name, &parent);
-    go.AddComponent<engine::ui::RectTransform>().Stretch();
-    return go;
-}
+constexpr auto& Place = UiParts::Place;
+constexpr auto& Node = UiParts::Node;
+constexpr auto& Stretched = UiParts::Stretched;
+constexpr auto& Label = UiParts::Label;
+constexpr auto& Animate = UiParts::Animate;
+constexpr auto& Fade = UiParts::Fade;
+constexpr auto& MakeCanvas = UiParts::MakeCanvas;
 
 engine::ui::Image& Fill(GameObject& go, const Color& color, const char* sprite = "rounded") {
-    auto& image = go.AddComponent<engine::ui::Image>();
-    image.color = color;
-    if (sprite) image.SetSprite(sprite);
-    return image;
-}
-
-engine::ui::Text& Label(const std::string& name, Transform& parent, std::string text, float fontSize,
-                        const Color& color, TextAlignment alignment, Vector2 anchor, Vector2 pivot, Vector2 position,
-                        Vector2 size) {
-    GameObject& go = Node(name, parent, anchor, pivot, position, size);
-    auto& label = go.AddComponent<engine::ui::Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.alignment = alignment;
-    label.enableWordWrapping = false;
-    label.raycastTarget = false;
-    return label;
-}
-
-// The HUD's motion runs on real time: it must also move while the game is paused.
-TweenAnimation& Animate(GameObject& go, EAnimation kind, float duration) {
-    auto& a = go.AddComponent<TweenAnimation>();
-    a._animation = kind;
-    a._showOn = EShow::None;
-    a._registerScreenToggle = false;
-    a._baseOptions.Duration = duration;
-    a._baseOptions.IgnoreTimeScale = true;
-    return a;
-}
-
-TweenAnimation& Fade(GameObject& go, float duration) {
-    auto& group = go.AddComponent<engine::ui::CanvasGroup>();
-    auto& a = Animate(go, EAnimation::Fade, duration);
-    a._canvasGroup = &group;
-    a._canvasGroupOptions.From = 0.f;
-    a._canvasGroupOptions.EndTo = 1.f;
-    a._baseOptions.ShowEase = engine::tween::Ease::OutQuad;
-    a._baseOptions.HideEase = engine::tween::Ease::InQuad;
-    return a;
+    return UiParts::Fill(go, color, sprite);
 }
 
 // A titled box: a translucent panel with a small caption on top and a value text under it.
@@ -135,12 +82,7 @@ engine::ui::Text& ValueBox(GameObject& box, const char* caption, float valueSize
 
 engine::ui::Button& TextButton(const std::string& name, Transform& parent, const char* caption, const Color& color,
                                Vector2 position, Vector2 size) {
-    GameObject& go = Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    Fill(go, color);
-    auto& button = go.AddComponent<engine::ui::Button>();
-    Label("Label", go.transform(), caption, 44.f, kValue, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f},
-          {0.f, 0.f}, size);
-    return button;
+    return UiParts::TextButton(name, parent, caption, color, position, size);
 }
 
 // A touch area of the riding controls: a translucent pad, its pressed look as
@@ -173,15 +115,6 @@ void BindPad(GameObject& pad, std::function<void()> press, std::function<void()>
                                            [release = std::move(release)](engine::ui::PointerEventData&) { release(); });
 }
 
-engine::ui::Canvas& MakeCanvas(const std::string& name, int sortingOrder) {
-    GameObject& go = engine::CreateGameObject(name);
-    auto& canvas = go.AddComponent<engine::ui::Canvas>();
-    canvas.sortingOrder = sortingOrder;
-    canvas.referenceResolution = kReference;
-    canvas.matchWidthOrHeight = 0.5f;
-    return canvas;
-}
-
 // A floating text: it rises from its spot and fades out before it is removed.
 void BuildFloatingText(GameObject& root, const Color& color) {
     Place(root, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {360.f, 64.f});
@@ -203,6 +136,19 @@ void BuildFloatingText(GameObject& root, const Color& color) {
     move.text = &text;
 }
 
+// A checkpoint's place on the progress bar: a dim dot that lights up amber when passed.
+void BuildCheckPointMarker(GameObject& root) {
+    Place(root, {0.f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {34.f, 34.f});
+    Fill(root, {1.f, 1.f, 1.f, 0.55f}, "circle").raycastTarget = false;
+    GameObject& lit = Stretched("Lit", root.transform());
+    Fill(lit, kAccent, "circle").raycastTarget = false;
+    auto& pop = Animate(lit, EAnimation::Scale, 0.35f);
+    pop._vector3Options.From = {2.4f, 2.4f, 1.f};
+    pop._vector3Options.EndTo = {1.f, 1.f, 1.f};
+    pop._baseOptions.ShowEase = engine::tween::Ease::OutBack;
+    lit.SetActive(false);
+}
+
 } // namespace
 
 void HudBuilder::RegisterTemplates() {
@@ -210,6 +156,8 @@ void HudBuilder::RegisterTemplates() {
         engine::Templates::Register(kScoreAddTemplate, [](GameObject& root) { BuildFloatingText(root, kAccent); });
     if (!engine::Templates::Has(kTimeAddTemplate))
         engine::Templates::Register(kTimeAddTemplate, [](GameObject& root) { BuildFloatingText(root, kTimeAccent); });
+    if (!engine::Templates::Has(kCheckPointMarkerTemplate))
+        engine::Templates::Register(kCheckPointMarkerTemplate, BuildCheckPointMarker);
 }
 
 void HudBuilder::Build() {
@@ -233,13 +181,13 @@ void HudBuilder::BuildCanvas() {
     GameObject& root = canvas.gameObject();
     gamePlayManager = &root.AddComponent<GamePlayManager>();
     gamePlayManager->inputController = inputController_;
-    gamePlayManager->missionManager = links_.missionDisplay;
     gamePlayManager->scoreAddTemplate = kScoreAddTemplate;
     gamePlayManager->timeAddTemplate = kTimeAddTemplate;
     // The controls sit below the HUD texts, the countdown above everything.
     BuildControls(root.transform());
     BuildPlayGroup(root.transform());
     BuildCountDown(root.transform());
+    gamePlayManager->missionManager = missionManager;
 }
 
 void HudBuilder::BuildPlayGroup(Transform& canvas) {
@@ -251,6 +199,7 @@ void HudBuilder::BuildPlayGroup(Transform& canvas) {
     BuildSpeedometer(group.transform());
     BuildIndicators(group.transform());
     BuildPauseButton(group.transform());
+    BuildMissionPanel(canvas, group.transform());
     // Shown when the opening countdown ends.
     group.SetActive(false);
 }
@@ -322,6 +271,102 @@ void HudBuilder::BuildPauseButton(Transform& group) {
     GameObject& icon = Node("Icon", go.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {60.f, 60.f});
     Fill(icon, kValue, "pause").raycastTarget = false;
     pauseButton_ = &go.AddComponent<engine::ui::Button>();
+}
+
+// The mission's panels live in the play group, so they go and come back with
+// the HUD; the manager itself stays on the canvas, where its timed banner
+// sequence survives the HUD being hidden by a crash.
+void HudBuilder::BuildMissionPanel(Transform& canvas, Transform& group) {
+    missionManager = &engine::CreateGameObject("MissionManager", &canvas).AddComponent<MissionManager>();
+    missionManager->checkPointPrefab = kCheckPointMarkerTemplate;
+    BuildMissionBanner(group);
+    BuildMissionProgress(group);
+    // Laid out for the longer caption; the panel writes the unit of the ride.
+    CustomText& distance = BuildMissionCounter(group, "MissionDistance", "MILES TO GO",
+                                               missionManager->missionRiderDistance);
+    missionManager->missionRiderTxt = &distance;
+    missionManager->distanceUnitTxt =
+        distance.gameObject().transform().Find("Caption")->gameObject().GetComponent<engine::ui::Text>();
+    missionManager->missionOverTakeTxt =
+        &BuildMissionCounter(group, "MissionOvertakes", "OVERTAKES LEFT", missionManager->missionOverTake);
+    missionManager->missionMaxComboTxt =
+        &BuildMissionCounter(group, "MissionCombo", "COMBO TO GO", missionManager->missionMaxCombo);
+}
+
+// The goal in words, in the middle of the view for a few seconds: it fades
+// in, holds and fades out on its own (a back-and-forth loop of two).
+void HudBuilder::BuildMissionBanner(Transform& group) {
+    GameObject& banner = Node("MissionBanner", group, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -410.f}, {600.f, 128.f});
+    Fill(banner, {0.05f, 0.06f, 0.09f, 0.8f});
+    engine::ui::Text& description = Label("Description", banner.transform(), "", 40.f, kValue, TextAlignment::Center,
+                                          {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 14.f}, {560.f, 64.f});
+    auto& box = banner.AddComponent<CustomText>();
+    box.text = &description;
+    box.maginLeftRight = 90.f;
+    // The text box follows its panel so the description stays centred in it.
+    description.GetComponent<engine::ui::RectTransform>()->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    description.GetComponent<engine::ui::RectTransform>()->sizeDelta = {0.f, 64.f};
+
+    GameObject& chip = Node("Title", banner.transform(), {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 46.f});
+    Fill(chip, kAccent);
+    engine::ui::Text& title = Label("Text", chip.transform(), "", 30.f, {0.08f, 0.08f, 0.1f, 1.f}, TextAlignment::Center,
+                                    {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 46.f});
+    title.GetComponent<engine::ui::RectTransform>()->Stretch();
+    auto& chipBox = chip.AddComponent<CustomText>();
+    chipBox.text = &title;
+    chipBox.maginLeftRight = 48.f;
+
+    auto& show = Fade(banner, 0.45f);
+    show._baseOptions.LoopTime = 2;
+    show._baseOptions.LoopType = engine::tween::LoopType::Yoyo;
+    show._baseOptions.DelayPerOneTimeLoop = 2.f;
+    // Game time: the banner stays put while the game is paused.
+    show._baseOptions.IgnoreTimeScale = false;
+    missionManager->missionInfoAnimation = &show;
+    missionManager->missionInfoTxt = &box;
+    missionManager->titleInfo = &chipBox;
+    banner.SetActive(false);
+}
+
+// A timed finish: how far along the road, with a dot for every checkpoint
+// where it lies on the road and the flag at the end.
+void HudBuilder::BuildMissionProgress(Transform& group) {
+    constexpr Vector2 kTrack{860.f, 26.f};
+    GameObject& panel = Node("MissionProgress", group, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -166.f}, {kTrack.x + 150.f, 60.f});
+    Fill(panel, kPanel);
+    GameObject& track = Node("Track", panel.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {30.f, 0.f}, kTrack);
+    Fill(track, {1.f, 1.f, 1.f, 0.14f});
+    GameObject& fill = Node("Fill", track.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, kTrack);
+    Fill(fill, kAccent).raycastTarget = false;
+    GameObject& strip = Stretched("CheckPoints", track.transform());
+    GameObject& flag = Node("Finish", panel.transform(), {1.f, 0.5f}, {1.f, 0.5f}, {-22.f, 0.f}, {76.f, 44.f});
+    Fill(flag, kValue, "check").raycastTarget = false;
+
+    missionManager->fillRect = fill.GetComponent<engine::ui::RectTransform>();
+    missionManager->checkPointParent = strip.GetComponent<engine::ui::RectTransform>();
+    missionManager->missionProgressionAnimation = &Fade(panel, 0.3f);
+    panel.SetActive(false);
+}
+
+// A counter of what the goal still asks for, under the score: a caption, then
+// a monospaced value, in a box that widens with the value.
+CustomText& HudBuilder::BuildMissionCounter(Transform& group, const char* name, const char* caption,
+                                            Tern::TweenAnimation::TweenAnimationBase*& animation) {
+    constexpr float kPad = 24.f, kGap = 18.f;
+    GameObject& box = Node(name, group, {0.f, 1.f}, {0.f, 1.f}, {36.f, -168.f}, {300.f, 96.f});
+    Fill(box, kPanel);
+    engine::ui::Text& label = Label("Caption", box.transform(), caption, 28.f, kLabel, TextAlignment::Left,
+                                    {0.f, 0.5f}, {0.f, 0.5f}, {kPad, 0.f}, {400.f, 40.f});
+    const float captionWidth = label.preferredWidth();
+    label.GetComponent<engine::ui::RectTransform>()->sizeDelta.x = captionWidth;
+    engine::ui::Text& value = Label("Value", box.transform(), "", 60.f, kAccent, TextAlignment::Left, {0.f, 0.5f},
+                                    {0.f, 0.5f}, {kPad + captionWidth + kGap, 2.f}, {400.f, 80.f});
+    auto& counter = box.AddComponent<CustomText>();
+    counter.text = &value;
+    counter.maginLeftRight = kPad + captionWidth + kGap + kPad;
+    animation = &Fade(box, 0.3f);
+    box.SetActive(false);
+    return counter;
 }
 
 // Thumbs rest at the bottom corners: steering on the left, brake, throttle and

@@ -11,8 +11,14 @@
 #include "ride/GameManager.h"
 #include "scenes/BikeTemplates.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/NoFillAdverts.h"
+#include "scenes/ResultsBuilder.h"
+#include "scenes/RideSceneLoader.h"
 #include "scenes/RideWorld.h"
+#include "screens/GameFinish.h"
 #include "screens/GamePlayManager.h"
+#include "screens/MissionManager.h"
+#include "screens/UIContinuePopup.h"
 #include "screens/TimeCountDown.h"
 
 namespace game {
@@ -28,7 +34,9 @@ void RideSceneBuilder::Build() {
     BuildLighting();
     BuildWorld();
     BuildControls();
+    BuildServices();
     BuildHud();
+    BuildEndScreens();
     BuildPlayerDataSave();
     BuildRunController();
 }
@@ -49,6 +57,14 @@ void RideSceneBuilder::BuildWorld() {
     RideWorld::BuildEffects();
 }
 
+// Adverts answer as a service with no fill until the game has an advert
+// service; the way out of the ride is the engine's scene load.
+void RideSceneBuilder::BuildServices() {
+    engine::GameObject& go = engine::CreateGameObject("RideServices");
+    links.adverts = &go.AddComponent<NoFillAdverts>();
+    links.sceneLoader = &go.AddComponent<RideSceneLoader>();
+}
+
 void RideSceneBuilder::BuildControls() {
     inputController = &engine::CreateGameObject("InputController").AddComponent<InputController>();
 }
@@ -60,6 +76,18 @@ void RideSceneBuilder::BuildHud() {
     hud.Build();
     gamePlayManager = hud.gamePlayManager;
     timeCountDown = hud.timeCountDown;
+    missionManager = hud.missionManager;
+    links.missionDisplay = missionManager;
+}
+
+// The results screen and the continue offer.
+void RideSceneBuilder::BuildEndScreens() {
+    ResultsBuilder screens(links, missionManager);
+    screens.Build();
+    gameFinish = screens.gameFinish;
+    continuePopup = screens.continuePopup;
+    links.gameFinish = gameFinish;
+    links.continuePopup = continuePopup;
 }
 
 void RideSceneBuilder::BuildPlayerDataSave() {
@@ -76,6 +104,9 @@ void RideSceneBuilder::BuildRunController() {
     gameManager->links = links;
     inputController->run = gameManager;
     gamePlayManager->gameManager = gameManager;
+    if (missionManager) missionManager->gameManager = gameManager;
+    if (gameFinish) gameFinish->gameManager = gameManager;
+    if (continuePopup) continuePopup->gameManager = gameManager;
 }
 
 } // namespace game

@@ -84,7 +84,7 @@ void GamePause::HidePanel() {
 }
 
 void GamePause::RequestInterstitial(const char* placement) {
-    if (adverts) adverts->ShowInterstitial(placement);
+    if (adverts) adverts->ShowInterstitial(placement, {});
 }
 
 // The first ride's quit or restart from the pause panel, reported once per player.

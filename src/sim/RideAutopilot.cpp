@@ -31,6 +31,11 @@ void RideAutopilot::Drive(GameManager& gm, int64_t frame) {
     MotorMover* motor = gm.motorMover;
     InputController* in = gm.inputController;
     if (!motor || !in) return;
+    if (ride_.get() != &gm) {
+        ride_ = engine::Ref<GameManager>(&gm);
+        vehicles_.clear();
+        nextLookup_ = frame;
+    }
     // The pool is made once per ride; look until it is there.
     if (vehicles_.empty() && frame >= nextLookup_) {
         vehicles_ = engine::FindObjectsOfType<ITrafficVehicle>(true);

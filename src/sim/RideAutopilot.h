@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Object.h"
 
 namespace game {
 
@@ -36,6 +37,9 @@ private:
     float SeekCloseCall(const MotorMover& motor, float laneX, float z, float halfPath) const;
     void Steer(const GameManager& gm, const MotorMover& motor, float error) const;
 
+    // The vehicles of the ride they were found in: a restart or another scene
+    // builds a new pool, and the old one is gone with its scene.
+    engine::Ref<GameManager> ride_;
     std::vector<ITrafficVehicle*> vehicles_;
     int64_t nextLookup_ = 0;
 };

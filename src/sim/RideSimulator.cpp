@@ -26,8 +26,10 @@
 #include "persistence/Globals.h"
 #include "sim/RideAutopilot.h"
 #include "sim/RideTracer.h"
-#include "traffic/TrafficManager.h"
 #include "scenes/RideSceneBuilder.h"
+#include "screens/GameFinish.h"
+#include "screens/UIContinuePopup.h"
+#include "traffic/TrafficManager.h"
 
 namespace game {
 
@@ -43,6 +45,13 @@ std::optional<KeyCode> KeyOf(const std::string& name) {
     if (name == "horn") return KeyCode::R;
     return std::nullopt;
 }
+
+// The results screen lets a player go after a few seconds; one that never
+// does still ends the simulation after a minute.
+constexpr int64_t kResultsFrameLimit = 3600;
+// A rewarded advert asked for at the results: with none coming in a second,
+// the player goes home instead.
+constexpr int64_t kNoRewardFrames = 60;
 
 } // namespace
 
@@ -65,6 +74,21 @@ const char* RideSimulator::ModeName(GameMode mode) {
 std::optional<GameMode> RideSimulator::ParseMode(const std::string& name) {
     for (GameMode m : {GameMode::Career, GameMode::Endless, GameMode::TimeTrial, GameMode::FreeRider})
         if (name == ModeName(m)) return m;
+    return std::nullopt;
+}
+
+std::optional<SimFinishButton> RideSimulator::ParseFinish(const std::string& name) {
+    if (name == "next") return SimFinishButton::Next;
+    if (name == "retry") return SimFinishButton::Retry;
+    if (name == "home") return SimFinishButton::Home;
+    if (name == "x3") return SimFinishButton::X3;
+    return std::nullopt;
+}
+
+std::optional<SimContinueAnswer> RideSimulator::ParseContinue(const std::string& name) {
+    if (name == "no") return SimContinueAnswer::No;
+    if (name == "diamond") return SimContinueAnswer::Diamond;
+    if (name == "ad") return SimContinueAnswer::Ad;
     return std::nullopt;
 }
 
@@ -204,12 +228,17 @@ float RideSimulator::SceneTime() const { return static_cast<float>(engine::Time:
 bool RideSimulator::StepFrame() {
     if (!started_ || finished_) return false;
     GameManager* gm = gameManager();
-    if (!gm || gm->isRunOver || SceneTime() >= options_.seconds || frames_ >= maxFrames_) return false;
+    if (!gm) return false;
+    if (gm->isRunOver) {
+        NoteRideEnd();
+        return StepResults();
+    }
+    if (SceneTime() >= options_.seconds || frames_ >= maxFrames_) return false;
     ApplyScriptedInput();
     if (autopilot_) autopilot_->Drive(*gm, frames_);
     engine_->Step(kFrameSeconds);
     ++frames_;
-    DeclineOpenContinueOffer();
+    AnswerContinueOffer();
     return true;
 }
 
@@ -222,24 +251,24 @@ void RideSimulator::ApplyScriptedInput() {
     }
 }
 
-// A scripted ride has no one to answer the continue offer: it is declined, as
-// the player's "no" would, and the run goes to its results.
-void RideSimulator::DeclineOpenContinueOffer() {
-    GameManager* gm = gameManager();
-    if (gm && !gm->isRunOver && gm->isShowContinuePopup && Utility::IsGamePaused()) gm->HandleFinish(false);
+// Each offer is answered once, in the frame it opens. Diamonds the player does
+// not have and an advert that is not there leave it up until its time runs
+// out, which ends the ride as "no" does.
+void RideSimulator::AnswerContinueOffer() {
+    UIContinuePopup* offer = engine::FindObjectOfType<UIContinuePopup>(true);
+    if (!offer || !offer->IsOpen() || offer->timesShown() == answeredOffers_) return;
+    answeredOffers_ = offer->timesShown();
+    switch (options_.continueAnswer) {
+    case SimContinueAnswer::No: offer->CallBack_No(); break;
+    case SimContinueAnswer::Diamond: offer->CallBack_ContinueWithDiamond(); break;
+    case SimContinueAnswer::Ad: offer->CallBack_ContinueWithAd(); break;
+    }
 }
 
-std::optional<SimSummary> RideSimulator::Run(std::string& error) {
-    if (!Start(error)) {
-        if (started_) Finish();
-        return std::nullopt;
-    }
-    while (StepFrame()) {
-    }
-    return Finish();
-}
-
-SimSummary RideSimulator::Finish() {
+// The summary of the ride itself is taken as it ended; the results screen that
+// follows changes none of it (and writes no trace).
+void RideSimulator::NoteRideEnd() {
+    if (rideEnd_) return;
     SimSummary s;
     s.mode = options_.mode;
     s.seed = options_.seed;
@@ -257,10 +286,69 @@ SimSummary RideSimulator::Finish() {
         s.maxCombo = gm->maxCombo;
         s.crashes = gm->crashCount;
         s.timeLeft = gm->timeLeft;
+        s.missionCompleted = gm->isMissionCompleted;
+        s.star = gm->isMissionCompletedWithStar;
     }
     s.continuesUsed = GameStateManager::usedLifeCount;
     s.topSpeedKmh = tracer_ ? tracer_->topSpeedKmh : 0.f;
     s.gameState = GameStateManager::gameState;
+    rideEnd_ = s;
+    if (tracer_) tracer_->file = nullptr;
+}
+
+// As a player: the popups closed first, then the chosen button once the level
+// bar has filled; the simulation stops where the next scene would load.
+bool RideSimulator::StepResults() {
+    GameFinish* results = engine::FindObjectOfType<GameFinish>(true);
+    if (!results || !results->isShown() || results->hasLeft() || resultsFrames_ >= kResultsFrameLimit) return false;
+    if (results->isBonusPopupUp()) results->OkLevelBonusBtn();
+    else if (results->isLevelUpPopupUp()) results->OkLevelUpBtn();
+    else if (results->AreButtonsInteractive()) PressFinishButton(*results);
+    engine_->Step(kFrameSeconds);
+    ++resultsFrames_;
+    return true;
+}
+
+void RideSimulator::PressFinishButton(GameFinish& results) {
+    switch (options_.finish) {
+    case SimFinishButton::Next:
+        // A lost ride shows no Next: riding on means trying again.
+        if (results.isFinish) results.CallBack_Next();
+        else results.CallBack_Retry();
+        break;
+    case SimFinishButton::Retry: results.CallBack_Retry(); break;
+    case SimFinishButton::Home: results.CallBack_BackToHome(); break;
+    case SimFinishButton::X3:
+        if (x3PressedFrame_ < 0) {
+            x3PressedFrame_ = resultsFrames_;
+            results.CallBack_X3Reward();
+        } else if (resultsFrames_ - x3PressedFrame_ >= kNoRewardFrames) {
+            results.CallBack_BackToHome();
+        }
+        break;
+    }
+}
+
+std::optional<SimSummary> RideSimulator::Run(std::string& error) {
+    if (!Start(error)) {
+        if (started_) Finish();
+        return std::nullopt;
+    }
+    while (StepFrame()) {
+    }
+    return Finish();
+}
+
+SimSummary RideSimulator::Finish() {
+    NoteRideEnd();
+    SimSummary s = *rideEnd_;
+    if (GameFinish* results = engine::FindObjectOfType<GameFinish>(true); results && results->isShown()) {
+        s.cashEarned = results->cashPaid;
+        s.diamondsEarned = results->diamondsPaid;
+        s.expEarned = results->expReward;
+        s.levelUp = results->isLevelUp;
+        if (results->hasLeft()) s.nextScene = results->selectedScene;
+    }
     finished_ = true;
 
     // As the app at quit: the pause notification (the player data is saved), then quit.
@@ -307,6 +395,13 @@ std::string SimSummary::ToJson() const {
     j["timeLeft"] = timeLeft;
     j["topSpeedKmh"] = topSpeedKmh;
     j["gameState"] = gameState == GameState::Running ? "Running" : "Finished";
+    j["cashEarned"] = cashEarned;
+    j["diamondsEarned"] = diamondsEarned;
+    j["expEarned"] = expEarned;
+    j["levelUp"] = levelUp;
+    j["missionCompleted"] = missionCompleted;
+    j["star"] = star;
+    j["nextScene"] = nextScene;
     return j.dump();
 }
 

@@ -17,6 +17,7 @@ class Engine;
 
 namespace game {
 
+class GameFinish;
 class GameManager;
 class RideAutopilot;
 class RideTracer;
@@ -30,6 +31,11 @@ struct SimInputEvent {
     float tilt = 0.f;                      // the device's sideways acceleration, in g
 };
 
+// The results button a simulated player presses once the screen lets them.
+enum class SimFinishButton { Next, Retry, Home, X3 };
+// How a simulated player answers each continue offer.
+enum class SimContinueAnswer { No, Diamond, Ad };
+
 struct SimOptions {
     GameMode mode = GameMode::Endless;
     std::optional<int> mission;            // the current career mission to set
@@ -41,6 +47,8 @@ struct SimOptions {
     bool noTraffic = false;                // the traffic manager spawns nothing
     std::string tracePath;                 // one JSON line per physics step; empty: none
     std::filesystem::path dataDir;         // empty: a fresh temporary folder, removed at the end
+    SimFinishButton finish = SimFinishButton::Home;
+    SimContinueAnswer continueAnswer = SimContinueAnswer::No;
     std::optional<std::chrono::year_month_day> date;   // today's local date; empty: the clock's
 };
 
@@ -63,6 +71,14 @@ struct SimSummary {
     float timeLeft = 0.f;
     float topSpeedKmh = 0.f;
     GameState gameState = GameState::Running;
+    // What the results screen granted and paid, and where it led.
+    int cashEarned = 0;
+    int diamondsEarned = 0;
+    int expEarned = 0;
+    bool levelUp = false;
+    bool missionCompleted = false;
+    bool star = false;
+    std::string nextScene;                 // empty: the ride never left its results
 
     std::string ToJson() const;
 };
@@ -70,8 +86,10 @@ struct SimSummary {
 // Runs a whole ride headless, exactly as the game would: the real ride scene
 // and player data, the opening countdown, the 0.02 s physics step and a fixed
 // 1/60 s frame, with input from a script or the autopilot fed through the
-// engine's input facade. At the end it sends the app's pause and quit
-// notifications, so the store holds what the ride saved.
+// engine's input facade. It answers each continue offer and, once the results
+// screen lets it, closes the screen's popups and presses the chosen button,
+// then stops where the next scene would load. At the end it sends the app's
+// pause and quit notifications, so the store holds what the ride saved.
 class RideSimulator {
 public:
     static constexpr float kFrameSeconds = 1.f / 60.f;
@@ -95,6 +113,8 @@ public:
     static std::optional<std::vector<SimInputEvent>> ParseInput(const std::string& text, std::string& error);
     static const char* ModeName(GameMode mode);
     static std::optional<GameMode> ParseMode(const std::string& name);
+    static std::optional<SimFinishButton> ParseFinish(const std::string& name);
+    static std::optional<SimContinueAnswer> ParseContinue(const std::string& name);
 
     float SceneTime() const;
     engine::Engine& engine() { return *engine_; }
@@ -104,7 +124,10 @@ private:
     bool OpenStore(std::string& error);
     void SetUpRun();
     void ApplyScriptedInput();
-    void DeclineOpenContinueOffer();
+    void AnswerContinueOffer();
+    void NoteRideEnd();
+    bool StepResults();
+    void PressFinishButton(GameFinish& results);
     void CloseStore();
 
     SimOptions options_;
@@ -120,6 +143,12 @@ private:
     bool started_ = false;
     bool finished_ = false;
     std::unique_ptr<RideAutopilot> autopilot_;
+    // The ride as it ended, before its results screen ran.
+    std::optional<SimSummary> rideEnd_;
+    int answeredOffers_ = 0;
+    int64_t resultsFrames_ = 0;
+    int64_t x3PressedFrame_ = -1;
+    bool finishPressed_ = false;
 };
 
 } // namespace game

@@ -101,6 +101,10 @@ std::string DescribeSim(const app::SimCommandLine& parsed) {
     if (o.noTraffic) out << " no-traffic";
     if (!o.tracePath.empty()) out << " trace=" << o.tracePath;
     if (!o.dataDir.empty()) out << " data-dir=" << o.dataDir.string();
+    const char* finishes[] = {"next", "retry", "home", "x3"};
+    const char* answers[] = {"no", "diamond", "ad"};
+    if (o.finish != game::SimFinishButton::Home) out << " finish=" << finishes[static_cast<int>(o.finish)];
+    if (o.continueAnswer != game::SimContinueAnswer::No) out << " continue=" << answers[static_cast<int>(o.continueAnswer)];
     if (o.date) out << " date=" << DateText(o.date);
     return out.str();
 }
@@ -204,6 +208,12 @@ TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--mode", "endless", "--input", "/nonexistent/in.json"}, "", "--input: cannot read the input file '/nonexistent/in.json'"},
         {{"--mode", "endless", "--input", notArray}, "", "--input: malformed input file '" + notArray + "': the input file is not a JSON array"},
         {{"--mode", "endless", "--autopilot=no"}, "", "--autopilot takes no value"},
+        // How the simulated player ends the ride.
+        {{"--mode", "career", "--finish", "x3", "--continue", "diamond"}, "mode=career seconds=3600 seed=1 finish=x3 continue=diamond", ""},
+        {{"--mode", "career", "--finish", "home", "--continue", "no"}, "mode=career seconds=3600 seed=1", ""},
+        {{"--mode", "career", "--finish", "later"}, "", "--finish: 'later' is not next, retry, home or x3"},
+        {{"--mode", "career", "--continue", "maybe"}, "", "--continue: 'maybe' is not no, diamond or ad"},
+        {{"--mode", "career", "--finish"}, "", "--finish needs a value"},
         {{"--mode", "endless", "--date", "2031-12-31"}, "mode=endless seconds=3600 seed=1 date=2031-12-31", ""},
         {{"--mode", "endless", "--date", "2031-12-32"}, "", "--date: '2031-12-32' is not a date YYYY-MM-DD from 1970 on"},
     };

@@ -219,6 +219,26 @@ TEST_F(RideFixture, TwoCheckpointsInOneStepMarkOnlyTheFirst) {
     EXPECT_TRUE(gm->runOverWithFinish);
 }
 
+// The star is decided by the clock at the very step of the win.
+TEST_F(RideFixture, AStarNeedsTheClockAtItsTimeForGoldAtTheMomentOfTheWin) {
+    struct Case { float leftAfterTheStep; bool star; };
+    for (const Case& c : {Case{5.f, true}, Case{4.99f, false}, Case{30.f, true}}) {
+        BuildRide(GameMode::Career);
+        game::MissionStats mission;
+        mission.missionType = game::MissionType::Y_Overtakes_in_X_Secs;
+        mission.targetCount = 3;
+        mission.timeForGold = 5;
+        gm->currentMission = &mission;
+        gm->isOnFirstCountdown = false;
+        gm->overtakeCount = 3;
+        gm->timeLeft = c.leftAfterTheStep + kStep;
+        gm->ModeCheck(kStep);
+        EXPECT_TRUE(gm->isMissionCompleted);
+        EXPECT_EQ(gm->isMissionCompletedWithStar, c.star) << c.leftAfterTheStep;
+        EXPECT_TRUE(gm->isRunOver);
+    }
+}
+
 TEST_F(RideFixture, CareerRunLaysCheckpointsFromTheMission) {
     BuildRide(GameMode::Career);
     ASSERT_NE(gm->currentMission, nullptr);

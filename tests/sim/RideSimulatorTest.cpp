@@ -2,10 +2,15 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "common/PlayerStats.h"
 #include "engine/PlayerPrefs.h"
 #include "motor/MotorMover.h"
 #include "persistence/TimeWrapper.h"
+#include "persistence/UserDataSave.h"
+#include "persistence/UserInventory.h"
+#include "persistence/UserProfileData.h"
 #include "ride/GameManager.h"
 #include "sim/RideSimulator.h"
 #include "support/ScratchDir.h"
@@ -170,6 +175,120 @@ TEST(RideSimulator, MalformedInputIsRefusedWithAReason) {
     ASSERT_EQ(ok->size(), 2u);
     EXPECT_FLOAT_EQ((*ok)[0].t, 1.f);   // in time order
     EXPECT_TRUE((*ok)[1].isTilt);
+}
+
+// A store folder of its own for one test, with what the player already has.
+class StoreDir {
+public:
+    explicit StoreDir(const std::string& name, int diamonds = 0)
+        : scratch_("closecall-sim-" + name), dir_(scratch_.path()) {
+        if (diamonds == 0) return;
+        EXPECT_TRUE(engine::PlayerPrefs::Open(dir_ / "prefs.db"));
+        game::UserInventory::ChangeCurrency(game::CurrencyType::Diamond, diamonds, false);
+        engine::PlayerPrefs::Close();
+    }
+    const std::filesystem::path& path() const { return dir_; }
+
+    struct Held { int cash, diamonds, exp, missionId; bool missionZeroComplete; };
+    Held Read() const {
+        EXPECT_TRUE(engine::PlayerPrefs::Open(dir_ / "prefs.db"));
+        game::UserDataSave::UnloadAllUserData();
+        Held held{game::UserInventory::GetCurrencyValue(game::CurrencyType::Gold),
+                  game::UserInventory::GetCurrencyValue(game::CurrencyType::Diamond),
+                  game::UserProfileData::GetCurrentExp(), game::UserProfileData::GetCurrentMissionId(),
+                  game::UserProfileData::GetCompleteMission(0)};
+        engine::PlayerPrefs::Close();
+        game::UserDataSave::UnloadAllUserData();
+        return held;
+    }
+
+private:
+    testsupport::ScratchDir scratch_;
+    std::filesystem::path dir_;
+};
+
+SimOptions CareerRide(int mission, bool autopilot) {
+    SimOptions o;
+    o.mode = GameMode::Career;
+    o.mission = mission;
+    o.autopilot = autopilot;
+    o.seconds = 400.f;
+    return o;
+}
+
+TEST(RideSimulator, AWonMissionGoesThroughItsResultsAndPaysIntoTheStore) {
+    struct Case { game::SimFinishButton finish; bool toRide; int missionAfter; };
+    const Case cases[] = {
+        {game::SimFinishButton::Home, false, 1},
+        {game::SimFinishButton::Next, true, 1},
+        {game::SimFinishButton::Retry, true, 0},   // the same mission again
+        {game::SimFinishButton::X3, false, 1},     // no advert ready: home, paid once
+    };
+    for (const Case& c : cases) {
+        StoreDir store("won");
+        SimOptions o = CareerRide(0, true);
+        o.finish = c.finish;
+        o.dataDir = store.path();
+        const SimSummary s = Ride(o);
+        ASSERT_TRUE(s.isFinish);
+        EXPECT_TRUE(s.missionCompleted);
+        EXPECT_EQ(s.mission, 0) << "the ride's mission, not the next one";
+        EXPECT_EQ(s.expEarned, 5650);
+        EXPECT_GT(s.cashEarned, 300) << "the mission's cash and the ride's";
+        EXPECT_EQ(s.nextScene == "map1Day" || s.nextScene == "map2Day", c.toRide) << s.nextScene;
+        EXPECT_EQ(s.nextScene == "MainGarage", !c.toRide) << s.nextScene;
+        const StoreDir::Held held = store.Read();
+        EXPECT_EQ(held.cash, s.cashEarned);
+        EXPECT_EQ(held.diamonds, s.diamondsEarned);
+        EXPECT_EQ(held.exp, 5650);
+        EXPECT_TRUE(held.missionZeroComplete);
+        EXPECT_EQ(held.missionId, c.missionAfter);
+    }
+}
+
+TEST(RideSimulator, TheResultsScreenChangesNothingOfTheRideItself) {
+    SimOptions home = CareerRide(0, true);
+    SimOptions retry = home;
+    retry.finish = game::SimFinishButton::Retry;
+    nlohmann::json a = nlohmann::json::parse(Ride(home).ToJson());
+    nlohmann::json b = nlohmann::json::parse(Ride(retry).ToJson());
+    for (const char* key : {"cashEarned", "expEarned", "levelUp", "missionCompleted", "star", "nextScene"})
+        EXPECT_TRUE(a.contains(key)) << key;
+    EXPECT_NE(a["nextScene"], b["nextScene"]);
+    a.erase("nextScene");
+    b.erase("nextScene");
+    EXPECT_EQ(a, b);
+}
+
+TEST(RideSimulator, ContinueOffersAreAnsweredAsAsked) {
+    struct Case { game::SimContinueAnswer answer; int diamonds; int continues; int diamondsLeft; };
+    const Case cases[] = {
+        {game::SimContinueAnswer::No, 5, 0, 5},
+        {game::SimContinueAnswer::Diamond, 5, 1, 4},   // Motor 0 has one life
+        {game::SimContinueAnswer::Diamond, 0, 0, 0},   // too few: the offer runs out
+        {game::SimContinueAnswer::Ad, 5, 0, 5},        // no advert ready: the offer runs out
+    };
+    for (const Case& c : cases) {
+        StoreDir store("continue", c.diamonds);
+        SimOptions o = CareerRide(0, false);   // nothing pressed: the clock runs out
+        o.continueAnswer = c.answer;
+        o.dataDir = store.path();
+        const SimSummary s = Ride(o);
+        EXPECT_TRUE(s.finished);
+        EXPECT_FALSE(s.isFinish);
+        EXPECT_EQ(s.continuesUsed, c.continues);
+        EXPECT_FLOAT_EQ(s.timeLeft, 0.f);
+        EXPECT_EQ(s.nextScene, "MainGarage");
+        EXPECT_EQ(store.Read().diamonds, c.diamondsLeft + s.diamondsEarned);
+    }
+}
+
+TEST(RideSimulator, FinishAndContinueNamesAreParsed) {
+    EXPECT_EQ(RideSimulator::ParseFinish("x3"), game::SimFinishButton::X3);
+    EXPECT_EQ(RideSimulator::ParseFinish("next"), game::SimFinishButton::Next);
+    EXPECT_FALSE(RideSimulator::ParseFinish("Home"));
+    EXPECT_EQ(RideSimulator::ParseContinue("diamond"), game::SimContinueAnswer::Diamond);
+    EXPECT_FALSE(RideSimulator::ParseContinue("yes"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,31 @@ struct FakeHands : game::IRiderHands {
 };
 
 // The advert and analytics fronts: the placements asked for, the event names
-// in order, and the value of every "progression" parameter.
+// in order, and the value of every "progression" parameter. Interstitials
+// continue at once; rewarded adverts are ready only when a test says so, and
+// pay when it has the player watch them (Reward).
 struct RecordingServices : game::IAdverts, game::IAnalytics {
     std::vector<std::string> placements, events;
     std::vector<int> progressions;
-    void ShowInterstitial(std::string_view placement) override { placements.emplace_back(placement); }
+    bool rewardedReady = false;
+    std::vector<std::function<void()>> pendingRewards;
+    void ShowInterstitial(std::string_view placement, std::function<void()> onDone) override {
+        placements.emplace_back(placement);
+        if (onDone) onDone();
+    }
+    void ShowRewardVideo(std::string_view placement, std::function<void()> onRewarded) override {
+        placements.emplace_back(placement);
+        if (rewardedReady) pendingRewards.push_back(std::move(onRewarded));
+    }
+    bool IsRewardedReady() const override { return rewardedReady; }
+    void ShowNormalNative(engine::GameObject*) override { placements.emplace_back("native"); }
+    void FinishNormalNative() override { placements.emplace_back("native_end"); }
+    // The player watches every advert asked for so far to its end.
+    void Reward() {
+        auto rewards = std::move(pendingRewards);
+        pendingRewards.clear();
+        for (auto& r : rewards) r();
+    }
     void LogEvent(std::string_view name) override { events.emplace_back(name); }
     void LogEvent(std::string_view name, std::string_view, std::string_view) override { events.emplace_back(name); }
     void LogEvent(std::string_view name, std::string_view param, int value) override {

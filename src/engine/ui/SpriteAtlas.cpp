@@ -126,13 +126,38 @@ const SpriteAtlas& SpriteAtlas::Default() {
     return atlas;
 }
 
-SpriteAtlas::SpriteAtlas() { Build(); }
+SpriteAtlas::SpriteAtlas() { Lay(); }
 
-void SpriteAtlas::Build() {
+// Where each sprite goes: cheap, and all a layout needs.
+void SpriteAtlas::Lay() {
+    const int perRow = width_ / kCell;
+    const std::vector<Entry> shapes = Shapes();
+    sprites_.reserve(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const int cx = int(i) % perRow * kCell, cy = int(i) / perRow * kCell;
+        // Half a pixel in from the cell edge so bilinear sampling stays inside the cell.
+        Sprite s;
+        s.name = shapes[i].name;
+        s.uv = Rect((float(cx) + 0.5f) / float(width_), (float(cy) + 0.5f) / float(height_),
+                    (kCell - 1.f) / float(width_), (kCell - 1.f) / float(height_));
+        s.pixelSize = {float(kCell), float(kCell)};
+        s.index = int(i);
+        sprites_.push_back(std::move(s));
+    }
+    for (const char* name : {"cash", "diamond", "star", "lock"})
+        if (const Sprite* s = Find(name)) inlineSprites_.push_back(s->index);
+}
+
+// The pictures themselves, drawn when something first draws them (never, headless).
+const std::vector<uint8_t>& SpriteAtlas::pixels() const {
+    std::call_once(drawn_, [this] { Draw(); });
+    return pixels_;
+}
+
+void SpriteAtlas::Draw() const {
     pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
     const int perRow = width_ / kCell;
-    std::vector<Entry> shapes = Shapes();
-    sprites_.reserve(shapes.size());
+    const std::vector<Entry> shapes = Shapes();
     for (size_t i = 0; i < shapes.size(); ++i) {
         const int cx = int(i) % perRow * kCell, cy = int(i) / perRow * kCell;
         for (int y = 0; y < kCell; ++y)
@@ -153,17 +178,7 @@ void SpriteAtlas::Build() {
                 px[2] = uint8_t(std::lround(b * inv * 255.f));
                 px[3] = uint8_t(std::lround(a / (kSamples * kSamples) * 255.f));
             }
-        // Half a pixel in from the cell edge so bilinear sampling stays inside the cell.
-        Sprite s;
-        s.name = shapes[i].name;
-        s.uv = Rect((float(cx) + 0.5f) / float(width_), (float(cy) + 0.5f) / float(height_),
-                    (kCell - 1.f) / float(width_), (kCell - 1.f) / float(height_));
-        s.pixelSize = {float(kCell), float(kCell)};
-        s.index = int(i);
-        sprites_.push_back(std::move(s));
     }
-    for (const char* name : {"cash", "diamond", "star", "lock"})
-        if (const Sprite* s = Find(name)) inlineSprites_.push_back(s->index);
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view name) const {

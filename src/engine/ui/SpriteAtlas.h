@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,8 @@ struct Sprite {
     int index = 0;        // position in the atlas (stable)
 };
 
-// The UI's pictures, drawn at start-up from simple shapes into one RGBA8
-// bitmap so that no image files ship: white shapes (tinted by the Image
+// The UI's pictures, drawn from simple shapes into one RGBA8 bitmap (when first
+// drawn, not when first named) so that no image files ship: white shapes (tinted by the Image
 // colour) such as "circle", "ring", "rounded", "triangle", "arrow_right",
 // "arrow_left", "arrow_up", "arrow_down", "star", "check", "cross", "pause",
 // "play", "gear", "lock", "white" (a plain square), and the coloured currency
@@ -38,16 +39,18 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // width * height * 4 bytes, rows from the top.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // width * height * 4 bytes, rows from the top; drawn on the first call.
+    const std::vector<uint8_t>& pixels() const;
     uint64_t version() const { return 1; }
 
 private:
-    void Build();
+    void Lay();
+    void Draw() const;
 
     int width_ = 512;
     int height_ = 512;
-    std::vector<uint8_t> pixels_;
+    mutable std::once_flag drawn_;
+    mutable std::vector<uint8_t> pixels_;
     std::vector<Sprite> sprites_;
     std::vector<int> inlineSprites_;
 };
