@@ -22,6 +22,16 @@ def read_record(folder, name):
         return json.load(f)
 
 
+def resources_with(folder, replaced):
+    """A resource folder like the shipped one, but with the records of `replaced` (a folder
+    name, such as "Missions") written into `folder` instead; its path."""
+    os.makedirs(os.path.join(folder, replaced), exist_ok=True)
+    for name in os.listdir(ROOT):
+        if name != replaced and not os.path.exists(os.path.join(folder, name)):
+            os.symlink(os.path.join(ROOT, name), os.path.join(folder, name))
+    return folder
+
+
 def records(folder, kind):
     """Every record "<kind> N" of a folder, by N."""
     names = [n[:-5] for n in os.listdir(os.path.join(ROOT, folder)) if n.endswith(".json")]
@@ -115,25 +125,27 @@ def read_store(folder, keys):
         db.close()
 
 
-def sim(exe, args, data_dir=None):
-    """One `closecall sim` ride; its JSON summary."""
+def sim(exe, args, data_dir=None, resources=None):
+    """One `closecall sim` ride (with the records of `resources` instead of the shipped ones);
+    its JSON summary."""
     command = [exe, "sim"] + [str(a) for a in args]
     if data_dir:
         command += ["--data-dir", data_dir]
-    out = subprocess.run(command, capture_output=True, text=True)
+    env = dict(os.environ, CLOSECALL_RESOURCE_DIR=resources) if resources else None
+    out = subprocess.run(command, capture_output=True, text=True, env=env)
     if out.returncode != 0:
         raise RuntimeError("%s failed (%d): %s" % (" ".join(command), out.returncode, out.stderr.strip()[-500:]))
     return json.loads(out.stdout.strip().splitlines()[-1])
 
 
-def career_ride(exe, mission, bike, level, seed, seconds=400):
+def career_ride(exe, mission, bike, level, seed, seconds=400, resources=None):
     """Mission `mission` on `bike` (a Bike) with every stat at `level`, from a store of its own."""
     folder = tempfile.mkdtemp(prefix="closecall-ride-")
     try:
         if level:
             write_store(folder, bike.id, {bike.id: bike.levels(level)})
         return sim(exe, ["--mode", "career", "--mission", mission, "--bike", bike.id, "--autopilot",
-                         "--seed", seed, "--seconds", seconds], folder)
+                         "--seed", seed, "--seconds", seconds], folder, resources)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

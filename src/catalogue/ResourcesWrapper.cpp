@@ -11,6 +11,7 @@ constexpr const char* kMotorFolder = "Stats/Motor";
 constexpr const char* kMissionFolder = "Missions";
 constexpr const char* kGameModeFolder = "GameModes";
 constexpr const char* kDailyLoginFolder = "DailyLoginDatas";
+constexpr const char* kShopFreePackFolder = "ShopFreePacks";
 constexpr const char* kGraphicFolder = "GraphicDatas";
 
 std::string ItemFolder(const std::string& kind) { return "Stats/" + kind; }
@@ -19,6 +20,7 @@ std::string ItemFolder(const std::string& kind) { return "Stats/" + kind; }
 void Name(ItemStats& record, const std::string& id) { record.SetId(id); }
 void Name(MissionStats& record, const std::string& id) { record.SetName(id); }
 void Name(DailyLoginStats& record, const std::string& id) { record.SetName(id); }
+void Name(ShopFreePackStats& record, const std::string& id) { record.SetName(id); }
 void Name(GraphicData& record, const std::string& id) { record.SetId(id); }
 void Name(GameModeStats&, const std::string&) {}
 
@@ -109,6 +111,10 @@ const std::vector<GameModeStats*>& ResourcesWrapper::GetAllGameModeStats() {
 
 const std::vector<DailyLoginStats*>& ResourcesWrapper::GetAllDailyLoginStats() {
     return GetFolder<DailyLoginStats>(kDailyLoginFolder);
+}
+
+const std::vector<ShopFreePackStats*>& ResourcesWrapper::GetAllShopFreePackStats() {
+    return GetFolder<ShopFreePackStats>(kShopFreePackFolder);
 }
 
 GraphicData* ResourcesWrapper::GetGraphicData(const std::string& id) {

@@ -12,6 +12,7 @@
 #include "catalogue/MotorStats.h"
 #include "catalogue/GameModeStats.h"
 #include "catalogue/MissionStats.h"
+#include "catalogue/ShopFreePackStats.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ public:
     static const std::vector<MissionStats*>& GetAllMissionData();
     static const std::vector<GameModeStats*>& GetAllGameModeStats();
     static const std::vector<DailyLoginStats*>& GetAllDailyLoginStats();
+    static const std::vector<ShopFreePackStats*>& GetAllShopFreePackStats();
     static GraphicData* GetGraphicData(const std::string& id);
 
     // Lists are shown by ascending index of the identifier (1, 2, 10).

@@ -15,6 +15,7 @@
 #include "catalogue/GraphicData.h"
 #include "catalogue/MotorStats.h"
 #include "catalogue/GameModeStats.h"
+#include "catalogue/ShopFreePackStats.h"
 #include "catalogue/MissionStats.h"
 #include "persistence/MotoData.h"
 #include "persistence/UserDaily.h"
@@ -126,6 +127,7 @@ TEST(RecordRoundTrip, CatalogueRecords) {
     ExpectRoundTrip(Filled<GraphicData>());
     ExpectRoundTrip(Filled<MissionStats>());
     ExpectRoundTrip(Filled<GameModeStats>());
+    ExpectRoundTrip(Filled<ShopFreePackStats>());
 }
 
 } // namespace
