@@ -39,13 +39,13 @@ TOP_SPEED, ACCELERATION, HANDLING, BRAKING = 0, 1, 2, 3
 #  lives, buy method, cost, base upgrade price, default colour)
 BIKES = [
     (0, "Scooter Dash", 1, 80, 40, 40, 30, 5, 6, 1, CASH, 0, 500, color(0.85, 0.20, 0.15)),
-    (1, "Street Hopper", 1, 105, 46, 46, 36, 5, 6, 1, CASH, 6000, 600, color(0.15, 0.45, 0.85)),
-    (2, "Neon Viper", 2, 130, 52, 52, 42, 5, 7, 2, REWARD_ADS, 4, 750, color(0.10, 0.80, 0.35)),
-    (3, "Road Falcon", 2, 155, 58, 58, 48, 5, 7, 2, CASH, 25000, 900, color(0.95, 0.65, 0.10)),
-    (4, "Storm Runner", 3, 180, 64, 64, 54, 5, 8, 2, DIAMOND, 60, 1100, color(0.55, 0.20, 0.75)),
-    (5, "Night Blade", 4, 205, 70, 70, 60, 5, 8, 3, CASH, 90000, 1300, color(0.12, 0.12, 0.14)),
-    (6, "Thunder GT", 4, 228, 77, 77, 67, 5, 9, 3, DIAMOND, 180, 1500, color(0.90, 0.90, 0.92)),
-    (7, "Apex Phantom", 5, 250, 85, 85, 75, 10, 10, 3, DIAMOND, 350, 1800, color(0.80, 0.05, 0.35)),
+    (1, "Street Hopper", 1, 105, 46, 46, 36, 5, 6, 1, CASH, 1500, 800, color(0.15, 0.45, 0.85)),
+    (2, "Neon Viper", 2, 130, 52, 52, 42, 5, 7, 2, REWARD_ADS, 4, 1200, color(0.10, 0.80, 0.35)),
+    (3, "Road Falcon", 2, 155, 58, 58, 48, 5, 7, 2, CASH, 7000, 1400, color(0.95, 0.65, 0.10)),
+    (4, "Storm Runner", 3, 180, 64, 64, 54, 5, 8, 2, DIAMOND, 40, 2000, color(0.55, 0.20, 0.75)),
+    (5, "Night Blade", 4, 205, 70, 70, 60, 5, 8, 3, CASH, 18000, 2500, color(0.12, 0.12, 0.14)),
+    (6, "Thunder GT", 4, 228, 77, 77, 67, 5, 9, 3, CASH, 24000, 3500, color(0.90, 0.90, 0.92)),
+    (7, "Apex Phantom", 5, 250, 85, 85, 75, 10, 10, 3, DIAMOND, 200, 5000, color(0.80, 0.05, 0.35)),
 ]
 
 
@@ -149,22 +149,28 @@ def progress(i):
 
 
 def design_power(i):
-    """The top-speed power a mission is made for: the stock first bike (80) for the first six;
-    from mission 6 more than the first bike gives even fully upgraded (105), so the second bike
-    is wanted early; a steady climb through every bike to more than any bike but an upgraded
-    best one in the last ten (260 at mission 42); 288 for the finale, which a fully upgraded
-    best bike (300) still wins on most seeds."""
+    """The top-speed power of the bike a mission is made for: the stock first bike (80) for
+    the first six; from mission 6 the first bike fully upgraded (105); a steady climb through
+    every bike to 245 at mission 41; in the last ten from 260, past any bike but an upgraded
+    best one, to 288 for the finale."""
     if i < FIRST_EASY:
         return 80
-    if i <= LAST_TEN:
-        return 110 + (i - FIRST_EASY) * (260 - 110) / (LAST_TEN - FIRST_EASY)
+    if i < LAST_TEN:
+        return 105 + (i - FIRST_EASY) * (245 - 105) / (LAST_TEN - 1 - FIRST_EASY)
     return 260 + (i - LAST_TEN) * (288 - 260) / (MISSIONS - 1 - LAST_TEN)
 
 
-# Of the probe rides on a rung, how many must reach a target: the first six missions leave
-# room for a new player's mistakes, the others ask what the autopilot does on most seeds.
 def reach(i):
-    return (6, 0.9) if i < FIRST_EASY else (4, 1.0)
+    """Of the probe rides of the bike a mission is made for, how many must reach its target,
+    and the share of that target asked. The first six leave room for a new player's mistakes.
+    Then a distance is a challenge for that bike, one it covers on two seeds of seven: the map
+    calls it Normal for it and Easy some power later, the measured difficulty. Chains and
+    overtakes are more luck than pace (a faster bike makes them little more often), so they ask
+    what the bike makes on most seeds, as do the last ten, where the best bike tells little
+    from the next ones, so that the fully upgraded best bike still wins each on most seeds."""
+    if i < FIRST_EASY:
+        return 6, 0.9
+    return (2 if goal_of(i) in (FINISH, DISTANCE) and i < LAST_TEN else 4), 1.0
 
 
 def round_down(x, step):
@@ -319,10 +325,13 @@ def write_missions():
 
 # --- Daily login -------------------------------------------------------------
 GOLD, MOTOR, SKIN, DIAMOND_REWARD = 0, 1, 2, 3
+# Mostly cash, about a ride's earnings at the point of the career a day of play reaches, some
+# diamonds, and on the last day the best bike: after two weeks of play, or for diamonds.
 DAILY = [
-    (GOLD, 200), (GOLD, 300), (GOLD, 400), (DIAMOND_REWARD, 2), (GOLD, 500), (GOLD, 600), (DIAMOND_REWARD, 5),
-    (GOLD, 800), (GOLD, 1000), (DIAMOND_REWARD, 5), (GOLD, 1200), (GOLD, 1500), (DIAMOND_REWARD, 10), (MOTOR, 0),
+    (GOLD, 500), (GOLD, 800), (GOLD, 1000), (DIAMOND_REWARD, 3), (GOLD, 1500), (GOLD, 2000), (DIAMOND_REWARD, 5),
+    (GOLD, 2500), (GOLD, 3000), (DIAMOND_REWARD, 8), (GOLD, 4000), (GOLD, 5000), (DIAMOND_REWARD, 10), (MOTOR, 0),
 ]
+DAILY_BIKE = "Motor 7"
 
 
 def write_daily():
@@ -333,7 +342,7 @@ def write_daily():
         elif kind == DIAMOND_REWARD:
             record["Icon"] = "Sprites/Rewards/Diamond"
         else:
-            record.update(Icon="Sprites/Motor/Motor 3", carId="Motor 3", gold=0)
+            record.update(Icon="Sprites/Motor/" + DAILY_BIKE, carId=DAILY_BIKE, gold=0)
         write("DailyLoginDatas", "Daily Login Day %d" % day, record)
 
 

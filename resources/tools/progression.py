@@ -11,10 +11,12 @@ one store, which the results screen pays into; the mission moves on when it is w
 rides the player, in the garage:
 - claims the day's login reward (--daily) and, with --adverts, the shop's free packs, on the
   first ride of each play day (a day is --minutes-a-day of play, 30 by default);
-- looks at the power the next missions ask for (the current one and the four after it): when
-  the bike in use cannot reach it even fully upgraded, saves for the next bike that can (cash,
-  diamonds, or with --adverts rewarded adverts; the newer of two equal bikes) and buys it as
-  soon as it is affordable;
+- looks at the power the missions ask for (Power Needed on the map): when the bike in use
+  cannot reach, even fully upgraded, what the current mission or one of the four after it
+  asks, saves for the first newer bike that reaches the nearest of those (cash, diamonds, or
+  with --adverts rewarded adverts; the newer of two as strong; and, when none of them is sold
+  for cash, the strongest cash bike too) and buys it as soon as it is affordable; while saving
+  it buys only the top speed the current mission asks;
 - otherwise upgrades the bike in use while the cash lasts: its top speed first while it is
   below what the current mission asks, then the cheapest upgrade (top speed, handling, braking,
   acceleration on a tie).
@@ -29,6 +31,7 @@ import os
 import shutil
 import statistics
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 
 import simrides
 
@@ -88,9 +91,10 @@ class Player:
 
 
 class Career:
-    def __init__(self, exe, args):
+    def __init__(self, exe, args, seed):
         self.exe = exe
         self.args = args
+        self.seed = seed
         self.bikes = simrides.bikes()
         self.missions = simrides.missions()
         self.daily = simrides.records("DailyLoginDatas", "Daily Login Day")
@@ -102,6 +106,8 @@ class Career:
         self.player.read()
         self.rides = 0
         self.seconds = 0.0
+        self.verbose = args.verbose and args.careers == 1
+        self.finished = False
         self.day = 0
         self.adverts = 0
         self.ad_progress = {}           # bike id -> rewarded adverts watched toward it
@@ -123,9 +129,12 @@ class Career:
     def power_asked(self, mission):
         return self.missions[mission]["missionDifficulty"]
 
-    def power_ahead(self):
+    def shortfall_ahead(self, best):
+        """The power of the nearest of the next missions (the current one and the four after
+        it) that asks more than `best`; None when none does."""
         here = self.player.mission()
-        return max(self.power_asked(m) for m in range(here, min(len(self.missions), here + LOOKAHEAD)))
+        return next((self.power_asked(m) for m in range(here, min(len(self.missions), here + LOOKAHEAD))
+                     if self.power_asked(m) > best), None)
 
     def obtainable(self, bike):
         if bike.method == CASH:
@@ -136,30 +145,36 @@ class Career:
 
     def next_bikes(self, power):
         """The bikes worth saving for, first first: the newer ones that reach `power` fully
-        upgraded, the weakest of those first and the newer of two as strong; when none reaches
-        it, the strongest there is."""
+        upgraded, the weakest of those first and the newer of two as strong."""
         current = self.bike_in_use()
         best = lambda b: b.power(b.max_level("TOP_SPEED"))
         candidates = [b for b in self.bikes if b.index > current.index and not self.player.owns(b)
                       and self.obtainable(b) and best(b) > best(current)]
-        reaching = [b for b in candidates if best(b) >= power]
-        if not reaching and candidates:
-            reaching = [b for b in candidates if best(b) == max(best(c) for c in candidates)]
-        return sorted(reaching, key=lambda b: (best(b), -b.index))
+        reaching = sorted((b for b in candidates if best(b) >= power), key=lambda b: (best(b), -b.index))
+        # When no bike that reaches it can be had for cash, the strongest cash bike is still a
+        # step closer, saved for while the diamonds or adverts come in.
+        cash = [b for b in candidates if b.method == CASH and b not in reaching]
+        if cash and not any(b.method == CASH for b in reaching):
+            reaching.append(max(cash, key=lambda b: (best(b), b.index)))
+        return reaching
 
     def shop(self):
         self.player.read()
         bike = self.bike_in_use()
         best = bike.power(bike.max_level("TOP_SPEED"))
-        ahead = self.power_ahead()
-        if best < ahead:
-            targets = self.next_bikes(ahead)
-            if targets and self.power_asked(self.player.mission()) > best and self.need_since is None:
-                self.need_since = self.rides
-            if any(self.buy_bike(b) for b in targets):
-                return
-            if any(b.method == CASH for b in targets):
-                return      # saving the cash for it
+        now, soon = self.power_asked(self.player.mission()), self.shortfall_ahead(best)
+        # A bike for the nearest mission, seen on the map, that the bike in use cannot reach.
+        targets = self.next_bikes(soon) if soon is not None else []
+        if targets and best < now and self.need_since is None:
+            self.need_since = self.rides
+        if any(self.buy_bike(b) for b in targets):
+            return
+        if any(b.method == CASH for b in targets):
+            # Saving for the bike; the top speed the current mission asks only when the bike in
+            # use can give it.
+            if best >= now:
+                self.buy_upgrades(only_for=now)
+            return
         self.buy_upgrades()
 
     def buy_bike(self, bike):
@@ -190,19 +205,25 @@ class Career:
         self.need_since = None
         return True
 
-    def buy_upgrades(self):
+    def buy_upgrades(self, only_for=None):
+        """Upgrades of the bike in use while the cash lasts: top speed first while it is below
+        what the current mission asks, then the cheapest. `only_for`: nothing but the top speed
+        that power asks."""
         p = self.player
         bike = self.bike_in_use()
+        asked = self.power_asked(p.mission())
         while True:
             levels = p.upgrades(bike)
             open_stats = [s for s in UPGRADE_ORDER if levels[s] < bike.max_level(s)]
-            if not open_stats:
+            short = "TOP_SPEED" in open_stats and bike.power(levels["TOP_SPEED"]) < asked
+            if only_for is not None and not short:
                 return
-            power = bike.power(levels["TOP_SPEED"])
-            if "TOP_SPEED" in open_stats and power < self.power_asked(p.mission()):
+            if short:
                 stat = "TOP_SPEED"
-            else:
+            elif open_stats:
                 stat = min(open_stats, key=lambda s: (bike.upgrade_price(levels[s]), UPGRADE_ORDER.index(s)))
+            else:
+                return
             price = bike.upgrade_price(levels[stat])
             if p.cash < price:
                 return
@@ -256,7 +277,7 @@ class Career:
         mission = p.mission()
         level_before = p.level()
         bike = self.bike_in_use()
-        args = ["--mode", "career", "--autopilot", "--seed", self.args.seed + self.rides, "--finish", "home",
+        args = ["--mode", "career", "--autopilot", "--seed", self.seed * 100000 + self.rides, "--finish", "home",
                 "--continue", "diamond" if self.args.continues else "no"]
         diamonds_before = p.diamonds
         s = simrides.sim(self.exe, args, self.folder)
@@ -281,7 +302,7 @@ class Career:
             p.cash += 2 * ride_cash
             self.earned["x3"] += 2 * ride_cash
             p.write()
-        if self.args.verbose:
+        if self.verbose:
             print("ride %3d  %s  mission %2d  %-8s L%-2d %s%s  +%d cash  +%d diamonds  -> %s cash, %d diamonds%s" % (
                 self.rides, clock(self.seconds), mission, bike.id, p.upgrades(bike)["TOP_SPEED"],
                 "won " if s["isFinish"] else "lost", "*" if s["star"] else " ", s["cashEarned"],
@@ -290,7 +311,7 @@ class Career:
 
     def event(self, text):
         self.events.append((self.rides, self.seconds, text))
-        if self.args.verbose:
+        if self.verbose:
             print("          %s" % text)
 
     def play(self):
@@ -304,17 +325,13 @@ class Career:
                 self.last_reached = (self.rides, self.seconds, self.day)
             self.ride()
             if self.player.completed(last):
-                return True
-        return False
+                self.finished = True
+                return
 
-    def report(self, finished):
+    def report(self):
         a = self.args
-        print("Career of %d missions on the autopilot (seed %d): adverts %s, daily rewards %s, continues %s, %s"
-              % (len(self.missions), a.seed, "yes" if a.adverts else "no", "yes" if a.daily else "no",
-                 "with diamonds" if a.continues else "no",
-                 "cash bikes only" if a.cash_bikes_only else "cash and diamond bikes"))
-        print("Play time counts %d s around each ride and %d s an advert; a play day is %d minutes.\n"
-              % (SECONDS_AROUND_A_RIDE, SECONDS_AN_ADVERT, a.minutes_a_day))
+        finished = self.finished
+        print("Career of %d missions on the autopilot (seed %d): %s." % (len(self.missions), self.seed, settings(a)))
         print("| bike | power | got with | after ride | play time | day | at mission | rides waited |")
         print("|---|---|---|---|---|---|---|---|")
         print("| Motor 0 %s | %d-%d | owned | 0 | 0:00 | 1 | 0 | |" % (
@@ -348,8 +365,38 @@ class Career:
             self.spent["bike diamonds"], self.spent["continues"], self.player.diamonds))
         print("Level %d. Adverts watched: %d." % (self.player.level(), self.adverts))
 
+    def figures(self):
+        """The balance figures of one career, for the table of several."""
+        second = self.bought[0][2] if self.bought else None
+        ups = len(self.upgrade_rides)
+        return {"second bike": second, "rides per upgrade": round(self.rides / ups, 1) if ups else None,
+                "most rides waited": max((b[5] for b in self.bought), default=0),
+                "last reached": self.last_reached[0] if self.last_reached else None,
+                "last won": self.rides if self.finished else None, "play time": clock(self.seconds),
+                "days": 1 + int(self.seconds // (self.args.minutes_a_day * 60)),
+                "diamonds earned": sum(self.gems.values()), "diamond bikes": self.spent["bike diamonds"],
+                "bikes": " ".join(b[0].id.split()[1] for b in self.bought)}
+
     def close(self):
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def settings(a):
+    return "adverts %s, daily rewards %s, continues %s, %s; play time counts %d s around each ride and %d s an " \
+           "advert, a play day is %d minutes" % (
+               "yes (%d free gold a day)" % a.free_gold if a.adverts else "no", "yes" if a.daily else "no",
+               "with diamonds" if a.continues else "no",
+               "cash bikes only" if a.cash_bikes_only else "cash and diamond bikes",
+               SECONDS_AROUND_A_RIDE, SECONDS_AN_ADVERT, a.minutes_a_day)
+
+
+def play(exe, args, seed):
+    career = Career(exe, args, seed)
+    try:
+        career.play()
+        return career
+    finally:
+        career.close()
 
 
 def main():
@@ -362,17 +409,25 @@ def main():
     parser.add_argument("--continues", action="store_true", help="answer continue offers with diamonds")
     parser.add_argument("--minutes-a-day", type=int, default=30)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--careers", type=int, default=1, help="careers to play, one per seed from --seed")
+    parser.add_argument("--jobs", type=int, default=6, help="careers played at once")
     parser.add_argument("--rides", type=int, default=600, help="stop after this many rides")
     parser.add_argument("--verbose", action="store_true", help="a line per ride and purchase")
     args = parser.parse_args()
     if args.free_gold and not args.adverts:
         parser.error("--free-gold needs --adverts")
-    career = Career(simrides.exe_of(args.build), args)
-    try:
-        finished = career.play()
-        career.report(finished)
-    finally:
-        career.close()
+    exe = simrides.exe_of(args.build)
+    seeds = list(range(args.seed, args.seed + args.careers))
+    with ThreadPoolExecutor(args.jobs) as pool:
+        careers = list(pool.map(lambda seed: play(exe, args, seed), seeds))
+    careers[0].report()
+    if len(careers) > 1:
+        rows = [c.figures() for c in careers]
+        print("\n%d careers: %s.\n" % (len(careers), settings(args)))
+        print("| seed | " + " | ".join(rows[0]) + " |")
+        print("|---" * (len(rows[0]) + 1) + "|")
+        for seed, row in zip(seeds, rows):
+            print("| %d | %s |" % (seed, " | ".join("-" if v is None else str(v) for v in row.values())))
 
 
 if __name__ == "__main__":
