@@ -2,13 +2,13 @@
 """Plays the whole career on the autopilot, spending as a sensible player would, and tells how
 long the way is: rides and play time to each bike and to the last mission.
 
-    python3 resources/tools/progression.py BUILD_DIR [--adverts] [--daily] [--seed N]
-            [--minutes-a-day M] [--free-gold N] [--cash-bikes-only] [--continues]
-            [--rides N] [--verbose]
+    python3 resources/tools/progression.py BUILD_DIR [--careers N] [--seed N] [--adverts]
+            [--free-gold N] [--daily] [--minutes-a-day M] [--cash-bikes-only] [--continues]
+            [--rides N] [--jobs N] [--verbose]
 
-Every ride is a real `closecall sim --mode career --autopilot` ride of the current mission from
-one store, which the results screen pays into; the mission moves on when it is won. Between
-rides the player, in the garage:
+Every ride is a real `closecall sim --mode career --autopilot --finish home` ride of the current
+mission from one store, which the results screen pays into (cash, experience, level awards,
+star bonus); the mission moves on when it is won. Between rides the player, in the garage:
 - claims the day's login reward (--daily) and, with --adverts, the shop's free packs, on the
   first ride of each play day (a day is --minutes-a-day of play, 30 by default);
 - looks at the power the missions ask for (Power Needed on the map): when the bike in use
@@ -16,14 +16,21 @@ rides the player, in the garage:
   asks, saves for the first newer bike that reaches the nearest of those (cash, diamonds, or
   with --adverts rewarded adverts; the newer of two as strong; and, when none of them is sold
   for cash, the strongest cash bike too) and buys it as soon as it is affordable; while saving
-  it buys only the top speed the current mission asks;
+  it buys only the top speed the current mission asks, and that only when the bike in use can
+  give it;
 - otherwise upgrades the bike in use while the cash lasts: its top speed first while it is
   below what the current mission asks, then the cheapest upgrade (top speed, handling, braking,
   acceleration on a tie).
-With --adverts the player also watches the results screen's advert for three times the ride's
-cash and --free-gold adverts a day of the shop's unlimited 5,000 gold. --continues answers the
-continue offers with diamonds. Play time counts the rides, 30 s around each ride (results,
-garage, loading) and 30 s for each advert.
+With --adverts the player also watches the results screen's advert after every ride, which
+pays the ride's cash three times (the simulator has no advert to show, so the tool pays the
+two more times of what the results screen paid), and --free-gold adverts a day of the shop's
+unlimited 5,000 gold. --continues answers the continue offers with diamonds. Play time counts
+the rides, 30 s around each ride (results, garage, loading) and 30 s for each advert.
+
+It prints, for the first career, each bike with how and when it was got ("rides waited": rides
+ridden while the current mission asked more than the bike in use gives fully upgraded), the
+ride and play time of the last mission, the upgrades, and where the cash and diamonds came from
+and went; with --careers N, a line of those figures for each of N careers (seeds from --seed).
 """
 import argparse
 import json
