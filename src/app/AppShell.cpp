@@ -1,14 +1,18 @@
 #include "app/AppShell.h"
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "app/DesktopServices.h"
 #include "app/Screenshot.h"
+#include "app/UiProbe.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -22,8 +26,8 @@
 #include "engine/GameObject.h"
 #include "persistence/TimeWrapper.h"
 #include "ride/GameManager.h"
+#include "scenes/GameScenes.h"
 #include "sim/RideAutopilot.h"
-#include "scenes/RideSceneBuilder.h"
 #include "app/UiFrame.h"
 
 namespace app {
@@ -39,15 +43,15 @@ AppShell::AppShell(AppOptions options) : options_(std::move(options)) {}
 AppShell::~AppShell() { Shutdown(); }
 
 int AppShell::Run() {
-    if (!Start()) {
+    if (const int failed = Start(); failed != 0) {
         Shutdown();
-        return 1;
+        return failed;
     }
     lastTicks_ = SDL_GetPerformanceCounter();
     for (frame_ = 0;; ++frame_) {
         uint64_t frameStart = SDL_GetPerformanceCounter();
         std::vector<std::string> screenshots;
-        if (script_) screenshots = script_->Push(frame_, window_ ? window_->id() : 0);
+        if (script_) screenshots = script_->Push(frame_, window_ ? window_->id() : 0, probe_.get());
         PollEvents();
         float dt = FrameDelta();
         if (!quitting_) {
@@ -70,32 +74,37 @@ int AppShell::Run() {
     engine::Debug::Log(Format("closecall: ", frame_ + 1, " frames, ", engine::Time::frameCount(), " engine frames"));
     if (options_.afterLastFrame) options_.afterLastFrame();
     Shutdown();
+    if (script_ && script_->failures() > 0) {
+        std::fprintf(stderr, "closecall: %d script checks failed\n", script_->failures());
+        return kScriptFailed;
+    }
     return 0;
 }
 
-bool AppShell::Start() {
-    if (!options_.dataDir.empty()) engine::DataFolder::SetOverride(options_.dataDir);
-    if (options_.date) game::TimeWrapper::SetCurrentDate(options_.date);
-    // Pushed events and the quit signal need SDL's event queue even with no window.
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-        engine::Debug::LogError(Format("SDL cannot start: ", SDL_GetError()));
-        return false;
-    }
+int AppShell::Start() {
+    // A script that does not parse stops the run before anything happens.
     if (!options_.script.empty()) {
         std::string error;
         script_ = EventScript::Load(options_.script, error);
         if (!script_) {
             engine::Debug::LogError(Format("--script: ", error));
-            return false;
+            return kBadScript;
         }
+    }
+    if (!options_.dataDir.empty()) engine::DataFolder::SetOverride(options_.dataDir);
+    if (options_.date) game::TimeWrapper::SetCurrentDate(options_.date);
+    // Pushed events and the quit signal need SDL's event queue even with no window.
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        engine::Debug::LogError(Format("SDL cannot start: ", SDL_GetError()));
+        return 1;
     }
     if (!options_.headless) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
         window_ = std::make_unique<platform::sdl::SdlWindow>();
-        if (!window_->Open("Close Call", options_.width, options_.height, options_.fullscreen)) return false;
+        if (!window_->Open("Close Call", options_.width, options_.height, options_.fullscreen)) return 1;
         engine::Debug::Log(Format("closecall: ", window_->glDescription()));
         renderer_ = std::make_unique<platform::gl::Renderer>();
-        if (!renderer_->Init()) return false;
+        if (!renderer_->Init()) return 1;
         ui_ = std::make_unique<engine::ui::DrawList>();
         uiSystem_ = std::make_unique<engine::ui::UiSystem>();
     }
@@ -111,8 +120,15 @@ bool AppShell::Start() {
         input_->SetSurface(window_->windowWidth(), window_->windowHeight(), window_->pixelWidth(), window_->pixelHeight());
         engine::Screen::SetSize(window_->pixelWidth(), window_->pixelHeight());
     }
+    // The script's checks look at the engine; its presses also need the window to click in.
+    if (script_) {
+        probe_ = std::make_unique<UiProbe>();
+        if (window_)
+            probe_->SetSurface(window_->windowWidth(), window_->windowHeight(), window_->pixelWidth(), window_->pixelHeight());
+    }
     // AUDIO: created once the engine exists; headless runs get the silent backend.
     audio_ = platform::AudioBackend::Create(options_.headless);
+    OpenPlayerStore();
     // Crash reports, analytics, remote configuration, attribution and reminders.
     services_ = std::make_unique<DesktopServices>(ServicesConfig::FromEnvironment());
     services_->Start();
@@ -122,13 +138,23 @@ bool AppShell::Start() {
     engine::Debug::Log(Format("closecall: starting in scene '", scene, "'"));
     engine_->scenes().LoadNow(scene);
     if (options_.autopilot) autopilot_ = std::make_unique<game::RideAutopilot>();
-    return true;
+    return 0;
 }
 
 void AppShell::RegisterScenes() {
     game::RegisterDemoScene();
-    game::RideSceneBuilder::RegisterScenes();
-    // The start-up and garage scenes register here as their builders land.
+    game::GameScenes::RegisterAll();
+}
+
+// The player's store in the data folder, before any scene reads a record from it.
+void AppShell::OpenPlayerStore() {
+    const std::filesystem::path file = engine::DataFolder::File(engine::DataFolder::kPrefsFileName);
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (!engine::PlayerPrefs::Open(file)) {
+        engine::Debug::LogWarning("closecall: the preference store cannot be opened; playing on a fresh one in memory.");
+        engine::PlayerPrefs::UseMemoryStore();
+    }
 }
 
 std::string AppShell::StartSceneName() const {
@@ -171,6 +197,9 @@ void AppShell::HandleWindowEvent(const SDL_WindowEvent& e) {
         if (window_) {
             input_->SetSurface(window_->windowWidth(), window_->windowHeight(), window_->pixelWidth(), window_->pixelHeight());
             engine::Screen::SetSize(window_->pixelWidth(), window_->pixelHeight());
+            if (probe_)
+                probe_->SetSurface(window_->windowWidth(), window_->windowHeight(), window_->pixelWidth(),
+                                   window_->pixelHeight());
         }
         break;
     case SDL_WINDOWEVENT_CLOSE:

@@ -34,6 +34,7 @@ class SdlWindow;
 namespace app {
 
 class DesktopServices;
+class UiProbe;
 
 // The desktop app around the engine: window and GL context (or none when
 // headless), the frame loop paced at the application's target frame rate,
@@ -43,15 +44,20 @@ public:
     explicit AppShell(AppOptions options);
     ~AppShell();
 
-    // The process exit code.
+    // The process exit code: 0, 1 when the app cannot start, kBadScript, kScriptFailed.
     int Run();
+
+    static constexpr int kBadScript = 2;      // a --script line does not parse: nothing runs
+    static constexpr int kScriptFailed = 3;   // a press found nothing or an expectation did not hold
 
     // The scene the shell starts in when none is named.
     static constexpr const char* kStartupScene = "Startup";
     static constexpr const char* kDemoScene = "Demo";
 
 private:
-    bool Start();
+    // 0, or the exit code to stop with.
+    int Start();
+    void OpenPlayerStore();
     void RegisterScenes();
     std::string StartSceneName() const;
     void PollEvents();
@@ -72,6 +78,7 @@ private:
     std::unique_ptr<game::RideAutopilot> autopilot_;   // --autopilot
     std::unique_ptr<DesktopServices> services_;
     std::optional<EventScript> script_;
+    std::unique_ptr<UiProbe> probe_;
     bool quitting_ = false;
     bool windowClosed_ = false;
     bool pace_ = true;

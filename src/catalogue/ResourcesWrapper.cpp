@@ -13,6 +13,8 @@ constexpr const char* kGameModeFolder = "GameModes";
 constexpr const char* kDailyLoginFolder = "DailyLoginDatas";
 constexpr const char* kShopFreePackFolder = "ShopFreePacks";
 constexpr const char* kGraphicFolder = "GraphicDatas";
+constexpr const char* kCareerMapFolder = "CareerMaps";
+constexpr const char* kShopPackFolder = "ShopPacks";
 
 std::string ItemFolder(const std::string& kind) { return "Stats/" + kind; }
 
@@ -22,6 +24,8 @@ void Name(MissionStats& record, const std::string& id) { record.SetName(id); }
 void Name(DailyLoginStats& record, const std::string& id) { record.SetName(id); }
 void Name(ShopFreePackStats& record, const std::string& id) { record.SetName(id); }
 void Name(GraphicData& record, const std::string& id) { record.SetId(id); }
+void Name(CareerMapStats& record, const std::string& id) { record.SetName(id); }
+void Name(ShopPackStats& record, const std::string& id) { record.SetName(id); }
 void Name(GameModeStats&, const std::string&) {}
 
 std::string LastSegment(const std::string& path) {
@@ -119,6 +123,14 @@ const std::vector<ShopFreePackStats*>& ResourcesWrapper::GetAllShopFreePackStats
 
 GraphicData* ResourcesWrapper::GetGraphicData(const std::string& id) {
     return GetRecord<GraphicData>(kGraphicFolder, id);
+}
+
+std::vector<CareerMapStats*> ResourcesWrapper::GetAllCareerMaps() {
+    return SortedByIndex(GetFolder<CareerMapStats>(kCareerMapFolder));
+}
+
+std::vector<ShopPackStats*> ResourcesWrapper::GetAllShopPacks() {
+    return SortedByIndex(GetFolder<ShopPackStats>(kShopPackFolder));
 }
 
 void ResourcesWrapper::ClearCache() {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalogue/CareerMapStats.h"
 #include "catalogue/DailyLoginStats.h"
 #include "catalogue/GraphicData.h"
 #include "catalogue/ItemStats.h"
@@ -13,6 +14,7 @@
 #include "catalogue/GameModeStats.h"
 #include "catalogue/MissionStats.h"
 #include "catalogue/ShopFreePackStats.h"
+#include "catalogue/ShopPackStats.h"
 
 namespace game {
 
@@ -35,6 +37,9 @@ public:
     static const std::vector<DailyLoginStats*>& GetAllDailyLoginStats();
     static const std::vector<ShopFreePackStats*>& GetAllShopFreePackStats();
     static GraphicData* GetGraphicData(const std::string& id);
+    // The career's maps and the shop's packs for sale, each in the order of its number.
+    static std::vector<CareerMapStats*> GetAllCareerMaps();
+    static std::vector<ShopPackStats*> GetAllShopPacks();
 
     // Lists are shown by ascending index of the identifier (1, 2, 10).
     template <class T>

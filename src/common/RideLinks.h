@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +12,12 @@ class GameObject;
 namespace game {
 
 // The seams between the ride core (run controller, motorbike, controls) and the
-// subsystems around it: traffic, road, camera, weather, sounds, run screens,
-// adverts and analytics. The ride calls these for real; a subsystem plugs in by
-// implementing its interface and being set in the ride's RideLinks. A link left
-// null means the subsystem is not in this build or this scene, and the ride
-// simply goes on without it.
+// subsystems around it: traffic, road, camera, weather, sounds and run screens
+// (adverts and analytics are the game's service fronts, common/ServiceFronts.h).
+// The ride calls these for real; a subsystem plugs in by implementing its
+// interface and being set in the ride's RideLinks. A link left null means the
+// subsystem is not in this build or this scene, and the ride simply goes on
+// without it.
 
 // Lanes of a road layout, as the rider and the traffic read them.
 struct LaneLayout {
@@ -142,33 +142,6 @@ public:
     virtual void Show(bool isFinish) = 0;
 };
 
-// The advert front as the ride and its screens use it. Placements are names as
-// text ("gameplay_finish_btn"). Main thread only.
-class IAdverts {
-public:
-    virtual ~IAdverts() = default;
-    // Runs `onDone` (may be empty) exactly once, before returning, whether or not
-    // an advert then covers the screen: callers never wait for the advert.
-    virtual void ShowInterstitial(std::string_view placement, std::function<void()> onDone) = 0;
-    // Runs `onRewarded` on a later frame if and only if the player earns the
-    // reward; nothing runs when the advert is closed early, fails or is not ready.
-    virtual void ShowRewardVideo(std::string_view placement, std::function<void()> onRewarded) = 0;
-    // Whether a rewarded advert can be shown now.
-    virtual bool IsRewardedReady() const = 0;
-    // The native advert of the results screen, laid out in the widget `slot`, and its end.
-    virtual void ShowNormalNative(engine::GameObject* slot) = 0;
-    virtual void FinishNormalNative() = 0;
-};
-
-// The analytics front.
-class IAnalytics {
-public:
-    virtual ~IAnalytics() = default;
-    virtual void LogEvent(std::string_view name) = 0;
-    virtual void LogEvent(std::string_view name, std::string_view param, std::string_view value) = 0;
-    virtual void LogEvent(std::string_view name, std::string_view param, int value) = 0;
-};
-
 // The scene transition: loads `sceneName` after `delayLoad` seconds of game time.
 class ISceneLoader {
 public:
@@ -189,8 +162,6 @@ struct RideLinks {
     IMissionDisplay* missionDisplay = nullptr;
     IContinueOffer* continuePopup = nullptr;
     IResultsScreen* gameFinish = nullptr;
-    IAdverts* adverts = nullptr;
-    IAnalytics* analytics = nullptr;
     ISceneLoader* sceneLoader = nullptr;
 };
 

@@ -11,19 +11,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/Screen.h"
 #include "motor/MotoControlButton.h"
+#include "motor/UIHandlebar.h"
 #include "presentation/AudioGlobal.h"
 #include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
 #include "screens/MissionManager.h"
 #include "screens/TextMove.h"
+#include "scenes/UiKit.h"
 #include "screens/TimeCountDown.h"
-#include "scenes/UiParts.h"
 #include "uianim/TweenAnimation.h"
 #include "uianim/TweenAnimationGroup.h"
 
@@ -40,28 +41,32 @@ using Tern::TweenAnimation::EAnimation;
 using Tern::TweenAnimation::EShow;
 using Tern::TweenAnimation::TweenAnimation;
 
-constexpr Color kPanel = UiParts::kPanel;
-constexpr Color kLabel = UiParts::kLabel;
-constexpr Color kValue = UiParts::kValue;
-constexpr Color kAccent = UiParts::kAccent;   // score and speed: the game's amber
+constexpr Color kPanel = UiKit::Ride::kPanel;
+constexpr Color kLabel = UiKit::Ride::kLabel;
+constexpr Color kValue = UiKit::Ride::kValue;
+constexpr Color kAccent = UiKit::Ride::kAccent;   // score and speed: the game's amber
 const Color kTimeAccent{0.45f, 0.9f, 1.f, 1.f};
-const Color kControl{1.f, 1.f, 1.f, 0.16f};
-const Color kControlPressed{1.f, 1.f, 1.f, 0.38f};
+// The riding pads: a dark glass backdrop and a light rim, so they read on snow
+// and sunlit grass as well as on night asphalt.
+const Color kControl{0.02f, 0.03f, 0.05f, 0.34f};
+const Color kControlRim{1.f, 1.f, 1.f, 0.7f};
+const Color kControlPressed{1.f, 1.f, 1.f, 0.32f};
+const Color kShadow{0.f, 0.f, 0.f, 0.55f};
 
 // The score and distance cells are 13.5 units wide (a digit at size 21), the clock's 22 (size 34).
 constexpr float kMonoScale = 2.8f;
 constexpr float kTimeScale = 1.75f;
 
-constexpr auto& Place = UiParts::Place;
-constexpr auto& Node = UiParts::Node;
-constexpr auto& Stretched = UiParts::Stretched;
-constexpr auto& Label = UiParts::Label;
-constexpr auto& Animate = UiParts::Animate;
-constexpr auto& Fade = UiParts::Fade;
-constexpr auto& MakeCanvas = UiParts::MakeCanvas;
+constexpr auto& Place = UiKit::Place;
+constexpr auto& Node = UiKit::Node;
+constexpr auto& Stretched = UiKit::Stretched;
+constexpr auto& Label = UiKit::Label;
+constexpr auto& Animate = UiKit::Animate;
+constexpr auto& Fade = UiKit::Fade;
 
+// The ride's boxes are the atlas's rounded pad unless they say otherwise.
 engine::ui::Image& Fill(GameObject& go, const Color& color, const char* sprite = "rounded") {
-    return UiParts::Fill(go, color, sprite);
+    return UiKit::Fill(go, color, sprite);
 }
 
 // A titled box: a translucent panel with a small caption on top and a value text under it.
@@ -82,11 +87,12 @@ engine::ui::Text& ValueBox(GameObject& box, const char* caption, float valueSize
 
 engine::ui::Button& TextButton(const std::string& name, Transform& parent, const char* caption, const Color& color,
                                Vector2 position, Vector2 size) {
-    return UiParts::TextButton(name, parent, caption, color, position, size);
+    return UiKit::RideButton(name, parent, caption, color, position, size);
 }
 
-// A touch area of the riding controls: a translucent pad, its pressed look as
-// the first child, an icon or caption, and an event trigger for press and release.
+// A touch area of the riding controls: a backdrop with a rim, its pressed look
+// as the first child, an icon or caption with a drop shadow, and an event
+// trigger for press and release.
 GameObject& ControlPad(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
                        Vector2 size, const char* icon, const char* caption) {
     GameObject& pad = Node(name, parent, anchor, pivot, position, size);
@@ -94,15 +100,22 @@ GameObject& ControlPad(const std::string& name, Transform& parent, Vector2 ancho
     GameObject& pressed = Stretched("Pressed", pad.transform());
     Fill(pressed, kControlPressed).raycastTarget = false;
     pressed.SetActive(false);
+    Fill(Stretched("Rim", pad.transform()), kControlRim, "rounded_outline").raycastTarget = false;
     if (icon) {
         const float side = std::min(size.x, size.y) * 0.5f;
-        GameObject& glyph = Node("Icon", pad.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                 {0.f, caption ? 14.f : 0.f}, {side, side});
-        Fill(glyph, {1.f, 1.f, 1.f, 0.85f}, icon).raycastTarget = false;
+        const Vector2 at{0.f, caption ? 14.f : 0.f};
+        GameObject& shade = Node("IconShadow", pad.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, at + Vector2(4.f, -4.f),
+                                 {side, side});
+        Fill(shade, kShadow, icon).raycastTarget = false;
+        GameObject& glyph = Node("Icon", pad.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, at, {side, side});
+        Fill(glyph, {1.f, 1.f, 1.f, 0.95f}, icon).raycastTarget = false;
     }
-    if (caption)
-        Label("Caption", pad.transform(), caption, 26.f, {1.f, 1.f, 1.f, 0.9f}, TextAlignment::Bottom, {0.5f, 0.f},
+    if (caption) {
+        Label("CaptionShadow", pad.transform(), caption, 26.f, kShadow, TextAlignment::Bottom, {0.5f, 0.f}, {0.5f, 0.f},
+              {3.f, 9.f}, {size.x, 40.f});
+        Label("Caption", pad.transform(), caption, 26.f, {1.f, 1.f, 1.f, 0.95f}, TextAlignment::Bottom, {0.5f, 0.f},
               {0.5f, 0.f}, {0.f, 12.f}, {size.x, 40.f});
+    }
     pad.AddComponent<engine::ui::EventTrigger>();
     return pad;
 }
@@ -171,13 +184,10 @@ void HudBuilder::Build() {
     });
 }
 
-void HudBuilder::BuildEventSystem() {
-    if (!engine::FindObjectOfType<engine::ui::EventSystem>(true))
-        engine::CreateGameObject("EventSystem").AddComponent<engine::ui::EventSystem>();
-}
+void HudBuilder::BuildEventSystem() { UiKit::EnsureEventSystem(); }
 
 void HudBuilder::BuildCanvas() {
-    engine::ui::Canvas& canvas = MakeCanvas("GamePlayCanvas", 0);
+    engine::ui::Canvas& canvas = UiKit::MakeCanvas("GamePlayCanvas", 0);
     GameObject& root = canvas.gameObject();
     gamePlayManager = &root.AddComponent<GamePlayManager>();
     gamePlayManager->inputController = inputController_;
@@ -219,14 +229,19 @@ void HudBuilder::BuildTimerBox(Transform& group) {
 }
 
 void HudBuilder::BuildDistanceBox(Transform& group) {
-    GameObject& box = Node("Distance", group, {1.f, 1.f}, {1.f, 1.f}, {-180.f, -30.f}, {340.f, 120.f});
-    gamePlayManager->distanceTxt = &ValueBox(box, "DISTANCE", 21.f, kValue, kMonoScale);
+    GameObject& box = Node("Distance", group, {1.f, 1.f}, {1.f, 1.f}, {-180.f, -30.f}, {380.f, 120.f});
+    engine::ui::Text& value = ValueBox(box, "DISTANCE", 21.f, kValue, kMonoScale);
+    // The reading leaves room on its right for its unit.
+    value.GetComponent<engine::ui::RectTransform>()->anchoredPosition.x = -30.f;
+    gamePlayManager->distanceTxt = &value;
+    gamePlayManager->unitDistanceTxt = &Label("Unit", box.transform(), "KM", 30.f, kLabel, TextAlignment::Left,
+                                              {1.f, 0.f}, {1.f, 0.f}, {-14.f, 14.f}, {64.f, 44.f});
 }
 
 // Three digit cells of fixed width, so the reading never shifts as it changes.
 void HudBuilder::BuildSpeedometer(Transform& group) {
     // Above the steering pads, clear of the bike's own cockpit in the middle of the view.
-    GameObject& box = Node("Speed", group, {0.f, 0.f}, {0.f, 0.f}, {40.f, 300.f}, {390.f, 190.f});
+    GameObject& box = Node("Speed", group, {0.f, 0.f}, {0.f, 0.f}, {40.f, 276.f}, {390.f, 180.f});
     Fill(box, kPanel);
     constexpr float kCell = 110.f;
     for (int i = 0; i < 3; ++i) {
@@ -386,10 +401,13 @@ void HudBuilder::BuildControls(Transform& canvas) {
     GameObject& wheelie = ControlPad("Wheelie", group.transform(), {1.f, 0.f}, {1.f, 0.f}, {-40.f, 350.f},
                                      {230.f, 120.f}, nullptr, "WHEELIE");
 
+    GameObject& handlebar = BuildHandlebar(group.transform());
+
     auto& controls = group.AddComponent<MotoControlButton>();
     controls.inputController = inputController_;
     controls.leftButton = &left;
     controls.rightButton = &right;
+    controls.handlebar = &handlebar;
     controls.throttleButton = &throttle;
     controls.brakeButton = &brake;
     MotoControlButton* c = &controls;
@@ -400,6 +418,50 @@ void HudBuilder::BuildControls(Transform& canvas) {
     BindPad(right, [c] { c->OnRightPressed(); }, [c] { c->OnRightReleased(); });
     motoControlButton = &controls;
     gamePlayManager->motoControlButton = &controls;
+}
+
+// The handlebar steering: a bar the thumb drags sideways (full lock a quarter
+// of its width from the middle), turning with the steering; the thumb's marker
+// follows the touch. Shown only when the handlebar is the chosen control.
+GameObject& HudBuilder::BuildHandlebar(Transform& controls) {
+    constexpr Vector2 kSize{520.f, 200.f};
+    GameObject& root = Node("HandlebarControl", controls, {0.f, 0.f}, {0.f, 0.f}, {40.f, 40.f}, kSize);
+    GameObject& bar = Node("Handlebar", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, kSize);
+    Fill(bar, kControl);
+    Fill(Stretched("Rim", bar.transform()), kControlRim, "rounded_outline").raycastTarget = false;
+    GameObject& tube = Node("Bar", bar.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {kSize.x - 150.f, 26.f});
+    Fill(tube, {0.85f, 0.87f, 0.9f, 0.9f}).raycastTarget = false;
+    for (float side : {-1.f, 1.f}) {
+        GameObject& grip = Node(side < 0.f ? "LeftGrip" : "RightGrip", bar.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                {side * (kSize.x * 0.5f - 60.f), 0.f}, {90.f, 46.f});
+        Fill(grip, {0.08f, 0.08f, 0.1f, 0.95f}).raycastTarget = false;
+    }
+    GameObject& clamp = Node("Clamp", bar.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {40.f, 60.f});
+    Fill(clamp, {0.3f, 0.32f, 0.36f, 0.95f}).raycastTarget = false;
+    // The thumb's marker hangs from a node the widget moves onto its own middle.
+    GameObject& thumbParent = Node("ThumbParent", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
+    GameObject& thumb = Node("Thumb", thumbParent.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 96.f});
+    Fill(thumb, {1.f, 0.78f, 0.12f, 0.85f}, "ring").raycastTarget = false;
+
+    auto& widget = bar.AddComponent<UIHandlebar>();
+    widget.inputController = inputController_;
+    widget.width = kSize.x;
+    widget.thumb = &thumb.transform();
+    auto& trigger = bar.AddComponent<engine::ui::EventTrigger>();
+    UIHandlebar* w = &widget;
+    auto fraction = [](const engine::ui::PointerEventData& e) {
+        return Vector2(e.position.x / std::max(1.f, static_cast<float>(engine::Screen::width())),
+                       e.position.y / std::max(1.f, static_cast<float>(engine::Screen::height())));
+    };
+    using Type = engine::ui::EventTriggerType;
+    Varnel_Master::AddEventTriggerListener(trigger, Type::PointerDown,
+                                           [w, fraction](engine::ui::PointerEventData& e) { w->OnPointerDown(fraction(e)); });
+    Varnel_Master::AddEventTriggerListener(trigger, Type::PointerUp,
+                                           [w, fraction](engine::ui::PointerEventData& e) { w->OnPointerUp(fraction(e)); });
+    Varnel_Master::AddEventTriggerListener(trigger, Type::Drag,
+                                           [w, fraction](engine::ui::PointerEventData& e) { w->OnDrag(fraction(e)); });
+    root.SetActive(false);
+    return root;
 }
 
 void HudBuilder::BuildCountDown(Transform& canvas) {
@@ -421,13 +483,11 @@ void HudBuilder::BuildCountDown(Transform& canvas) {
 }
 
 void HudBuilder::BuildPausePanel() {
-    engine::ui::Canvas& canvas = MakeCanvas("GamePauseCanvas", 10);
+    engine::ui::Canvas& canvas = UiKit::MakeCanvas("GamePauseCanvas", 10);
     GameObject& root = canvas.gameObject();
     gamePause = &root.AddComponent<GamePause>();
     gamePause->gamePlayManager = gamePlayManager;
     gamePause->timeCountDown = timeCountDown;
-    gamePause->adverts = links_.adverts;
-    gamePause->analytics = links_.analytics;
 
     GameObject& panel = Stretched("PausePanel", root.transform());
     gamePause->animation = &Fade(panel, 0.25f);

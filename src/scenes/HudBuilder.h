@@ -65,6 +65,7 @@ private:
     CustomText& BuildMissionCounter(engine::Transform& group, const char* name, const char* caption,
                                     Tern::TweenAnimation::TweenAnimationBase*& animation);
     void BuildControls(engine::Transform& canvas);
+    engine::GameObject& BuildHandlebar(engine::Transform& controls);
     void BuildCountDown(engine::Transform& canvas);
     void BuildPausePanel();
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/AudioGlobal.h"
-#include "scenes/UiParts.h"
+#include "scenes/UiKit.h"
 #include "screens/BarFillAnimation.h"
 #include "screens/GameFinish.h"
 #include "screens/RaceResultElement.h"
@@ -41,13 +41,13 @@ constexpr Color kPurple{0.5f, 0.26f, 0.72f, 1.f};
 constexpr Color kWarning{1.f, 0.38f, 0.26f, 1.f};
 constexpr Color kLime{0.74f, 1.f, 0.f, 1.f};   // the score's colour
 
-constexpr Color kAccent = UiParts::kAccent;
-constexpr Color kLabel = UiParts::kLabel;
-constexpr Color kValue = UiParts::kValue;
+constexpr Color kAccent = UiKit::Ride::kAccent;
+constexpr Color kLabel = UiKit::Ride::kLabel;
+constexpr Color kValue = UiKit::Ride::kValue;
 
 engine::ui::Text& Label(const std::string& name, Transform& parent, std::string text, float size, const Color& color,
                         TextAlignment alignment, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 box) {
-    return UiParts::Label(name, parent, std::move(text), size, color, alignment, anchor, pivot, position, box);
+    return UiKit::Label(name, parent, std::move(text), size, color, alignment, anchor, pivot, position, box);
 }
 
 // A button click: the sound, then the screen's handler.
@@ -61,21 +61,21 @@ void OnClick(engine::ui::Button& button, std::function<void()> action, bool back
 
 GameObject& Icon(const std::string& name, Transform& parent, const char* sprite, Vector2 anchor, Vector2 position,
                  float side, const Color& color = Color::White()) {
-    GameObject& go = UiParts::Node(name, parent, anchor, {0.5f, 0.5f}, position, {side, side});
-    UiParts::Fill(go, color, sprite).raycastTarget = false;
+    GameObject& go = UiKit::Node(name, parent, anchor, {0.5f, 0.5f}, position, {side, side});
+    UiKit::Fill(go, color, sprite).raycastTarget = false;
     return go;
 }
 
 // A full-screen popup: a dim layer that keeps touches from the screen below and
 // a box in the middle; it fades in on Show.
 GameObject& PopupBox(const std::string& name, Transform& root, Vector2 size, Tern::TweenAnimation::TweenAnimation*& fade) {
-    GameObject& popup = UiParts::Stretched(name, root);
-    fade = &UiParts::Fade(popup, 0.25f);
-    GameObject& dim = UiParts::Stretched("Dim", popup.transform());
-    UiParts::Fill(dim, {0.f, 0.f, 0.f, 0.6f}, nullptr);
-    GameObject& box = UiParts::Node("Box", popup.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, size);
-    UiParts::Fill(box, kBox);
-    auto& pop = UiParts::Animate(box, EAnimation::Scale, 0.3f);
+    GameObject& popup = UiKit::Stretched(name, root);
+    fade = &UiKit::Fade(popup, 0.25f);
+    GameObject& dim = UiKit::Stretched("Dim", popup.transform());
+    UiKit::Fill(dim, {0.f, 0.f, 0.f, 0.6f}, nullptr);
+    GameObject& box = UiKit::Node("Box", popup.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, size);
+    UiKit::Pad(box, kBox);
+    auto& pop = UiKit::Animate(box, EAnimation::Scale, 0.3f);
     pop._vector3Options.From = {0.85f, 0.85f, 1.f};
     pop._vector3Options.EndTo = {1.f, 1.f, 1.f};
     pop._baseOptions.ShowEase = engine::tween::Ease::OutBack;
@@ -94,18 +94,16 @@ void ResultsBuilder::Build() {
 // --- the results screen ---
 
 void ResultsBuilder::BuildResults() {
-    engine::ui::Canvas& canvas = UiParts::MakeCanvas("GameFinishCanvas", 20);
+    engine::ui::Canvas& canvas = UiKit::MakeCanvas("GameFinishCanvas", 20);
     GameObject& root = canvas.gameObject();
     gameFinish = &root.AddComponent<GameFinish>();
     gameFinish->missionManager = missionManager_;
-    gameFinish->adverts = links_.adverts;
-    gameFinish->analytics = links_.analytics;
     gameFinish->sceneLoader = links_.sceneLoader;
 
-    GameObject& screen = UiParts::Stretched("Results", root.transform());
-    gameFinish->animation = &UiParts::Fade(screen, 0.35f);
-    GameObject& backdrop = UiParts::Stretched("Backdrop", screen.transform());
-    UiParts::Fill(backdrop, kBackdrop, nullptr);
+    GameObject& screen = UiKit::Stretched("Results", root.transform());
+    gameFinish->animation = &UiKit::Fade(screen, 0.35f);
+    GameObject& backdrop = UiKit::Stretched("Backdrop", screen.transform());
+    UiKit::Fill(backdrop, kBackdrop, nullptr);
 
     BuildHeader(screen.transform());
     BuildLevel(screen.transform());
@@ -113,9 +111,9 @@ void ResultsBuilder::BuildResults() {
     BuildLeavingButtons(screen.transform());
 
     // Where a native advert is laid out, under the breakdown; hidden while none is shown.
-    GameObject& native = UiParts::Node("NativeAd", screen.transform(), {0.5f, 0.5f}, {0.5f, 1.f}, {-430.f, -350.f},
+    GameObject& native = UiKit::Node("NativeAd", screen.transform(), {0.5f, 0.5f}, {0.5f, 1.f}, {-430.f, -350.f},
                                        {860.f, 170.f});
-    UiParts::Fill(native, kBox);
+    UiKit::Pad(native, kBox);
     native.SetActive(false);
     gameFinish->nativeUIManager = &native;
 
@@ -127,8 +125,8 @@ void ResultsBuilder::BuildResults() {
 void ResultsBuilder::BuildHeader(Transform& screen) {
     gameFinish->titleText = &Label("Title", screen, "", 110.f, kValue, TextAlignment::Center, {0.5f, 1.f},
                                    {0.5f, 1.f}, {0.f, -50.f}, {1600.f, 130.f});
-    GameObject& rule = UiParts::Node("Rule", screen, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -186.f}, {260.f, 8.f});
-    UiParts::Fill(rule, kAccent);
+    GameObject& rule = UiKit::Node("Rule", screen, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -186.f}, {260.f, 8.f});
+    UiKit::Pad(rule, kAccent);
     gameFinish->scoreTxt = &Label("Score", screen, "", 58.f, kValue, TextAlignment::Center, {0.5f, 1.f},
                                   {0.5f, 1.f}, {0.f, -214.f}, {1600.f, 76.f});
 }
@@ -136,13 +134,13 @@ void ResultsBuilder::BuildHeader(Transform& screen) {
 // The level badge, the bar that fills with this ride's experience, and the
 // experience gained.
 void ResultsBuilder::BuildLevel(Transform& screen) {
-    GameObject& box = UiParts::Node("Level", screen, {0.5f, 0.5f}, {0.5f, 1.f}, {450.f, 210.f}, {800.f, 190.f});
-    UiParts::Fill(box, kBox);
+    GameObject& box = UiKit::Node("Level", screen, {0.5f, 0.5f}, {0.5f, 1.f}, {450.f, 210.f}, {800.f, 190.f});
+    UiKit::Pad(box, kBox);
     Label("Caption", box.transform(), "LEVEL", 30.f, kLabel, TextAlignment::TopLeft, {0.f, 1.f}, {0.f, 1.f},
           {40.f, -22.f}, {300.f, 40.f});
 
-    GameObject& badge = UiParts::Node("Badge", box.transform(), {0.f, 0.5f}, {0.5f, 0.5f}, {100.f, -15.f}, {120.f, 110.f});
-    UiParts::Fill(badge, kAccent);
+    GameObject& badge = UiKit::Node("Badge", box.transform(), {0.f, 0.5f}, {0.5f, 0.5f}, {100.f, -15.f}, {120.f, 110.f});
+    UiKit::Pad(badge, kAccent);
     engine::ui::Text& levelText = Label("Text", badge.transform(), "1", 66.f, {0.08f, 0.08f, 0.1f, 1.f},
                                         TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 110.f});
     levelText.GetComponent<engine::ui::RectTransform>()->Stretch();
@@ -151,12 +149,12 @@ void ResultsBuilder::BuildLevel(Transform& screen) {
     level.maginLeftRight = 60.f;
     gameFinish->currentLevelTxt = &level;
 
-    GameObject& track = UiParts::Node("Bar", box.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {200.f, -15.f}, {380.f, 34.f});
-    UiParts::Fill(track, {1.f, 1.f, 1.f, 0.12f});
-    GameObject& fill = UiParts::Node("Fill", track.transform(), {0.f, 0.f}, {0.f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
+    GameObject& track = UiKit::Node("Bar", box.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {200.f, -15.f}, {380.f, 34.f});
+    UiKit::Pad(track, {1.f, 1.f, 1.f, 0.12f});
+    GameObject& fill = UiKit::Node("Fill", track.transform(), {0.f, 0.f}, {0.f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
     auto* fillRect = fill.GetComponent<engine::ui::RectTransform>();
     fillRect->SetAnchors({0.f, 0.f}, {0.f, 1.f});
-    UiParts::Fill(fill, kLime).raycastTarget = false;
+    UiKit::Pad(fill, kLime).raycastTarget = false;
     auto& bar = fill.AddComponent<BarFillAnimation>();
     bar.fillRect = fillRect;
     gameFinish->fillExp = &bar;
@@ -169,8 +167,8 @@ void ResultsBuilder::BuildLevel(Transform& screen) {
 
 // What the ride earned, row by row, and the total.
 void ResultsBuilder::BuildBreakdown(Transform& screen) {
-    GameObject& box = UiParts::Node("Breakdown", screen, {0.5f, 0.5f}, {0.5f, 1.f}, {-430.f, 210.f}, {860.f, 540.f});
-    UiParts::Fill(box, kBox);
+    GameObject& box = UiKit::Node("Breakdown", screen, {0.5f, 0.5f}, {0.5f, 1.f}, {-430.f, 210.f}, {860.f, 540.f});
+    UiKit::Pad(box, kBox);
     Label("Caption", box.transform(), "CASH EARNED", 30.f, kLabel, TextAlignment::TopLeft, {0.f, 1.f}, {0.f, 1.f},
           {40.f, -22.f}, {400.f, 40.f});
 
@@ -180,11 +178,11 @@ void ResultsBuilder::BuildBreakdown(Transform& screen) {
     gameFinish->closeOverTakes = &BuildRow(box.transform(), "CloseOverTakes", "Close overtakes", -304.f);
     gameFinish->mission = &BuildRow(box.transform(), "Mission", "Mission", -372.f);
 
-    GameObject& rule = UiParts::Node("Rule", box.transform(), {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -428.f}, {780.f, 3.f});
-    UiParts::Fill(rule, {1.f, 1.f, 1.f, 0.2f}, nullptr);
+    GameObject& rule = UiKit::Node("Rule", box.transform(), {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -428.f}, {780.f, 3.f});
+    UiKit::Fill(rule, {1.f, 1.f, 1.f, 0.2f}, nullptr);
     Label("TotalCaption", box.transform(), "TOTAL", 40.f, kValue, TextAlignment::Left, {0.f, 0.f}, {0.f, 0.5f},
           {40.f, 58.f}, {300.f, 60.f});
-    GameObject& total = UiParts::Node("Total", box.transform(), {1.f, 0.f}, {1.f, 0.5f}, {-90.f, 58.f}, {200.f, 70.f});
+    GameObject& total = UiKit::Node("Total", box.transform(), {1.f, 0.f}, {1.f, 0.5f}, {-90.f, 58.f}, {200.f, 70.f});
     engine::ui::Text& totalText = Label("Text", total.transform(), "", 60.f, kAccent, TextAlignment::Right,
                                         {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
     totalText.GetComponent<engine::ui::RectTransform>()->Stretch();
@@ -195,8 +193,8 @@ void ResultsBuilder::BuildBreakdown(Transform& screen) {
 }
 
 RaceResultElement& ResultsBuilder::BuildRow(Transform& box, const char* name, const char* caption, float y) {
-    GameObject& row = UiParts::Node(name, box, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, y}, {780.f, 64.f});
-    UiParts::Fill(row, kRow);
+    GameObject& row = UiKit::Node(name, box, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, y}, {780.f, 64.f});
+    UiKit::Pad(row, kRow);
     Label("Caption", row.transform(), caption, 34.f, kLabel, TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f},
           {24.f, 0.f}, {360.f, 50.f});
     auto& element = row.AddComponent<RaceResultElement>();
@@ -213,24 +211,24 @@ RaceResultElement& ResultsBuilder::BuildRow(Transform& box, const char* name, co
 // always.
 void ResultsBuilder::BuildLeavingButtons(Transform& screen) {
     GameFinish* finish = gameFinish;
-    GameObject& won = UiParts::Node("NextBtn", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {450.f, -95.f}, {800.f, 150.f});
-    engine::ui::Button& next = UiParts::TextButton("Next", won.transform(), "NEXT", kGreen, {-200.f, 0.f},
+    GameObject& won = UiKit::Node("NextBtn", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {450.f, -95.f}, {800.f, 150.f});
+    engine::ui::Button& next = UiKit::RideButton("Next", won.transform(), "NEXT", kGreen, {-200.f, 0.f},
                                                    {390.f, 150.f}, 60.f);
     OnClick(next, [finish] { finish->CallBack_Next(); });
     gameFinish->btnNext = &next;
     BuildTripleButton(won.transform(), "X3Reward", {205.f, 0.f}, {390.f, 150.f});
     gameFinish->nextBtn = &won;
 
-    GameObject& lost = UiParts::Node("NextForGoldBtn", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {450.f, -95.f},
+    GameObject& lost = UiKit::Node("NextForGoldBtn", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {450.f, -95.f},
                                      {800.f, 150.f});
     BuildTripleButton(lost.transform(), "X3Reward", {0.f, 0.f}, {800.f, 150.f});
     gameFinish->nextForGoldBtn = &lost;
 
-    engine::ui::Button& retry = UiParts::TextButton("Retry", screen, "RETRY", kSlate, {245.f, -275.f},
+    engine::ui::Button& retry = UiKit::RideButton("Retry", screen, "RETRY", kSlate, {245.f, -275.f},
                                                     {390.f, 130.f}, 50.f);
     OnClick(retry, [finish] { finish->CallBack_Retry(); });
     gameFinish->btnRetry = &retry;
-    engine::ui::Button& home = UiParts::TextButton("Home", screen, "HOME", kRed, {655.f, -275.f}, {390.f, 130.f}, 50.f);
+    engine::ui::Button& home = UiKit::RideButton("Home", screen, "HOME", kRed, {655.f, -275.f}, {390.f, 130.f}, 50.f);
     OnClick(home, [finish] { finish->CallBack_BackToHome(); }, true);
     gameFinish->btnBackHome = &home;
     won.SetActive(false);
@@ -242,8 +240,8 @@ void ResultsBuilder::BuildLeavingButtons(Transform& screen) {
 engine::ui::Button& ResultsBuilder::BuildTripleButton(Transform& parent, const char* name, engine::Vector2 position,
                                                       engine::Vector2 size) {
     const float width = size.x;
-    GameObject& go = UiParts::Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    UiParts::Fill(go, kPurple);
+    GameObject& go = UiKit::Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    UiKit::Pad(go, kPurple);
     auto& button = go.AddComponent<engine::ui::Button>();
     Icon("Video", go.transform(), "play", {0.f, 0.5f}, {56.f, 0.f}, 56.f);
     Label("Caption", go.transform(), "TRIPLE YOUR CASH", 30.f, {1.f, 1.f, 1.f, 0.85f}, TextAlignment::Center,
@@ -259,13 +257,12 @@ engine::ui::Button& ResultsBuilder::BuildTripleButton(Transform& parent, const c
 
 // Covers a rewarded-advert button while no advert can be shown, so it cannot be pressed.
 GameObject& ResultsBuilder::NotReadyOverlay(GameObject& button) {
-    GameObject& cover = UiParts::Stretched("NotReady", button.transform());
-    UiParts::Fill(cover, {0.05f, 0.05f, 0.07f, 0.84f});
+    GameObject& cover = UiKit::Stretched("NotReady", button.transform());
+    UiKit::Pad(cover, {0.05f, 0.05f, 0.07f, 0.84f});
     Label("Text", cover.transform(), "NO VIDEO YET", 34.f, {1.f, 1.f, 1.f, 0.85f}, TextAlignment::Center,
           {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {380.f, 50.f});
     auto& ready = button.AddComponent<RewardReadyUpdate>();
     ready.rewardNotReadyContent = &cover;
-    ready.adverts = links_.adverts;
     return cover;
 }
 
@@ -282,7 +279,7 @@ void ResultsBuilder::BuildLevelUpPopup(Transform& root) {
     Icon("Diamond", box.transform(), "diamond", {0.5f, 0.5f}, {80.f, -20.f}, 70.f);
     gameFinish->gemsReward = &Label("Gems", box.transform(), "", 64.f, kValue, TextAlignment::Left, {0.5f, 0.5f},
                                     {0.f, 0.5f}, {130.f, -20.f}, {180.f, 80.f});
-    engine::ui::Button& ok = UiParts::TextButton("Ok", box.transform(), "OK", kGreen, {0.f, -190.f}, {320.f, 110.f}, 50.f);
+    engine::ui::Button& ok = UiKit::RideButton("Ok", box.transform(), "OK", kGreen, {0.f, -190.f}, {320.f, 110.f}, 50.f);
     GameFinish* finish = gameFinish;
     OnClick(ok, [finish] { finish->OkLevelUpBtn(); });
     gameFinish->popupLevelUpAnimation = fade;
@@ -299,7 +296,7 @@ void ResultsBuilder::BuildBonusPopup(Transform& root) {
     gameFinish->gemsRewardBonus = &Label("Gems", box.transform(), "", 70.f, kValue, TextAlignment::Right,
                                          {0.5f, 0.5f}, {1.f, 0.5f}, {10.f, -60.f}, {220.f, 90.f});
     Icon("Diamond", box.transform(), "diamond", {0.5f, 0.5f}, {60.f, -60.f}, 76.f);
-    engine::ui::Button& ok = UiParts::TextButton("Ok", box.transform(), "OK", kGreen, {0.f, -200.f}, {320.f, 110.f}, 50.f);
+    engine::ui::Button& ok = UiKit::RideButton("Ok", box.transform(), "OK", kGreen, {0.f, -200.f}, {320.f, 110.f}, 50.f);
     GameFinish* finish = gameFinish;
     OnClick(ok, [finish] { finish->OkLevelBonusBtn(); });
     gameFinish->popupLevelBonusAnimation = fade;
@@ -308,11 +305,9 @@ void ResultsBuilder::BuildBonusPopup(Transform& root) {
 // --- the continue offer ---
 
 void ResultsBuilder::BuildContinueOffer() {
-    engine::ui::Canvas& canvas = UiParts::MakeCanvas("ContinueCanvas", 20);
+    engine::ui::Canvas& canvas = UiKit::MakeCanvas("ContinueCanvas", 20);
     GameObject& root = canvas.gameObject();
     continuePopup = &root.AddComponent<UIContinuePopup>();
-    continuePopup->adverts = links_.adverts;
-    continuePopup->analytics = links_.analytics;
 
     Tern::TweenAnimation::TweenAnimation* fade = nullptr;
     GameObject& box = PopupBox("ContinuePopup", root.transform(), {900.f, 760.f}, fade);
@@ -321,10 +316,10 @@ void ResultsBuilder::BuildContinueOffer() {
                                      {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -40.f}, {860.f, 120.f});
 
     // The time left: a ring that drains clockwise from the top.
-    GameObject& ring = UiParts::Node("Ring", box.transform(), {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -300.f}, {250.f, 250.f});
-    UiParts::Fill(ring, {1.f, 1.f, 1.f, 0.12f}, "ring").raycastTarget = false;
-    GameObject& drain = UiParts::Stretched("Fill", ring.transform());
-    auto& fill = UiParts::Fill(drain, kAccent, "ring");
+    GameObject& ring = UiKit::Node("Ring", box.transform(), {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -300.f}, {250.f, 250.f});
+    UiKit::Fill(ring, {1.f, 1.f, 1.f, 0.12f}, "ring").raycastTarget = false;
+    GameObject& drain = UiKit::Stretched("Fill", ring.transform());
+    auto& fill = UiKit::Fill(drain, kAccent, "ring");
     fill.raycastTarget = false;
     fill.type = engine::ui::Image::Type::Filled;
     fill.fillMethod = engine::ui::Image::FillMethod::Radial360;
@@ -333,20 +328,20 @@ void ResultsBuilder::BuildContinueOffer() {
     Icon("Play", ring.transform(), "play", {0.5f, 0.5f}, {8.f, 0.f}, 100.f);
 
     UIContinuePopup* popup = continuePopup;
-    engine::ui::Button& diamonds = UiParts::TextButton("ContinueWithDiamond", box.transform(), "", kGreen,
+    engine::ui::Button& diamonds = UiKit::RideButton("ContinueWithDiamond", box.transform(), "", kGreen,
                                                        {-205.f, -150.f}, {390.f, 150.f}, 46.f);
     engine::ui::Text& price = *diamonds.GetComponentInChildren<engine::ui::Text>(true);
     price.inlineSprites = {"diamond"};
     continuePopup->continueDiamondTxts.push_back(&price);
     OnClick(diamonds, [popup] { popup->CallBack_ContinueWithDiamond(); });
 
-    engine::ui::Button& advert = UiParts::TextButton("ContinueWithAd", box.transform(),
+    engine::ui::Button& advert = UiKit::RideButton("ContinueWithAd", box.transform(),
                                                      "CONTINUE\n<size=28>WATCH A VIDEO", kBlue, {205.f, -150.f},
                                                      {390.f, 150.f}, 46.f);
     OnClick(advert, [popup] { popup->CallBack_ContinueWithAd(); });
     NotReadyOverlay(advert.gameObject());
 
-    engine::ui::Button& no = UiParts::TextButton("No", box.transform(), "NO, THANKS", {1.f, 1.f, 1.f, 0.f},
+    engine::ui::Button& no = UiKit::RideButton("No", box.transform(), "NO, THANKS", {1.f, 1.f, 1.f, 0.f},
                                                  {0.f, -300.f}, {420.f, 90.f}, 40.f);
     no.GetComponentInChildren<engine::ui::Text>(true)->color = kLabel;
     OnClick(no, [popup] { popup->CallBack_No(); }, true);

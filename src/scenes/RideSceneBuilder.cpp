@@ -10,8 +10,9 @@
 #include "scenes/AudioManagerTemplate.h"
 #include "ride/GameManager.h"
 #include "scenes/BikeTemplates.h"
+#include "scenes/GateTemplates.h"
+#include "scenes/GloveTextures.h"
 #include "scenes/HudBuilder.h"
-#include "scenes/NoFillAdverts.h"
 #include "scenes/ResultsBuilder.h"
 #include "scenes/RideSceneLoader.h"
 #include "scenes/RideWorld.h"
@@ -26,6 +27,8 @@ namespace game {
 void RideSceneBuilder::RegisterScenes() {
     BikeTemplates::RegisterAll();
     AudioManagerTemplate::RegisterAll();
+    GloveTextures::RegisterAll();
+    GateTemplates::RegisterAll();
     for (const char* name : {"map1Day", "map2Day"})
         engine::SceneManager::RegisterScene(name, [scene = std::string(name)] { RideSceneBuilder(scene).Build(); });
 }
@@ -57,12 +60,9 @@ void RideSceneBuilder::BuildWorld() {
     RideWorld::BuildEffects();
 }
 
-// Adverts answer as a service with no fill until the game has an advert
-// service; the way out of the ride is the engine's scene load.
+// The way out of the ride: the game's covering scene transition.
 void RideSceneBuilder::BuildServices() {
-    engine::GameObject& go = engine::CreateGameObject("RideServices");
-    links.adverts = &go.AddComponent<NoFillAdverts>();
-    links.sceneLoader = &go.AddComponent<RideSceneLoader>();
+    links.sceneLoader = &engine::CreateGameObject("RideServices").AddComponent<RideSceneLoader>();
 }
 
 void RideSceneBuilder::BuildControls() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/CustomText.h"
+#include "common/ServiceFronts.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/text/Format.h"
@@ -27,7 +28,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kEndGameStep = "10_end_game_step";
 constexpr const char* kLoseReplayStep = "gamestep_7_first_play_lose_replay";
 const engine::Color kLevelUpYellow{1.f, 0.92156863f, 0.015686275f, 1.f};
 
@@ -93,7 +93,7 @@ void GameFinish::ShowScreen() {
 // game's clock running again if the last life paused it (the leaving buttons'
 // scene change waits in game time).
 void GameFinish::EnterResultsScene() {
-    if (adverts && nativeUIManager) adverts->ShowNormalNative(nativeUIManager);
+    if (nativeUIManager) ServiceFronts::Adverts().ShowNormalNative(nativeUIManager);
     if (engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera")) camera->SetActive(false);
     AudioControl::PauseAll();
     if (Utility::IsGamePaused()) Utility::ResumeGame(false);
@@ -257,15 +257,15 @@ void GameFinish::OkLevelUpBtn() {
 void GameFinish::CallBack_Next() {
     // Next is only on the screen after a win.
     if (!CanLeave() || !isFinish) return;
-    TrackFirstPlay("gamestep_9_first_play_win_next", kEndGameStep);
+    TrackFirstPlay("gamestep_9_first_play_win_next", UserTracking::kEndGameStep);
     Leave("gameplay_finish_btn", 1, IsCareer(), Utility::SelectScene());
 }
 
 void GameFinish::CallBack_Retry() {
     if (!CanLeave()) return;
     if (isFinish) {
-        TrackFirstPlay("gamestep_9_first_play_win_replay", kEndGameStep);
-    } else if (!UserTracking::IsTracking(kEndGameStep)) {
+        TrackFirstPlay("gamestep_9_first_play_win_replay", UserTracking::kEndGameStep);
+    } else if (!UserTracking::IsTracking(UserTracking::kEndGameStep)) {
         TrackFirstPlay(kLoseReplayStep, kLoseReplayStep);
     }
     Leave("gameplay_finish_btn", 1, false, Utility::SelectScene());
@@ -274,15 +274,15 @@ void GameFinish::CallBack_Retry() {
 void GameFinish::CallBack_BackToHome() {
     if (!CanLeave()) return;
     TrackFirstPlay(isFinish ? "gamestep_9_first_play_win_backtohome" : "gamestep_7_first_play_lose_back_to_home",
-                   kEndGameStep);
+                   UserTracking::kEndGameStep);
     Leave("gameplay_finish_btn", 1, IsCareer() && isFinish, kHomeScene);
 }
 
 // The rest runs only once the reward is earned, and only if no other button
 // has left the screen by then.
 void GameFinish::CallBack_X3Reward() {
-    if (!CanLeave() || !adverts) return;
-    adverts->ShowRewardVideo("x3_finish", [self = engine::Ref<GameFinish>(this)] {
+    if (!CanLeave()) return;
+    ServiceFronts::Adverts().ShowRewardVideo("x3_finish", [self = engine::Ref<GameFinish>(this)] {
         GameFinish* screen = self.get();
         if (!screen || screen->left_) return;
         screen->left_ = true;
@@ -318,7 +318,7 @@ void GameFinish::PayAndChoose(int multiplier, bool nextMission, std::string scen
 void GameFinish::CheckLevelUpAndLoadScene() {
     SetButtonsInteractive(false);
     if (nativeUIManager) nativeUIManager->SetActive(false);
-    if (adverts) adverts->FinishNormalNative();
+    ServiceFronts::Adverts().FinishNormalNative();
     if (animation) animation->Hide(1.f);
     if (sceneLoader) sceneLoader->LoadScene(selectedScene, kSceneLoadDelay);
 }
@@ -327,13 +327,12 @@ void GameFinish::CheckLevelUpAndLoadScene() {
 
 void GameFinish::TrackFirstPlay(const char* eventName, const char* step) {
     if (UserTracking::IsTracking(step)) return;
-    if (analytics) analytics->LogEvent(eventName);
+    ServiceFronts::Analytics().LogEvent(eventName);
     UserTracking::Tracking(step);
 }
 
 void GameFinish::RequestInterstitial(const char* placement, std::function<void()> onDone) {
-    if (adverts) adverts->ShowInterstitial(placement, std::move(onDone));
-    else if (onDone) onDone();
+    ServiceFronts::Adverts().ShowInterstitial(placement, std::move(onDone));
 }
 
 void GameFinish::SetButtonsInteractive(bool interactive) {

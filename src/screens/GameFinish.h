@@ -56,8 +56,6 @@ public:
     MissionManager* missionManager = nullptr;
     Animation* animation = nullptr;
     engine::GameObject* nativeUIManager = nullptr;   // the native advert slot
-    IAdverts* adverts = nullptr;
-    IAnalytics* analytics = nullptr;
     ISceneLoader* sceneLoader = nullptr;
 
     engine::ui::Text* titleText = nullptr;

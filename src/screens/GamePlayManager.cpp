@@ -144,6 +144,7 @@ void GamePlayManager::UpdateMotorInfo() {
         shownSpeed_ = -1;
         shownDistance_ = -1;
         if (unitSpeedTxt) unitSpeedTxt->SetText(mph ? "MPH" : "KMH");
+        if (unitDistanceTxt) unitDistanceTxt->SetText(mph ? "MI" : "KM");
     }
 
     const float kmh = motorMover->GetSpeedKmh();

@@ -56,6 +56,7 @@ public:
     engine::ui::Text* unitSpeedTxt = nullptr;
     engine::ui::Text* scoreTxt = nullptr;
     engine::ui::Text* distanceTxt = nullptr;
+    engine::ui::Text* unitDistanceTxt = nullptr;   // "KM" or "MI" beside the distance
     engine::ui::Text* cooldownTxt = nullptr;
     engine::ui::Text* comboValue = nullptr;
     engine::ui::Text* laneValue = nullptr;

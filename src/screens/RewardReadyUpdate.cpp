@@ -1,7 +1,7 @@
 #include "screens/RewardReadyUpdate.h"
 
 #include "engine/GameObject.h"
-#include "common/RideLinks.h"
+#include "common/ServiceFronts.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void RewardReadyUpdate::ToggleRewardAdNotReady(bool isEnable) {
     if (rewardNotReadyContent) rewardNotReadyContent->SetActive(isEnable);
 }
 
-bool RewardReadyUpdate::IsReady() const { return adverts && adverts->IsRewardedReady(); }
+bool RewardReadyUpdate::IsReady() const { return ServiceFronts::Adverts().IsRewardedReady(); }
 
 engine::Co RewardReadyUpdate::IEWaitRewardReady() {
     while (!IsReady()) co_await engine::WaitForSecondsRealtime{kPollSeconds};

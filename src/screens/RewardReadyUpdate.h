@@ -8,8 +8,6 @@ class GameObject;
 
 namespace game {
 
-class IAdverts;
-
 // An overlay that marks a rewarded-advert button as not ready: up while no
 // rewarded advert can be shown, polled every 0.1 s of real time (the continue
 // offer runs while the game is paused) until one can.
@@ -18,7 +16,6 @@ public:
     static constexpr float kPollSeconds = 0.1f;
 
     engine::GameObject* rewardNotReadyContent = nullptr;
-    IAdverts* adverts = nullptr;   // none: no advert is ever ready
 
     void ToggleRewardAdNotReady(bool isEnable);
 

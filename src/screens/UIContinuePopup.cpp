@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/LanguageHelper.h"
+#include "common/ServiceFronts.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -19,7 +20,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kEndGameStep = "10_end_game_step";
 }
 
 void UIContinuePopup::Show() {
@@ -68,8 +68,8 @@ void UIContinuePopup::CallBack_ContinueWithAd() {
     if (!isOpen_) return;
     TrackFirstPlayStep("gamestep_6_first_play_out_of_time_click_continue_ads");
     // With no advert ready the not-ready overlay covers this button: nothing happens.
-    if (!adverts || !adverts->IsRewardedReady()) return;
-    adverts->ShowRewardVideo("gameplay_continue", [self = engine::Ref<UIContinuePopup>(this)] {
+    if (!ServiceFronts::Adverts().IsRewardedReady()) return;
+    ServiceFronts::Adverts().ShowRewardVideo("gameplay_continue", [self = engine::Ref<UIContinuePopup>(this)] {
         // The reward may arrive after the offer ran out: then the ride has already ended.
         if (UIContinuePopup* popup = self.get(); popup && popup->isOpen_) popup->Continue();
     });
@@ -118,11 +118,11 @@ void UIContinuePopup::HidePopup() {
 }
 
 void UIContinuePopup::TrackFirstPlayStep(const char* eventName) {
-    if (!UserTracking::IsTracking(kEndGameStep) && analytics) analytics->LogEvent(eventName);
+    if (!UserTracking::IsTracking(UserTracking::kEndGameStep)) ServiceFronts::Analytics().LogEvent(eventName);
 }
 
 void UIContinuePopup::RequestInterstitial(const char* placement) {
-    if (adverts) adverts->ShowInterstitial(placement, {});
+    ServiceFronts::Adverts().ShowInterstitial(placement, {});
 }
 
 } // namespace game

@@ -31,8 +31,6 @@ public:
     std::vector<engine::ui::Text*> continueDiamondTxts;
     engine::ui::Image* coolDownFill = nullptr;
     float hideTime = 8.f;   // seconds the offer stays up
-    IAdverts* adverts = nullptr;
-    IAnalytics* analytics = nullptr;
 
     int continuePrice = 0;
     engine::CoroutineId cooldownCoroutine = 0;

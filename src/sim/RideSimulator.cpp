@@ -26,6 +26,7 @@
 #include "persistence/Globals.h"
 #include "sim/RideAutopilot.h"
 #include "sim/RideTracer.h"
+#include "scenes/LoadSceneManagerTemplate.h"
 #include "scenes/RideSceneBuilder.h"
 #include "screens/GameFinish.h"
 #include "screens/UIContinuePopup.h"
@@ -149,6 +150,8 @@ bool RideSimulator::Start(std::string& error) {
     started_ = true;
     SetUpRun();
 
+    // The results screen leaves through the game's transition, as in the app.
+    LoadSceneManagerTemplate::Register();
     RideSceneBuilder::RegisterScenes();
     const std::string scene = Utility::SelectScene();
     engine_->scenes().LoadNow(scene);
@@ -202,6 +205,9 @@ void RideSimulator::SetUpRun() {
     // As the app's start-up does before any menu: the stored settings and last
     // selections first, so the scenario's choices below win over them.
     Globals::InitializeSettings();
+    // Every simulated ride is the first of a fresh game, as `closecall sim` is:
+    // the traffic warms up again, or a second ride in one process would differ.
+    GameStateManager::trafficWarmedUp = false;
     GameStateManager::gameMode = options_.mode;
     GameStateManager::gameState = GameState::Running;
     GameStateManager::motorState = MotorState::Going;

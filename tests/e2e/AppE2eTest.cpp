@@ -49,7 +49,7 @@ TEST(App, BadScriptIsRefusedWithItsLine) {
     fs::path dir = WorkDir("badscript");
     WriteFile(dir / "bad.txt", "10 tap Right\n20 jump\n");
     RunResult r = RunApp("", "--headless --frames 5 --script " + (dir / "bad.txt").string());
-    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("line 2: unknown event 'jump'"), std::string::npos) << r.output;
 }
 

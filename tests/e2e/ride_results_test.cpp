@@ -2,54 +2,17 @@
 // offscreen ride a career mission to its results, leave them, and the store
 // on disk holds what the results screen paid.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
+#include "E2eStore.h"
 #include "E2eSupport.h"
 
 namespace {
 
 using namespace e2e;
-
-// A value of the game's preference store, read straight from its SQLite file.
-class Store {
-public:
-    explicit Store(const fs::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-        }
-    }
-    ~Store() { sqlite3_close(db_); }
-    Store(const Store&) = delete;
-    Store& operator=(const Store&) = delete;
-
-    bool open() const { return db_ != nullptr; }
-    std::optional<int> Int(const std::string& key) const {
-        std::optional<int> out;
-        Query(key, [&](sqlite3_stmt* s) { out = sqlite3_column_int(s, 0); });
-        return out;
-    }
-    nlohmann::json Record(const std::string& key) const {
-        std::string text;
-        Query(key, [&](sqlite3_stmt* s) { text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
-        return nlohmann::json::parse(text, nullptr, false);
-    }
-
-private:
-    template <class F> void Query(const std::string& key, F&& read) const {
-        sqlite3_stmt* s = nullptr;
-        if (!db_ || sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?", -1, &s, nullptr) != SQLITE_OK) return;
-        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) == SQLITE_ROW) read(s);
-        sqlite3_finalize(s);
-    }
-    sqlite3* db_ = nullptr;
-};
 
 TEST(ResultsE2e, TheSimulatorPaysIntoTheStoreWhatItsSummarySays) {
     const fs::path dir = WorkDir("sim_results");
@@ -138,6 +101,112 @@ TEST(ResultsE2e, ACareerRideEndsOnItsResultsAndRetryRidesTheMissionAgain) {
     EXPECT_EQ(profile["currentMissionId"], 0) << "a retry keeps the mission";
     EXPECT_EQ(profile["currentExp"], 5650);
     EXPECT_TRUE(profile["MissionDatas"]["0"]["isComplete"].get<bool>());
+}
+
+// What the top bar shows for an amount of cash: digits in groups of three.
+std::string Grouped(int value) {
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    return digits;
+}
+
+// A career ride as a player starts it: from the start-up into the garage,
+// PLAY, CAREER (mission 0, ridden by the autopilot), its results, the star
+// bonus's OK (mission 0 is won with time to spare), HOME, and the garage again.
+std::string CareerFromTheGarage(const fs::path& dir, const std::string& cashCheck) {
+    return "360 expect scene MainGarage\n"
+           "360 expect text TopBar/AddCashButton/Amount 0\n"
+           "370 press PlayButton\n"
+           "420 expect shown GameModeScreen\n"
+           "420 press ModeCareer\n"
+           "430 wait shown Results 6000\n"
+           "431 wait pressable LevelBonusPopup/Box/Ok 600\n"
+           "432 press LevelBonusPopup/Box/Ok\n"
+           "440 wait pressable Results/Home 600\n"
+           "441 expect text Results/Title RACE COMPLETE\n"
+           "441 screenshot " + (dir / "results.png").string() + "\n"
+           "442 press Results/Home\n"
+           "450 wait scene MainGarage 600\n"
+           "451 wait shown TopBar 300\n"
+           "480 screenshot " + (dir / "garage.png").string() + "\n" +
+           cashCheck +
+           "481 quit\n";
+}
+
+RunResult RunGame(const fs::path& dir, const std::string& script, const std::string& args) {
+    std::ofstream(dir / "script.txt") << script;
+    return RunApp("SDL_VIDEODRIVER=offscreen", args + " --size 640x360 --frames 12000 --fixed-dt 0.0166667 --seed 1"
+                                               " --script " + (dir / "script.txt").string() +
+                                               " --data-dir " + (dir / "data").string());
+}
+
+// The ride is the same each time: the first run finds what the results paid,
+// the second sees the garage's top bar show it after Home.
+TEST(ResultsE2e, ACareerRideStartedInTheGaragePaysItsCashIntoTheTopBar) {
+    const fs::path first = WorkDir("career_garage_first");
+    const RunResult r = RunGame(first, CareerFromTheGarage(first, ""), "--autopilot");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Picture results;
+    ASSERT_TRUE(results.Load(first / "results.png")) << r.output;
+    EXPECT_TRUE(ShowsResults(results));
+    int cash = 0;
+    {
+        Store store(first / "data" / "prefs.db");
+        ASSERT_TRUE(store.open());
+        cash = store.Int("Player_TotalCash").value_or(0);
+        EXPECT_GT(cash, 300) << "the ride's cash with the mission's";
+        const nlohmann::json profile = store.Record("UserProfileData");
+        ASSERT_TRUE(profile.is_object());
+        EXPECT_EQ(profile["currentMissionId"], 1) << "won, then home: on to the next mission";
+        EXPECT_TRUE(profile["MissionDatas"]["0"]["isComplete"].get<bool>());
+    }
+
+    const fs::path second = WorkDir("career_garage_second");
+    const RunResult again =
+        RunGame(second, CareerFromTheGarage(second, "480 expect text TopBar/AddCashButton/Amount " + Grouped(cash) + "\n"),
+                "--autopilot");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    Store store(second / "data" / "prefs.db");
+    ASSERT_TRUE(store.open());
+    EXPECT_EQ(store.Int("Player_TotalCash").value_or(-1), cash);
+}
+
+// Motor 0 has one life. The first crash offers a continue, which the diamond
+// won in a career ride pays for; the next crash finds no life left and goes
+// straight to the results, whose Retry rides again.
+TEST(ResultsE2e, ACrashWithNoLifeLeftGoesStraightToTheResultsAndRetryRidesAgain) {
+    const fs::path dir = WorkDir("crash_no_life");
+    const RunResult won = RunApp("", "sim --mode career --mission 0 --autopilot --data-dir " + (dir / "data").string());
+    ASSERT_EQ(won.exitCode, 0) << won.output;
+    const nlohmann::json summary = nlohmann::json::parse(won.output.substr(won.output.rfind('{')), nullptr, false);
+    ASSERT_TRUE(summary.is_object()) << won.output;
+    const int diamonds = summary["diamondsEarned"].get<int>();
+    ASSERT_GE(diamonds, 1) << "the star bonus pays for the continue";
+
+    const RunResult r = RunGame(dir,
+                                "200 key down Up\n"                     // full throttle into the traffic
+                                "201 wait pressable ContinuePopup/Box/ContinueWithDiamond 4000\n"
+                                "202 expect text ContinuePopup/Box/Title CRASHED!\n"
+                                "202 press ContinuePopup/Box/ContinueWithDiamond\n"
+                                "203 wait shown GamePlay 600\n"         // on again after the countdown
+                                "204 wait shown Results 6000\n"
+                                "205 expect hidden ContinuePopup\n"
+                                "205 expect text Results/Title RACE FAILED\n"
+                                "206 wait pressable Results/Retry 400\n"
+                                "207 press Results/Retry\n"
+                                "210 wait hidden Results 300\n"
+                                "211 wait shown GamePlay 900\n"
+                                "212 quit\n",
+                                "ride --mode endless --scene map1Day");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Store store(dir / "data" / "prefs.db");
+    ASSERT_TRUE(store.open());
+    // The two rides' experience may reach level 2, whose award is a diamond.
+    const nlohmann::json profile = store.Record("UserProfileData");
+    ASSERT_TRUE(profile.is_object());
+    const int level = profile["currentLevel"].get<int>();
+    const int award = level > 1 ? level / 3 + 1 : 0;
+    EXPECT_EQ(store.Int("Player_TotalGem").value_or(-1), diamonds - 1 + award) << "one continue, one diamond";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/Fakes.h"
 #include "screens/GamePlayManager.h"
 #include "screens/TimeCountDown.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
@@ -323,19 +324,17 @@ TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
     };
     for (const Case& c : cases) {
         BuildRide(GameMode::Career);
-        testsupport::RecordingServices analytics;
-        gm->links.analytics = &analytics;
+        testsupport::RecordingAnalytics analytics;
         game::MissionStats mission;
         mission.missionType = c.type;
         mission.totalDistanceInMeters = c.total;
         gm->currentMission = &mission;
         gm->distanceInMeters = c.ridden;
         gm->HandleFinish(false);
-        ASSERT_EQ(analytics.progressions.size(), 1u);
-        EXPECT_EQ(analytics.progressions[0], c.progression);
-        EXPECT_EQ(analytics.events.front(), "end_mode_career_Lose");
-        EXPECT_EQ(analytics.events.back(), "mission_end");
-        gm->links.analytics = nullptr;
+        ASSERT_EQ(analytics.Count("gamestep_7_first_play_lose"), 1);
+        EXPECT_EQ(analytics.Parameter("gamestep_7_first_play_lose", "progression"), std::to_string(c.progression));
+        EXPECT_EQ(analytics.Names().front(), "end_mode_career_Lose");
+        EXPECT_EQ(analytics.Names().back(), "mission_end");
     }
 }
 

@@ -186,9 +186,8 @@ TEST_F(ContinueOffer, TheNotReadyOverlayCoversTheAdvertButtonUntilOneIsReady) {
     for (auto* o : overlays)
         if (o->gameObject().activeInHierarchy()) overlay = o;
     ASSERT_NE(overlay, nullptr);
-    overlay->adverts = &services;
     overlay->gameObject().SetActive(false);
-    overlay->gameObject().SetActive(true);   // shown again, now with the recording adverts
+    overlay->gameObject().SetActive(true);   // shown again
     EXPECT_TRUE(overlay->rewardNotReadyContent->activeSelf());
     world.StepSeconds(0.3f);
     EXPECT_TRUE(overlay->rewardNotReadyContent->activeSelf());

@@ -23,7 +23,7 @@ struct RecordingSceneLoader : game::ISceneLoader {
 };
 
 // The real ride scene with its results screen, continue offer and mission
-// panel, talking to recording fakes of the advert, analytics and scene-load links.
+// panel, talking to the recording advert and analytics services and a recording scene-load link.
 class EndScreensFixture : public HudFixture {
 protected:
     void BuildRide(game::GameMode mode, int missionId = 0) {
@@ -43,8 +43,6 @@ protected:
         ASSERT_NE(results, nullptr);
         ASSERT_NE(offer, nullptr);
         ASSERT_NE(missions, nullptr);
-        results->adverts = offer->adverts = gm->links.adverts = &services;
-        results->analytics = offer->analytics = gm->links.analytics = &services;
         results->sceneLoader = &loader;
     }
 

@@ -11,9 +11,6 @@
 // the next mission are there together or not at all, certainly once the
 // press was reported and certainly not before the press frame ran.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <optional>
 #include <random>
@@ -30,6 +27,7 @@
 #include "persistence/Globals.h"
 #include "scenes/RideSceneBuilder.h"
 #include "screens/GameFinish.h"
+#include "support/KillHarness.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -37,16 +35,12 @@ namespace {
 using namespace game;
 
 constexpr int kPressFrame = 150;   // the buttons work from about frame 141
+constexpr int kOpened = 1;         // the screen opened; value: the ride's cash it will pay
+constexpr int kPressed = 2;
 
-struct Report {
-    enum Kind : int { Opened, Frame, Pressed } kind;
-    int frame;
-    int cash;   // Opened: the ride's cash the screen will pay
-};
-
-void Send(int fd, Report report) {
-    if (write(fd, &report, sizeof report) != sizeof report) _exit(3);
-}
+using testsupport::AwaitGoAhead;
+using testsupport::KillReport;
+using testsupport::SendReport;
 
 struct NoSceneChange : ISceneLoader {
     void LoadScene(const std::string&, float) override {}
@@ -71,17 +65,16 @@ struct NoSceneChange : ISceneLoader {
     gm->distanceInMeters = 1000.f;
     gm->isMissionCompleted = true;
     gm->HandleFinish(true);
-    Send(fd, {Report::Opened, 0, static_cast<int>(results->totalCashReward)});
+    SendReport(fd, {kOpened, 0, static_cast<int>(results->totalCashReward)});
     for (int frame = 1;; ++frame) {
         world.Step();
         if (frame == kPressFrame) {
             if (!results->AreButtonsInteractive()) _exit(4);
             results->CallBack_BackToHome();
-            Send(fd, {Report::Pressed, frame, 0});
+            SendReport(fd, {kPressed, frame, 0});
         }
-        Send(fd, {Report::Frame, frame, 0});
-        char go = 0;
-        if (read(goAhead, &go, 1) != 1) _exit(5);
+        SendReport(fd, {KillReport::kFrame, frame, 0});
+        AwaitGoAhead(goAhead);
     }
 }
 
@@ -97,34 +90,14 @@ struct ChildRun {
 // the next frame start first.
 ChildRun RunOnce(const std::filesystem::path& file, int killAfterFrames, bool inside) {
     ChildRun run;
-    int reports[2], goAhead[2];
-    if (pipe(reports) != 0 || pipe(goAhead) != 0) return run;
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(reports[0]);
-        close(goAhead[1]);
-        RunChild(file, reports[1], goAhead[0]);
-    }
-    close(reports[1]);
-    close(goAhead[0]);
-    Report report{};
-    while (read(reports[0], &report, sizeof report) == sizeof report) {
-        if (report.kind == Report::Opened) run.opened = true, run.cash = report.cash;
-        if (report.kind == Report::Pressed) run.pressed = true;
-        if (report.kind != Report::Frame) continue;
-        const bool last = report.frame == killAfterFrames;
-        if (!last || inside) {
-            const char go = 1;
-            if (write(goAhead[1], &go, 1) != 1) break;
-        }
-        if (last) kill(pid, SIGKILL);
-    }
-    close(reports[0]);
-    close(goAhead[1]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const testsupport::KilledRun killed = testsupport::RunKilled(
+        [&](int reports, int goAhead) { RunChild(file, reports, goAhead); }, killAfterFrames, inside,
+        [&](const KillReport& report) {
+            if (report.kind == kOpened) run.opened = true, run.cash = report.value;
+            if (report.kind == kPressed) run.pressed = true;
+        });
+    run.killed = killed.killed;
+    run.exitCode = killed.exitCode;
     return run;
 }
 

@@ -11,7 +11,6 @@
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
 #include "sim/RideSimulator.h"
-#include "support/GameState.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -39,9 +38,6 @@ void WriteUpgradedStore(const std::filesystem::path& dir, const std::string& mot
 }
 
 bool Wins(const CareerRide& ride) {
-    // Each ride as the first of a fresh start, as `closecall sim` rides it: the traffic warms
-    // up on a process's first ride only.
-    testsupport::ResetGameState();
     SimOptions options;
     options.mode = GameMode::Career;
     options.mission = ride.mission;

@@ -5,13 +5,17 @@
 #include <nlohmann/json.hpp>
 
 #include "common/PlayerStats.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Time.h"
 #include "motor/MotorMover.h"
 #include "persistence/TimeWrapper.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserInventory.h"
 #include "persistence/UserProfileData.h"
 #include "ride/GameManager.h"
+#include "screens/GameFinish.h"
+#include "screens/UIContinuePopup.h"
 #include "sim/RideSimulator.h"
 #include "support/ScratchDir.h"
 
@@ -280,6 +284,76 @@ TEST(RideSimulator, ContinueOffersAreAnsweredAsAsked) {
         EXPECT_FLOAT_EQ(s.timeLeft, 0.f);
         EXPECT_EQ(s.nextScene, "MainGarage");
         EXPECT_EQ(store.Read().diamonds, c.diamondsLeft + s.diamondsEarned);
+    }
+}
+
+// Every way a ride ends reaches the continue offer or the results screen, and
+// from the results the garage or another ride. Motor 0 has one life: a second
+// crash or time-out after a continue finds none left and goes straight to the
+// results. The throttle held down rides into the traffic; nothing pressed lets
+// the career's clock run out; the autopilot wins mission 0 with a star and
+// mission 1 without.
+TEST(RideSimulator, EveryWayARideEndsLeadsToTheOfferOrTheResultsAndOnToTheGarageOrARide) {
+    std::string error;
+    const auto throttle = RideSimulator::ParseInput(R"([{"t": 0, "key": "throttle", "down": true}])", error);
+    ASSERT_TRUE(throttle) << error;
+    struct Way {
+        const char* name;
+        GameMode mode;
+        int mission;
+        bool autopilot;
+        bool holdThrottle;
+        int diamonds;
+        game::SimContinueAnswer answer;
+        // What it leads to.
+        int offers, continues, crashes;
+        bool won, star;
+    };
+    using Answer = game::SimContinueAnswer;
+    const Way ways[] = {
+        {"crash, a life left", GameMode::Endless, 0, false, true, 0, Answer::No, 1, 0, 1, false, false},
+        {"crash, no life left", GameMode::Endless, 0, false, true, 5, Answer::Diamond, 1, 1, 2, false, false},
+        {"time out, a life left", GameMode::Career, 0, false, false, 0, Answer::No, 1, 0, 0, false, false},
+        {"time out, no life left", GameMode::Career, 0, false, false, 5, Answer::Diamond, 1, 1, 0, false, false},
+        {"win with a star", GameMode::Career, 0, true, false, 0, Answer::No, 0, 0, 0, true, true},
+        {"win without a star", GameMode::Career, 1, true, false, 0, Answer::No, 0, 0, 0, true, false},
+    };
+    for (const Way& way : ways) {
+        for (game::SimFinishButton button : {game::SimFinishButton::Home, game::SimFinishButton::Next}) {
+            const bool home = button == game::SimFinishButton::Home;
+            SCOPED_TRACE(std::string(way.name) + (home ? ", then home" : ", then next"));
+            StoreDir store("ways", way.diamonds);
+            SimOptions o;
+            o.mode = way.mode;
+            o.mission = way.mission;
+            o.autopilot = way.autopilot;
+            if (way.holdThrottle) o.input = *throttle;
+            o.seconds = 400.f;
+            o.dataDir = store.path();
+            o.continueAnswer = way.answer;
+            o.finish = button;
+            RideSimulator sim(o);
+            ASSERT_TRUE(sim.Start(error)) << error;
+            while (sim.StepFrame()) {
+            }
+            const auto* offer = engine::FindObjectOfType<game::UIContinuePopup>(true);
+            const auto* results = engine::FindObjectOfType<game::GameFinish>(true);
+            ASSERT_NE(offer, nullptr);
+            ASSERT_NE(results, nullptr);
+            EXPECT_EQ(offer->timesShown(), way.offers);
+            EXPECT_FALSE(offer->IsOpen());
+            EXPECT_TRUE(results->isShown());
+            EXPECT_TRUE(results->hasLeft()) << "a button of the results was pressed";
+            EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f) << "the results run at the normal pace";
+            const SimSummary s = sim.Finish();
+            EXPECT_TRUE(s.finished);
+            EXPECT_EQ(s.isFinish, way.won);
+            EXPECT_EQ(s.star, way.star);
+            EXPECT_EQ(s.continuesUsed, way.continues);
+            EXPECT_EQ(s.crashes, way.crashes);
+            if (home) EXPECT_EQ(s.nextScene, "MainGarage");
+            else EXPECT_TRUE(s.nextScene == "map1Day" || s.nextScene == "map2Day") << s.nextScene;
+        }
     }
 }
 

@@ -35,45 +35,14 @@ struct FakeVehicle : game::ITrafficVehicle {
 };
 
 struct FakeHands : game::IRiderHands {
-    int clutches = 0, brakes = 0;
+    int clutches = 0, brakes = 0, throttleCalls = 0;
     float throttle = -1.f;
     void PlayClutch() override { ++clutches; }
-    void SetThrottle(float amount) override { throttle = amount; }
+    void SetThrottle(float amount) override {
+        throttle = amount;
+        ++throttleCalls;
+    }
     void PlayBrake() override { ++brakes; }
-};
-
-// The advert and analytics fronts: the placements asked for, the event names
-// in order, and the value of every "progression" parameter. Interstitials
-// continue at once; rewarded adverts are ready only when a test says so, and
-// pay when it has the player watch them (Reward).
-struct RecordingServices : game::IAdverts, game::IAnalytics {
-    std::vector<std::string> placements, events;
-    std::vector<int> progressions;
-    bool rewardedReady = false;
-    std::vector<std::function<void()>> pendingRewards;
-    void ShowInterstitial(std::string_view placement, std::function<void()> onDone) override {
-        placements.emplace_back(placement);
-        if (onDone) onDone();
-    }
-    void ShowRewardVideo(std::string_view placement, std::function<void()> onRewarded) override {
-        placements.emplace_back(placement);
-        if (rewardedReady) pendingRewards.push_back(std::move(onRewarded));
-    }
-    bool IsRewardedReady() const override { return rewardedReady; }
-    void ShowNormalNative(engine::GameObject*) override { placements.emplace_back("native"); }
-    void FinishNormalNative() override { placements.emplace_back("native_end"); }
-    // The player watches every advert asked for so far to its end.
-    void Reward() {
-        auto rewards = std::move(pendingRewards);
-        pendingRewards.clear();
-        for (auto& r : rewards) r();
-    }
-    void LogEvent(std::string_view name) override { events.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view, std::string_view) override { events.emplace_back(name); }
-    void LogEvent(std::string_view name, std::string_view param, int value) override {
-        events.emplace_back(name);
-        if (param == "progression") progressions.push_back(value);
-    }
 };
 
 // What pausing, resuming and leaving a ride ask of the audio manager.

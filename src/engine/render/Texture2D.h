@@ -20,6 +20,9 @@ public:
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+    // Smaller copies for surfaces seen from afar; a picture always seen at about
+    // its own size (a dial at arm's length) is cheaper drawn without them.
+    bool mipMaps = true;
 
     int width() const { return width_; }
     int height() const { return height_; }

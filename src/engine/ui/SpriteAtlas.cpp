@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <mutex>
@@ -71,6 +72,29 @@ bool Lock(Vector2 p) {
     return (body && !hole) || shackle || legs;
 }
 
+// A chequered flag on its pole: white squares and faint ones, waving a little.
+Color Flag(Vector2 p) {
+    if (std::fabs(p.x + 0.78f) <= 0.08f && p.y >= -0.95f && p.y <= 0.92f) return Color::White();
+    const float wave = 0.06f * std::sin((p.x + 0.7f) * 3.2f);
+    const float y = p.y - wave;
+    if (p.x < -0.66f || p.x > 0.92f || y < -0.05f || y > 0.88f) return {0, 0, 0, 0};
+    const int column = static_cast<int>((p.x + 0.66f) / 0.395f), row = static_cast<int>((y + 0.05f) / 0.31f);
+    return (column + row) % 2 == 0 ? Color::White() : Color(1, 1, 1, 0.35f);
+}
+
+// A cup on a stem and a plinth, with a handle each side.
+bool Trophy(Vector2 p) {
+    const float depth = (0.85f - p.y) / 0.95f;
+    const float rim = 0.6f * std::sqrt(std::max(0.f, 1.f - depth * depth));
+    const bool bowl = p.y >= -0.1f && p.y <= 0.85f && std::fabs(p.x) <= rim;
+    const float handle = glm::length(Vector2(std::fabs(p.x) - 0.55f, p.y - 0.5f));
+    const bool handles = std::fabs(p.x) > 0.5f && handle >= 0.16f && handle <= 0.28f;
+    const bool stem = std::fabs(p.x) <= 0.1f && p.y >= -0.6f && p.y <= 0.f;
+    const bool plinth = (std::fabs(p.x) <= 0.5f && p.y >= -0.92f && p.y <= -0.66f) ||
+                        (std::fabs(p.x) <= 0.3f && p.y > -0.66f && p.y <= -0.56f);
+    return bowl || handles || stem || plinth;
+}
+
 Color Cash(Vector2 p) {
     if (!RoundedBox(p, {0.98f, 0.62f}, 0.12f)) return {0, 0, 0, 0};
     if (!RoundedBox(p, {0.86f, 0.5f}, 0.08f)) return Color::FromBytes(40, 140, 60);
@@ -83,6 +107,132 @@ Color Diamond(Vector2 p) {
     if (!InPolygon(p, outline, 5)) return {0, 0, 0, 0};
     if (p.y > 0.35f) return Color::FromBytes(170, 240, 255);
     return std::fabs(p.x) < 0.45f - p.y * 0.3f ? Color::FromBytes(90, 210, 255) : Color::FromBytes(40, 160, 235);
+}
+
+
+// A motorbike seen from its left: two wheels, the frame between them, rider-less.
+bool Motorbike(Vector2 p) {
+    auto wheel = [&](Vector2 c) { float r = glm::length(p - c); return r <= 0.34f && r >= 0.2f; };
+    auto hub = [&](Vector2 c) { return glm::length(p - c) <= 0.07f; };
+    const Vector2 rear{-0.6f, -0.42f}, front{0.62f, -0.42f};
+    Vector2 body[6] = {{-0.5f, -0.05f}, {-0.15f, -0.32f}, {0.3f, -0.3f}, {0.42f, 0.1f}, {0.05f, 0.2f}, {-0.55f, 0.12f}};
+    const bool frame = InPolygon(p, body, 6) || SegmentDistance(p, rear, {-0.15f, -0.25f}) <= 0.07f;
+    const bool fork = SegmentDistance(p, front, {0.4f, 0.22f}) <= 0.06f;
+    const bool bar = SegmentDistance(p, {0.4f, 0.22f}, {0.28f, 0.42f}) <= 0.06f;
+    const bool seat = SegmentDistance(p, {-0.62f, 0.16f}, {-0.12f, 0.2f}) <= 0.07f;
+    const bool screen = SegmentDistance(p, {0.42f, 0.12f}, {0.58f, 0.3f}) <= 0.05f;
+    return wheel(rear) || wheel(front) || hub(rear) || hub(front) || frame || fork || bar || seat || screen;
+}
+
+// A road running into the distance, its dashed centre line cut out of it.
+bool Highway(Vector2 p) {
+    if (p.y < -0.95f || p.y > 0.9f) return false;
+    const float t = (p.y + 0.95f) / 1.85f;   // 0 at the bottom, 1 at the horizon
+    const float half = 0.95f - 0.8f * t;
+    const bool dash = std::fabs(p.x) < 0.07f * (1.f - t) + 0.02f && std::fmod(t * 5.f, 1.f) < 0.55f;
+    return std::fabs(p.x) <= half && !dash;
+}
+
+bool Desert(Vector2 p) {
+    const bool sun = glm::length(p - Vector2(0.45f, 0.5f)) <= 0.3f;
+    const bool dune = p.y <= -0.45f + 0.18f * std::cos((p.x + 0.3f) * 2.6f) && p.y >= -0.95f;
+    const bool stem = std::fabs(p.x + 0.35f) <= 0.1f && p.y >= -0.5f && p.y <= 0.55f;
+    const bool leftArm = (std::fabs(p.x + 0.62f) <= 0.08f && p.y >= -0.05f && p.y <= 0.3f) ||
+                         (p.x >= -0.7f && p.x <= -0.35f && std::fabs(p.y + 0.05f) <= 0.08f);
+    const bool rightArm = (std::fabs(p.x + 0.1f) <= 0.08f && p.y >= 0.05f && p.y <= 0.4f) ||
+                          (p.x >= -0.35f && p.x <= -0.02f && std::fabs(p.y - 0.08f) <= 0.08f);
+    return sun || dune || stem || leftArm || rightArm;
+}
+
+// A skyline of towers with lit windows cut out of them.
+bool City(Vector2 p) {
+    struct Tower { float x0, x1, top; };
+    static constexpr Tower towers[] = {{-0.95f, -0.5f, 0.2f}, {-0.45f, 0.f, 0.85f}, {0.05f, 0.45f, 0.45f},
+                                       {0.5f, 0.95f, 0.65f}};
+    if (p.y < -0.95f) return false;
+    for (const Tower& t : towers) {
+        if (p.x < t.x0 || p.x > t.x1 || p.y > t.top) continue;
+        const float wx = std::fmod(p.x - t.x0 + 10.f, 0.15f), wy = std::fmod(t.top - p.y + 10.f, 0.2f);
+        const bool window = wx > 0.06f && wx < 0.12f && wy > 0.07f && wy < 0.15f && p.y > -0.75f &&
+                            p.x > t.x0 + 0.04f && p.x < t.x1 - 0.04f;
+        return !window;
+    }
+    return false;
+}
+
+bool Snowflake(Vector2 p) {
+    if (glm::length(p) > 0.97f) return false;
+    for (int k = 0; k < 3; ++k) {
+        const float a = (90.f + 60.f * float(k)) * Mathf::Deg2Rad;
+        const Vector2 d(std::cos(a), std::sin(a));
+        if (SegmentDistance(p, -d * 0.9f, d * 0.9f) <= 0.08f) return true;
+        for (float s : {-1.f, 1.f}) {
+            const Vector2 at = d * (0.55f * s);
+            for (float side : {-1.f, 1.f}) {
+                const float b = a + (s > 0.f ? 1.f : -1.f) * side * 40.f * Mathf::Deg2Rad;
+                const Vector2 branch = Vector2(std::cos(b), std::sin(b)) * (0.3f * s);
+                if (SegmentDistance(p, at, at + branch) <= 0.07f) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Two lanes; one-way: both arrows point ahead, two-way: the right one comes back.
+bool Lanes(Vector2 p, bool twoWay) {
+    auto arrow = [&](float cx, bool up) {
+        const Vector2 q{(p.x - cx) / 0.45f, up ? p.y : -p.y};
+        return ArrowRight({q.y, q.x});
+    };
+    const bool divider = std::fabs(p.x) <= 0.04f && std::fmod(p.y + 10.f, 0.4f) < 0.22f;
+    return arrow(-0.48f, true) || arrow(0.48f, !twoWay) || divider;
+}
+
+
+// Scenery of the career maps, in their own colours.
+Color Tree(Vector2 p) {
+    if (std::fabs(p.x) <= 0.1f && p.y >= -0.95f && p.y <= -0.3f) return Color::FromBytes(110, 75, 45);
+    const float r = glm::length(p - Vector2(0.f, 0.2f));
+    if (r > 0.72f) return {0, 0, 0, 0};
+    return glm::length(p - Vector2(-0.2f, 0.4f)) < 0.38f ? Color::FromBytes(96, 170, 80) : Color::FromBytes(56, 130, 60);
+}
+
+Color Pine(Vector2 p) {
+    if (std::fabs(p.x) <= 0.09f && p.y >= -0.95f && p.y <= -0.55f) return Color::FromBytes(100, 70, 45);
+    for (int tier = 0; tier < 3; ++tier) {
+        const float base = -0.6f + 0.45f * float(tier), top = base + 0.75f, half = 0.8f - 0.18f * float(tier);
+        if (p.y >= base && p.y <= top && std::fabs(p.x) <= half * (top - p.y) / (top - base))
+            return p.x < 0.f ? Color::FromBytes(40, 105, 70) : Color::FromBytes(28, 85, 58);
+    }
+    return {0, 0, 0, 0};
+}
+
+Color Cactus(Vector2 p) {
+    const bool stem = RoundedBox(p - Vector2(0.f, -0.05f), {0.17f, 0.88f}, 0.16f);
+    const bool left = RoundedBox(p - Vector2(-0.42f, 0.15f), {0.13f, 0.32f}, 0.12f) ||
+                      RoundedBox(p - Vector2(-0.25f, -0.12f), {0.26f, 0.1f}, 0.08f);
+    const bool right = RoundedBox(p - Vector2(0.4f, 0.3f), {0.13f, 0.3f}, 0.12f) ||
+                       RoundedBox(p - Vector2(0.24f, 0.05f), {0.24f, 0.1f}, 0.08f);
+    if (!stem && !left && !right) return {0, 0, 0, 0};
+    return p.x < -0.05f && stem ? Color::FromBytes(110, 175, 85) : Color::FromBytes(70, 145, 70);
+}
+
+Color Mountain(Vector2 p) {
+    if (p.y < -0.9f || std::fabs(p.x) > (0.85f - p.y) * 0.55f) return {0, 0, 0, 0};
+    if (p.y > 0.35f + 0.08f * std::sin(p.x * 14.f)) return Color::FromBytes(245, 248, 252);
+    return p.x < 0.f ? Color::FromBytes(130, 138, 150) : Color::FromBytes(100, 108, 122);
+}
+
+Color House(Vector2 p) {
+    if (p.y <= 0.2f && p.y >= -0.8f && std::fabs(p.x) <= 0.62f) {
+        const bool door = std::fabs(p.x + 0.2f) <= 0.13f && p.y <= -0.35f;
+        const bool window = std::fabs(p.x - 0.28f) <= 0.14f && std::fabs(p.y + 0.25f) <= 0.14f;
+        if (door) return Color::FromBytes(120, 80, 50);
+        if (window) return Color::FromBytes(150, 200, 235);
+        return Color::FromBytes(236, 224, 196);
+    }
+    if (p.y > 0.2f && p.y <= 0.85f && std::fabs(p.x) <= 0.8f * (0.85f - p.y) / 0.65f) return Color::FromBytes(200, 70, 55);
+    return {0, 0, 0, 0};
 }
 
 struct Entry {
@@ -116,6 +266,30 @@ std::vector<Entry> Shapes() {
         {"lock", [](Vector2 p) { return Solid(Lock(p)); }},
         {"cash", Cash},
         {"diamond", Diamond},
+        {"flag", Flag},
+        {"trophy", [](Vector2 p) { return Solid(Trophy(p)); }},
+        // The edge of a "rounded" pad, so a pad reads on any ground.
+        {"rounded_outline", [](Vector2 p) {
+             return Solid(RoundedBox(p, {0.98f, 0.98f}, 0.35f) && !RoundedBox(p, {0.88f, 0.88f}, 0.27f));
+         }},
+        {"motorbike", [](Vector2 p) { return Solid(Motorbike(p)); }},
+        // A dashed ring: its turning shows, where a plain ring would look still.
+        {"halo", [](Vector2 p) {
+             const float r = glm::length(p);
+             const float a = std::atan2(p.y, p.x) * Mathf::Rad2Deg + 360.f;
+             return Solid(r <= 0.98f && r >= 0.8f && std::fmod(a, 45.f) < 28.f);
+         }},
+        {"highway", [](Vector2 p) { return Solid(Highway(p)); }},
+        {"desert", [](Vector2 p) { return Solid(Desert(p)); }},
+        {"city", [](Vector2 p) { return Solid(City(p)); }},
+        {"winter", [](Vector2 p) { return Solid(Snowflake(p)); }},
+        {"oneway", [](Vector2 p) { return Solid(Lanes(p, false)); }},
+        {"twoway", [](Vector2 p) { return Solid(Lanes(p, true)); }},
+        {"tree", Tree},
+        {"pine", Pine},
+        {"cactus", Cactus},
+        {"mountain", Mountain},
+        {"house", House},
     };
 }
 

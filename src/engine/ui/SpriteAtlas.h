@@ -22,8 +22,12 @@ struct Sprite {
 // drawn, not when first named) so that no image files ship: white shapes (tinted by the Image
 // colour) such as "circle", "ring", "rounded", "triangle", "arrow_right",
 // "arrow_left", "arrow_up", "arrow_down", "star", "check", "cross", "pause",
-// "play", "gear", "lock", "white" (a plain square), and the coloured currency
-// icons "cash" and "diamond". Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
+// "play", "gear", "lock", "flag" (chequered), "trophy", "white" (a plain square),
+// "rounded_outline" (the rim of "rounded"), "motorbike", "halo" (a dashed ring),
+// the places "highway", "desert", "city", "winter", the traffic directions
+// "oneway" and "twoway", the coloured currency icons "cash" and "diamond", and
+// the coloured scenery "tree", "pine", "cactus", "mountain", "house".
+// Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
 class SpriteAtlas {
 public:
     // The shared atlas; built on first use and never changed afterwards.

@@ -60,6 +60,9 @@ struct Frustum {
     }
 };
 
+// Surfaces whose far side is this close to the eye are drawn strictly front to back.
+constexpr float kArmsLength = 4.f;
+
 float MaxScale(const Matrix4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
 }
@@ -72,7 +75,8 @@ struct Renderer::DrawItem {
     const engine::Material* material;
     Matrix4 model;
     int layer;
-    float viewDepth = 0.f;
+    float viewDepth = 0.f;   // of the bounds' centre: back to front for blending
+    float farDepth = 0.f;    // of the bounds' far side: front to back for the opaque
 };
 
 struct Renderer::Scene {
@@ -216,12 +220,22 @@ void Renderer::RenderCamera(engine::Camera& camera, const Scene& scene, int widt
         }
         DrawItem copy = item;
         copy.viewDepth = -(view.view * Vector4(centre, 1.f)).z;
+        // A road piece reaches far ahead even when its middle is behind the eye:
+        // ranked by its far side, it comes after the cockpit and the traffic it lies under.
+        copy.farDepth = std::max(copy.viewDepth, 0.f) + radius;
         (item.material->effectiveRenderQueue() >= 2500 ? transparent : opaque).push_back(std::move(copy));
     }
-    // Opaque surfaces grouped by program, to switch as rarely as possible.
+    // Opaque surfaces nearest first, so that what is hidden behind them fails the
+    // depth test before it is shaded: the few at arm's length (the cockpit, the
+    // hands) strictly so, the rest grouped by program to switch as rarely as possible.
     std::stable_sort(opaque.begin(), opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
         int qa = a.material->effectiveRenderQueue(), qb = b.material->effectiveRenderQueue();
-        return qa != qb ? qa < qb : VariantOf(*a.material, view) < VariantOf(*b.material, view);
+        if (qa != qb) return qa < qb;
+        const bool nearA = a.farDepth < kArmsLength, nearB = b.farDepth < kArmsLength;
+        if (nearA != nearB) return nearA;
+        if (nearA) return a.farDepth < b.farDepth;
+        int va = VariantOf(*a.material, view), vb = VariantOf(*b.material, view);
+        return va != vb ? va < vb : a.farDepth < b.farDepth;
     });
     std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         int qa = a.material->effectiveRenderQueue(), qb = b.material->effectiveRenderQueue();

@@ -1,13 +1,12 @@
 #pragma once
-#include "engine/Component.h"
-#include "common/RideLinks.h"
+#include "common/IAdvertFront.h"
 
 namespace game {
 
-// The ride's advert link while the game has no advert service: it answers as
-// a service with no fill would. Interstitials show nothing and continue at
-// once, rewarded adverts are never ready and never reward, natives show nothing.
-class NoFillAdverts : public engine::Component, public IAdverts {
+// The advert front while no advert service is in the build: it answers as a
+// service with no fill would. Interstitials show nothing and continue at once,
+// rewarded adverts are never ready and never reward, natives show nothing.
+class NoFillAdvertFront : public IAdvertFront {
 public:
     void ShowInterstitial(std::string_view placement, std::function<void()> onDone) override;
     void ShowRewardVideo(std::string_view placement, std::function<void()> onRewarded) override;
