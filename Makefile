@@ -31,8 +31,9 @@ sanitize: bootstrap
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # The unit tests that run threads (the advert service and the cores' main-thread
-# queue) once more under ThreadSanitizer; any race reported fails the run.
-TSAN_TESTS ?= ads
+# queue, sounds made by a worker) once more under ThreadSanitizer; any race
+# reported fails the run.
+TSAN_TESTS ?= ads engine_audio
 empty :=
 space := $(empty) $(empty)
 tsan: bootstrap

@@ -17,6 +17,9 @@ struct NetConfigsSO {
     std::string appOpenIdAdmobAndroid;
     bool breakAdsIgnoreTimeScale = true;  // the break countdown runs on real time
     bool isUseCollapByDefault = true;     // the direct banner asks to be collapsible
+    // Where the remote configuration is fetched from (http:// or https://) when the
+    // command line names no address; empty: no fetch, the stored or built-in texts.
+    std::string remoteConfigUrl;
     // Built-in texts of "dataNetwork", "ads_config" and "custom_config", for a first
     // start without a fetched or stored configuration.
     std::string dataNetworkAndroid;
@@ -33,7 +36,8 @@ struct NetConfigsSO {
             Field("waitAppOpenTimer", &NetConfigsSO::waitAppOpenTimer),
             Field("appOpenIdAdmobAndroid", &NetConfigsSO::appOpenIdAdmobAndroid),
             Field("breakAdsIgnoreTimeScale", &NetConfigsSO::breakAdsIgnoreTimeScale),
-            Field("isUseCollapByDefault", &NetConfigsSO::isUseCollapByDefault));
+            Field("isUseCollapByDefault", &NetConfigsSO::isUseCollapByDefault),
+            Field("remoteConfigUrl", &NetConfigsSO::remoteConfigUrl));
     }
 
     // The asset, read once from "Configs SO"; the defaults above when it is missing or

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "ads/local/LocalAdverts.h"
 #include "app/DesktopServices.h"
 #include "app/Screenshot.h"
 #include "app/UiProbe.h"
@@ -17,11 +18,16 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/ui/DrawList.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipBank.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/al/AudioBackend.h"
 #include "platform/gl/Renderer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "menus/QualityLevels.h"
+#include "scenes/AudioManagerTemplate.h"
+#include "scenes/AdvertScreensBuilder.h"
 #include "scenes/DemoScene.h"
 #include "engine/GameObject.h"
 #include "persistence/TimeWrapper.h"
@@ -36,13 +42,26 @@ using engine::Debug::Format;
 
 namespace {
 constexpr int kPlatformFrameRate = 60;  // what "-1, leave it to the platform" means here
+
+double MillisecondsSince(uint64_t ticks) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - ticks) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
+} // namespace
 
 AppShell::AppShell(AppOptions options) : options_(std::move(options)) {}
 
 AppShell::~AppShell() { Shutdown(); }
 
 int AppShell::Run() {
+    if (!options_.stats.empty()) {
+        std::string error;
+        stats_ = FrameStatsFile::Open(options_.stats, error);
+        if (!stats_) {
+            engine::Debug::LogError(Format("closecall: --stats: ", error));
+            return kStatsUnwritable;
+        }
+    }
     if (const int failed = Start(); failed != 0) {
         Shutdown();
         return failed;
@@ -54,24 +73,34 @@ int AppShell::Run() {
         if (script_) screenshots = script_->Push(frame_, window_ ? window_->id() : 0, probe_.get());
         PollEvents();
         float dt = FrameDelta();
+        FrameTimes times;
         if (!quitting_) {
             if (input_) input_->BeginFrame(dt);
             // The autopilot presses keys before the frame, as a player's events arrive.
             if (autopilot_)
                 if (game::GameManager* gm = game::GameManager::Instance()) autopilot_->Drive(*gm, frame_);
-            engine_->Step(dt);
+            // A full-screen advert covers the game, which stands still behind it.
+            if (adverts_) adverts_->BeginFrame(dt);
+            engine_->Step(adverts_ ? adverts_->GameDelta(dt) : dt);
             // AUDIO: the sound backend mirrors the engine's sources once per frame.
             if (audio_) audio_->Update();
             services_->Update(engine::Application::isPaused());
         }
+        times.updateMs = MillisecondsSince(frameStart);
         bool last = quitting_ || engine::Application::quitRequested() ||
                     (options_.frames > 0 && frame_ + 1 >= options_.frames);
-        Draw(screenshots, last);
+        Draw(screenshots, last, times);
+        RecordFrame(times);
         if (last) break;
         Pace(frameStart);
     }
     if (!windowClosed_) engine::Application::NotifyQuit();
     engine::Debug::Log(Format("closecall: ", frame_ + 1, " frames, ", engine::Time::frameCount(), " engine frames"));
+    if (stats_) {
+        const FrameTimeSummary s = stats_->Finish();
+        engine::Debug::Log(Format("closecall: frame times mean ", s.meanMs, " ms, p99 ", s.p99Ms, " ms, max ", s.maxMs,
+                                  " ms; ", s.over16_7Ms, " frames over 16.7 ms (stats in ", options_.stats, ")"));
+    }
     if (options_.afterLastFrame) options_.afterLastFrame();
     Shutdown();
     if (script_ && script_->failures() > 0) {
@@ -105,11 +134,12 @@ int AppShell::Start() {
         engine::Debug::Log(Format("closecall: ", window_->glDescription()));
         renderer_ = std::make_unique<platform::gl::Renderer>();
         if (!renderer_->Init()) return 1;
+        game::QualityLevels::DescribeFromPresets();
         ui_ = std::make_unique<engine::ui::DrawList>();
         uiSystem_ = std::make_unique<engine::ui::UiSystem>();
     }
     // Fixed-step runs with no one watching go as fast as they can.
-    pace_ = !(options_.fixedDt && (options_.headless || (window_ && window_->offscreen())));
+    pace_ = !options_.unpaced && !(options_.fixedDt && (options_.headless || (window_ && window_->offscreen())));
 
     engine::EngineConfig config;
     if (options_.seed) config.seed = *options_.seed;
@@ -128,10 +158,15 @@ int AppShell::Start() {
     }
     // AUDIO: created once the engine exists; headless runs get the silent backend.
     audio_ = platform::AudioBackend::Create(options_.headless);
+    // A headless run builds nothing to be seen or heard; a window has its sounds made
+    // by a worker meanwhile, so no frame waits for them.
+    engine::Application::SetBatchMode(options_.headless);
+    if (!options_.headless) StartMakingSounds();
     OpenPlayerStore();
     // Crash reports, analytics, remote configuration, attribution and reminders.
-    services_ = std::make_unique<DesktopServices>(ServicesConfig::FromEnvironment());
+    services_ = std::make_unique<DesktopServices>(options_.services);
     services_->Start();
+    StartAdverts();
     RegisterScenes();
     std::string scene = options_.beforeFirstScene ? options_.beforeFirstScene() : std::string();
     if (scene.empty()) scene = StartSceneName();
@@ -139,6 +174,21 @@ int AppShell::Start() {
     engine_->scenes().LoadNow(scene);
     if (options_.autopilot) autopilot_ = std::make_unique<game::RideAutopilot>();
     return 0;
+}
+
+// The local advert service and the game's advert front on it; the window draws the
+// adverts, a run with no window plays them by themselves. The demo scene is the
+// engine's, not the game's: it has none.
+void AppShell::StartAdverts() {
+    if (options_.demo) return;
+    game::LocalAdverts::Settings settings;
+    settings.file = options_.ads;
+    settings.seed = options_.seed ? *options_.seed : engine::EngineConfig{}.seed;
+    settings.coldStartAdvert = !options_.beforeFirstScene && options_.scene.empty();
+    adverts_ = std::make_unique<game::LocalAdverts>(std::move(settings));
+    adverts_->Build();
+    if (window_) game::AdvertScreensBuilder::Build(*adverts_);
+    adverts_->StartAdverts();
 }
 
 void AppShell::RegisterScenes() {
@@ -211,19 +261,29 @@ void AppShell::HandleWindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
-void AppShell::Draw(const std::vector<std::string>& screenshots, bool last) {
+void AppShell::Draw(const std::vector<std::string>& screenshots, bool last, FrameTimes& times) {
     if (!window_ || !renderer_) return;
+    const uint64_t drawStart = SDL_GetPerformanceCounter();
     int w = window_->pixelWidth(), h = window_->pixelHeight();
     platform::gl::UiAtlases atlases;
     BuildUiFrame(*uiSystem_, *ui_, atlases, w, h);
     renderer_->Render(w, h, ui_.get(), &atlases);
-    std::vector<std::string> shots = screenshots;
-    if (last && !options_.screenshot.empty()) shots.push_back(options_.screenshot);
-    if (!shots.empty()) {
+    const uint64_t presentStart = SDL_GetPerformanceCounter();
+    times.renderMs = MillisecondsSince(drawStart);
+    if (!screenshots.empty() || (last && !options_.screenshot.empty())) {
+        std::vector<std::string> shots = screenshots;
+        if (last && !options_.screenshot.empty()) shots.push_back(options_.screenshot);
         auto pixels = renderer_->ReadPixels(w, h);
         for (const auto& path : shots) WritePng(path, w, h, pixels);
     }
     window_->Swap();
+    times.presentMs = MillisecondsSince(presentStart);
+}
+
+void AppShell::RecordFrame(const FrameTimes& times) {
+    if (!stats_) return;
+    const auto& drawn = renderer_ ? renderer_->stats() : platform::gl::Renderer::FrameStats{};
+    stats_->Add(frame_, times, drawn.drawCalls, drawn.triangles);
 }
 
 float AppShell::FrameDelta() {
@@ -249,9 +309,19 @@ void AppShell::Pace(uint64_t frameStartTicks) {
     }
 }
 
+void AppShell::StartMakingSounds() {
+    game::AudioManagerTemplate::RegisterAll();
+    soundMaker_ = std::thread([clips = engine::ClipBank::Shared().DeferAll()] {
+        for (const auto& clip : clips) clip->Prepare();
+    });
+}
+
 void AppShell::Shutdown() {
+    if (soundMaker_.joinable()) soundMaker_.join();
     // Scene objects go first: their OnDestroy may still talk to sound or drawing.
+    if (adverts_) adverts_->Stop();   // no advert notice reaches objects on their way out
     engine_.reset();
+    adverts_.reset();    // after the advert front, which lets go of the service as it goes
     services_.reset();   // after the scene objects, which may still log events
     audio_.reset();
     uiSystem_.reset();

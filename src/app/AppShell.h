@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/EventScript.h"
+#include "app/FrameStats.h"
 
 namespace engine {
 class Engine;
@@ -17,8 +19,9 @@ class UiSystem;
 } // namespace engine
 
 namespace game {
+class LocalAdverts;
 class RideAutopilot;
-}
+} // namespace game
 
 namespace platform {
 class AudioBackend;
@@ -44,11 +47,12 @@ public:
     explicit AppShell(AppOptions options);
     ~AppShell();
 
-    // The process exit code: 0, 1 when the app cannot start, kBadScript, kScriptFailed.
+    // The process exit code: 0, 1 when the app cannot start, kBadScript, kScriptFailed, kStatsUnwritable.
     int Run();
 
-    static constexpr int kBadScript = 2;      // a --script line does not parse: nothing runs
-    static constexpr int kScriptFailed = 3;   // a press found nothing or an expectation did not hold
+    static constexpr int kBadScript = 2;        // a --script line does not parse: nothing runs
+    static constexpr int kScriptFailed = 3;     // a press found nothing or an expectation did not hold
+    static constexpr int kStatsUnwritable = 2;  // --stats names a file that cannot be written
 
     // The scene the shell starts in when none is named.
     static constexpr const char* kStartupScene = "Startup";
@@ -59,12 +63,15 @@ private:
     int Start();
     void OpenPlayerStore();
     void RegisterScenes();
+    void StartAdverts();
     std::string StartSceneName() const;
     void PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& e);
-    void Draw(const std::vector<std::string>& screenshots, bool last);
+    void Draw(const std::vector<std::string>& screenshots, bool last, FrameTimes& times);
+    void RecordFrame(const FrameTimes& times);
     void Pace(uint64_t frameStartTicks);
     float FrameDelta();
+    void StartMakingSounds();
     void Shutdown();
 
     AppOptions options_;
@@ -77,8 +84,11 @@ private:
     std::unique_ptr<engine::ui::UiSystem> uiSystem_;
     std::unique_ptr<game::RideAutopilot> autopilot_;   // --autopilot
     std::unique_ptr<DesktopServices> services_;
+    std::unique_ptr<game::LocalAdverts> adverts_;
     std::optional<EventScript> script_;
     std::unique_ptr<UiProbe> probe_;
+    std::unique_ptr<FrameStatsFile> stats_;             // --stats
+    std::thread soundMaker_;                            // synthesises the game's sounds once, at start
     bool quitting_ = false;
     bool windowClosed_ = false;
     bool pace_ = true;

@@ -1,7 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "app/Subcommands.h"
 #include "persistence/TimeWrapper.h"
@@ -23,6 +29,24 @@ ValueKind WindowSize(int& width, int& height) {
                     return NotA(text, "WIDTHxHEIGHT (e.g. 1280x720)");
                 width = w;
                 height = h;
+                return std::string();
+            }};
+}
+
+// A file the run writes: checked before anything runs, so a run is never lost to a
+// typing mistake in a folder name. The folder must take new files, a file already
+// there must take writing.
+ValueKind StatsFile(std::string& target) {
+    return {"FILE", [&target](const std::string& text) {
+                if (text.empty()) return NotA(text, "a file name");
+                const std::filesystem::path file(text);
+                std::error_code ec;
+                if (std::filesystem::is_directory(file, ec)) return "cannot write the stats file '" + text + "': it is a folder";
+                const bool exists = std::filesystem::exists(file, ec);
+                const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+                if (::access((exists ? file : folder).c_str(), W_OK) != 0)
+                    return "cannot write the stats file '" + text + "': " + std::strerror(errno);
+                target = text;
                 return std::string();
             }};
 }
@@ -55,6 +79,11 @@ void AddAppOptions(OptionTable& table, AppOptions& o) {
     table.Value("--size", WindowSize(o.width, o.height), "window size (default 1280x720)");
     table.Flag("--fullscreen", o.fullscreen, "start full screen (F11 toggles)");
     table.Value("--date", DateKind(o.date), "play as if today were this local date (the time of day runs on)");
+    AddServiceOptions(table, o.services);
+    table.Value("--stats", StatsFile(o.stats),
+                "write each frame's times as a JSON line to FILE, and their summary when the run ends");
+    table.Flag("--unpaced", o.unpaced, "draw frames as fast as possible instead of at the target frame rate");
+    table.Value("--ads", AdsFileKind(o.ads), "how the local advert service fills and pays (default: resources/Ads)");
     table.Rule([&o] {
         return o.headless && !o.screenshot.empty() ? "--screenshot needs drawing, and --headless draws nothing" : "";
     });
@@ -75,6 +104,14 @@ ValueKind DateKind(std::optional<std::chrono::year_month_day>& target) {
     return {"YYYY-MM-DD", [&target](const std::string& text) {
                 target = game::TimeWrapper::ParseDate(text);
                 return target ? std::string() : NotA(text, "a date YYYY-MM-DD from 1970 on");
+            }};
+}
+
+ValueKind AdsFileKind(std::string& target) {
+    return {"FILE", [&target](const std::string& path) {
+                if (path.empty() || !std::ifstream(path)) return "cannot read the advert service file '" + path + "'";
+                target = path;
+                return std::string();
             }};
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/OptionTable.h"
+#include "app/ServicesConfig.h"
 #include "common/GameEnums.h"
 
 namespace app {
@@ -25,6 +26,10 @@ struct AppOptions {
     bool fullscreen = false;
     bool autopilot = false;       // the autopilot rides the ride scenes
     std::optional<std::chrono::year_month_day> date;   // today's local date instead of the clock's
+    ServicesConfig services = ServicesConfig::FromEnvironment();
+    std::string stats;            // per-frame times as JSON lines, and their summary
+    bool unpaced = false;         // draw as fast as possible instead of at the target frame rate
+    std::string ads;              // the local advert service's file; empty: the resource default
     // Set by subcommands: runs once the engine and the scenes exist, before the
     // first scene is built; a non-empty result is the scene to start in.
     std::function<std::string()> beforeFirstScene;
@@ -40,6 +45,7 @@ ValueKind GameModeKind(game::GameMode& target);        // career|endless|timetri
 ValueKind BikeKind(std::string& target);               // a bike identifier such as "Motor 0"
 ValueKind MissionKind(std::optional<int>& target);     // a career mission number
 ValueKind DateKind(std::optional<std::chrono::year_month_day>& target);   // YYYY-MM-DD
+ValueKind AdsFileKind(std::string& target);            // a readable advert service file
 
 struct AppCommandLine {
     AppOptions options;

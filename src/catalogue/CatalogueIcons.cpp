@@ -13,6 +13,8 @@ const engine::ui::Sprite* CatalogueIcons::Sprite(const std::string& iconPath) {
     if (name == "Gold" || name == "Cash") return atlas.Find("cash");
     if (name == "Diamond") return atlas.Find("diamond");
     if (name.rfind("Motor", 0) == 0) return atlas.Find("motorbike");
+    if (name.rfind("Glove", 0) == 0) return atlas.Find("glove");
+    if (name.rfind("Skin", 0) == 0) return atlas.Find("swatch");
     engine::Debug::LogWarning("catalogue: no picture for the icon '" + iconPath + "'.");
     return nullptr;
 }

@@ -135,12 +135,17 @@ template <class T> T* FindObjectOfType(bool includeInactive = false) {
     }
     return nullptr;
 }
-template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> out;
+// Fills `out` (emptied first), so a caller asking every frame keeps one list.
+template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+    out.clear();
     for (auto& go : AllGameObjects()) {
         if (go->destroyPending() || (!includeInactive && !go->activeInHierarchy())) continue;
         go->GetComponents(out);
     }
+}
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    FindObjectsOfType(out, includeInactive);
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include "garage/CameraManager.h"
 
+#include "common/AspectLayout.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "garage/CameraRotateAround.h"
@@ -36,16 +38,18 @@ void CameraManager::BeginDragCamera() {
 
 void CameraManager::ChangeCameraMode(Mode mode, bool rotation) {
     currentMode = mode;
+    const bool tall = AspectLayout::IsTall(engine::Screen::width(), engine::Screen::height());
     for (const CameraPosition& row : customizePositions) {
         if (row.mode != mode || !row.position) continue;
+        const engine::Transform& view = tall && row.tallPosition ? *row.tallPosition : *row.position;
         if (rotation && rotateAround) {
             rotateAround->enableRotate = false;
-            rotateAround->RotateTo(row.position->localEulerAngles(), {}, true);
+            rotateAround->RotateTo(view.localEulerAngles(), {}, true);
         }
         if (cameraPosition) {
             move_.Kill();
             // Real time: the camera glides the same however the game's clock runs.
-            move_ = engine::tween::LocalMoveTo(*cameraPosition, row.position->localPosition(), kMoveSeconds)
+            move_ = engine::tween::LocalMoveTo(*cameraPosition, view.localPosition(), kMoveSeconds)
                         .SetEase(engine::tween::Ease::InOutCubic)
                         .SetUpdate(true);
         }

@@ -22,10 +22,12 @@ public:
     enum class Mode : int32_t { Home = 0, Garage = 1, CustomizeMode = 2, GarageRotation = 3 };
 
     // One authored view: the pivot turns to the transform's local angles and
-    // the camera moves to its local position.
+    // the camera moves to its local position. A tall phone screen takes
+    // `tallPosition` when the view has one (the screens there cover other parts).
     struct CameraPosition {
         Mode mode = Mode::Home;
         engine::Transform* position = nullptr;
+        engine::Transform* tallPosition = nullptr;
     };
 
     static constexpr float kMoveSeconds = 1.f;

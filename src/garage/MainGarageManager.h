@@ -82,6 +82,9 @@ public:
     void CallBack_ButtonClick();
     void CallBack_ButtonBack();
 
+    // The first-play funnel's clicks are reported until the first game ends or a first "next" is made.
+    static bool FunnelOpen();
+
 protected:
     void Awake() override;
     void Start() override;
@@ -95,7 +98,6 @@ private:
     // Steps 2 to 4 of a switch: the top bar, the garage camera, the screen.
     engine::Co IESwitchTopBar(ManagerUI* screen, UIManagerHandle row, bool showPopup);
     void TrackingNext();
-    static bool FunnelOpen();
     static void LogEvent(const char* name);
     static void RequestInterstitial(const char* placement);
 };

@@ -1,17 +1,15 @@
 #include "garage/MenuMotorPainter.h"
 
-#include "engine/GameObject.h"
-#include "engine/render/Material.h"
+#include "catalogue/ItemLook.h"
 #include "catalogue/ItemStats.h"
 #include "catalogue/MotorStats.h"
 #include "catalogue/ResourcesWrapper.h"
+#include "common/GameConst.h"
+#include "engine/GameObject.h"
+#include "engine/render/Material.h"
 #include "persistence/UserMotorData.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kDefaultColorId = "Color 0";
-}
 
 void MenuMotorPainter::Initialized(MotorStats& motorStats) {
     motorStats_ = &motorStats;
@@ -28,13 +26,17 @@ void MenuMotorPainter::UpdateMotorCustomizeUse() {
 }
 
 void MenuMotorPainter::UpdateMotorCustomize(ItemStats& itemStats) {
-    if (itemStats.Type == ItemStats::EType::Skin) SetupMotorSkin(itemStats);
-    else if (itemStats.Type == ItemStats::EType::Color) SetupMotorColor(itemStats);
+    switch (itemStats.Type) {
+    case ItemStats::EType::Skin: SetupMotorSkin(itemStats); break;
+    case ItemStats::EType::Color: SetupMotorColor(itemStats); break;
+    case ItemStats::EType::Glove: SetupGlove(itemStats); break;
+    case ItemStats::EType::Motor: break;
+    }
 }
 
 void MenuMotorPainter::SetupMotorColor(ItemStats& record) {
     // The default colour is each bike's own paint.
-    if (record.GetId() == kDefaultColorId && motorStats_) record.Color = motorStats_->motorDefaultColor;
+    if (record.GetId() == GameConst::DefaultColorId && motorStats_) record.Color = motorStats_->motorDefaultColor;
     for (const auto& material : materialsToBeColored) {
         if (!material) continue;
         material->SetColor(kMainColor1, record.Color);
@@ -42,12 +44,18 @@ void MenuMotorPainter::SetupMotorColor(ItemStats& record) {
     }
 }
 
-// Body textures are named by the skin records; until the game ships textures for
-// them a skin leaves the paint as it is.
+// The skin's picture lies under the paint: its white keeps the colour, its pattern shades it.
 void MenuMotorPainter::SetupMotorSkin(ItemStats& record) {
-    if (!record.Skin.empty()) return;
+    const std::shared_ptr<engine::Texture2D> skin = ItemLook::Picture(record.Skin);
     for (const auto& material : materialsToBeColored)
-        if (material) material->SetTexture(kMainTex, nullptr);
+        if (material) material->SetTexture(kMainTex, skin);
+}
+
+void MenuMotorPainter::SetupGlove(ItemStats& record) {
+    const std::shared_ptr<engine::Texture2D> glove = ItemLook::Picture(record.Skin);
+    if (!glove) return;
+    for (const auto& material : materialsToBeGloved)
+        if (material) material->SetTexture(kMainTex, glove);
 }
 
 void MenuMotorPainter::ToggleMotor(bool isEnable) { gameObject().SetActive(isEnable); }

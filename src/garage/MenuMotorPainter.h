@@ -15,7 +15,8 @@ class ItemStats;
 class MotorStats;
 
 // One bike as shown in the garage: paints the model's paintable materials with
-// the bike's items in use (its colour; body skins once skin textures exist).
+// the bike's items in use (its colour and body skin) and dresses the gloves
+// resting on its grips, or previews a single item.
 class MenuMotorPainter : public engine::Component {
 public:
     static constexpr const char* kMainColor1 = "_MainColor1";
@@ -23,6 +24,8 @@ public:
     static constexpr const char* kMainTex = "_MainTex";
 
     std::vector<std::shared_ptr<engine::Material>> materialsToBeColored;
+    // The gloves on the grips: a glove record puts its picture here.
+    std::vector<std::shared_ptr<engine::Material>> materialsToBeGloved;
 
     void Initialized(MotorStats& motorStats);
     // Paints the model with the bike's items in use, kind by kind.
@@ -37,6 +40,7 @@ public:
 private:
     void SetupMotorColor(ItemStats& record);
     void SetupMotorSkin(ItemStats& record);
+    void SetupGlove(ItemStats& record);
 
     MotorStats* motorStats_ = nullptr;
     std::string motorId_;

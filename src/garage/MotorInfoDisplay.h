@@ -1,28 +1,36 @@
 #pragma once
-#include <vector>
-
 #include "engine/Component.h"
-#include "engine/Math.h"
 
 namespace engine::ui {
-class Graphic;
+class Image;
 class Text;
 } // namespace engine::ui
 
 namespace game {
 
 class MotorStats;
+class StarGroup;
 
-// The name, class letter and stars of the bike on show.
+// The card of the bike on show: its picture in its paint, name, class letter,
+// stars, and how far it has been upgraded over all four stats ("7/23" and a bar).
 class MotorInfoDisplay : public engine::Component {
 public:
+    engine::ui::Image* icon = nullptr;
     engine::ui::Text* nameTxt = nullptr;
     engine::ui::Text* rankTxt = nullptr;
-    std::vector<engine::ui::Graphic*> stars;   // lit up to the bike's star rating
-    engine::Color starOn{1.f, 0.72f, 0.1f, 1.f};
-    engine::Color starOff{1.f, 1.f, 1.f, 0.18f};
+    StarGroup* starGroup = nullptr;
+    engine::ui::Text* countTxt = nullptr;   // upgrade levels taken / levels there are
+    engine::ui::Image* countFill = nullptr;
 
     void SetupInfo(const MotorStats* motorStats);
+    const MotorStats* motorStats() const { return motorStats_; }
+
+protected:
+    // What a richer display adds once the card shows `motorStats()`.
+    virtual void OnDisplay() {}
+
+private:
+    const MotorStats* motorStats_ = nullptr;
 };
 
 } // namespace game

@@ -11,10 +11,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "catalogue/MotorStats.h"
-#include "catalogue/ResourcesWrapper.h"
 #include "common/GameStateManager.h"
 #include "common/PlayerStats.h"
-#include "engine/render/Textures.h"
+#include "motor/BikeLook.h"
 #include "motor/InputController.h"
 #include "motor/MotorPerformance.h"
 #include "persistence/Globals.h"
@@ -113,14 +112,7 @@ void MotorMover::SetupLights() {
 void MotorMover::PutGloveOnHands() {
     if (!leftHandMesh && !rightHandMesh) return;
     const std::string motorId = motorStats ? motorStats->GetId() : UserMotorData::GetUseMotorId();
-    const std::string gloveId = UserMotorData::GetCustomizeUseItemId(motorId, ItemStats::EType::Glove);
-    const ItemStats* glove = ResourcesWrapper::GetItemStats(ItemStats::EType::Glove, gloveId);
-    if (!glove) {
-        engine::Debug::LogWarning("Glove '" + gloveId + "' of " + motorId + " is not in the catalogue; bare hands.");
-        return;
-    }
-    if (glove->Skin.empty()) return;
-    std::shared_ptr<engine::Texture2D> picture = engine::Textures::Load(glove->Skin);
+    const std::shared_ptr<engine::Texture2D> picture = BikeLook::InUse(motorId).gloves;
     if (!picture) return;
     for (engine::GameObject* hand : {leftHandMesh, rightHandMesh}) {
         if (!hand) continue;

@@ -13,8 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "catalogue/ResourcesWrapper.h"
 #include "engine/render/MeshWriter.h"
+#include "motor/BikeLook.h"
 #include "motor/MotorMover.h"
-#include "persistence/UserMotorData.h"
 #include "presentation/CameraMover.h"
 #include "common/GameConst.h"
 
@@ -118,13 +118,8 @@ BikeTemplateData BikeTemplates::DataFor(const std::string& templatePath) {
 }
 
 engine::Color BikeTemplates::PaintOf(const std::string& motorId, const engine::Color& fallback) {
-    const MotorStats* motor = ResourcesWrapper::GetMotorStats(motorId);
-    if (!motor) return fallback;
-    const std::string colorId = UserMotorData::GetCustomizeUseItemId(motorId, ItemStats::EType::Color);
-    if (colorId.empty() || colorId == GameConst::DefaultColorId) return motor->motorDefaultColor;
-    if (const ItemStats* item = ResourcesWrapper::GetItemStats(ItemStats::EType::Color, colorId)) return item->Color;
-    engine::Debug::LogWarning("Colour '" + colorId + "' of " + motorId + " is not in the catalogue; the bike keeps its own.");
-    return motor->motorDefaultColor;
+    if (!ResourcesWrapper::GetMotorStats(motorId)) return fallback;
+    return BikeLook::InUse(motorId).paint;
 }
 
 void BikeTemplates::RegisterAll() {
@@ -146,7 +141,10 @@ void BikeTemplates::Build(engine::GameObject& root, const BikeTemplateData& data
     engine::GameObject& pivot = Child(model, "WheeliePivot", {0.f, 0.f, -0.75f});
     engine::Transform& rear = Wheel(model, "RearWheel", -0.72f);
     engine::Transform& front = Wheel(model, "FrontWheel", 0.78f);
-    MeshChild(model, "Body", {0.f, 0.f, 0.f}, BodyMesh(paint));
+    engine::GameObject& body = MeshChild(model, "Body", {0.f, 0.f, 0.f}, BodyMesh(paint));
+    // The skin chosen in the garage lies under the body's paint.
+    if (auto skin = BikeLook::InUse(motorId).bodySkin)
+        body.GetComponent<engine::MeshRenderer>()->material().SetMainTexture(skin);
     // The steering head: the bar and what it carries turn about it.
     engine::GameObject& bars = Child(model, "Handlebar", {0.f, 1.0f, 0.62f});
 

@@ -33,7 +33,7 @@ struct BikeTemplates {
     // Builds a bike under `root`: the motorbike component, its trigger volume,
     // wheels, the cockpit with its bar, hands, dials and mirrors, head-light,
     // the scrape points and a low-poly body, painted in the colour the player
-    // chose for `motorId` (its own colour when none).
+    // chose for `motorId` (its own colour when none) over the skin chosen for it.
     static void Build(engine::GameObject& root, const BikeTemplateData& data, const std::string& motorId);
     // The colour item in use for the bike, or the bike's own colour for the default item.
     static engine::Color PaintOf(const std::string& motorId, const engine::Color& fallback);

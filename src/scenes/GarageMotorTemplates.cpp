@@ -72,6 +72,7 @@ struct BikeParts {
     MeshKit body{"GarageBikeBody"};
     MeshKit parts{"GarageBikeParts"};
     MeshKit lamps{"GarageBikeLamps"};
+    MeshKit gloves{"GarageBikeGloves"};
 };
 
 // A tyre with its rim, hub and spokes, axle along x.
@@ -117,7 +118,12 @@ void Handlebar(BikeParts& b, const Frame& f, float width, float rise, bool mirro
     b.parts.Bar(f.head, bar, 0.04f, kFrame);
     b.parts.Add(mb::Box({width, 0.035f, 0.035f}, kFrame), bar);
     for (float side : {-1.f, 1.f}) {
-        b.parts.Add(mb::Box({0.13f, 0.05f, 0.05f}, kSeat), bar + Vector3(side * (width * 0.5f - 0.04f), 0.f, 0.f));
+        const Vector3 grip = bar + Vector3(side * (width * 0.5f - 0.04f), 0.f, 0.f);
+        b.parts.Add(mb::Box({0.13f, 0.05f, 0.05f}, kSeat), grip);
+        // The rider's gloves rest over the grips: the back of the hand on top, the fingers curled in front.
+        b.gloves.Add(mb::Box({0.12f, 0.035f, 0.1f}, Color::White()), grip + Vector3(0.f, 0.035f, -0.01f));
+        b.gloves.Add(mb::Box({0.11f, 0.07f, 0.035f}, Color::White()), grip + Vector3(0.f, 0.005f, 0.04f));
+        b.gloves.Add(mb::Box({0.09f, 0.05f, 0.06f}, Color::White()), grip + Vector3(side * -0.09f, 0.02f, -0.03f));
         if (mirrors) {
             const Vector3 stalk = bar + Vector3(side * width * 0.36f, 0.f, 0.f);
             b.parts.Bar(stalk, stalk + Vector3(side * 0.05f, 0.2f, 0.02f), 0.018f, kChrome);
@@ -299,14 +305,18 @@ void GarageMotorTemplates::Build(engine::GameObject& root, const GarageMotorLook
     paint->name = "GarageBikePaint";
     auto parts = std::make_shared<engine::Material>("Standard", Color::White());
     auto lamps = std::make_shared<engine::Material>("Unlit", Color::White());
+    auto gloves = std::make_shared<engine::Material>("Standard", Color::White());
+    gloves->name = "GarageBikeGloves";
     // The bike is drawn before the showroom around it: what it hides is then never shaded.
-    for (const auto& material : {paint, parts, lamps}) material->renderQueue = kQueueBike;
+    for (const auto& material : {paint, parts, lamps, gloves}) material->renderQueue = kQueueBike;
     b.body.Attach("Body", model.transform(), paint);
     b.parts.Attach("Parts", model.transform(), parts);
     b.lamps.Attach("Lamps", model.transform(), lamps);
+    b.gloves.Attach("Gloves", model.transform(), gloves);
 
     auto& painter = root.AddComponent<MenuMotorPainter>();
     painter.materialsToBeColored.push_back(paint);
+    painter.materialsToBeGloved.push_back(gloves);
 }
 
 } // namespace game

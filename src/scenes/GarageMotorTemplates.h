@@ -22,7 +22,8 @@ struct GarageMotorLook {
 // The garage bike templates, one per catalogue bike, registered under the
 // template path the catalogue names (GarageMotorPrefab, "Prefabs/GarageMotor/Motor 0").
 // Each is a low-poly bike on its wheels (tyres, rims, fork, frame, engine,
-// exhaust, tank or body, seat, handlebar, lamps) whose body the garage paints.
+// exhaust, tank or body, seat, handlebar, lamps) whose body the garage paints,
+// with the rider's gloves resting on the grips.
 struct GarageMotorTemplates {
     static void RegisterAll();
     // The look of a template path (the file's "default" entry for an unknown path).

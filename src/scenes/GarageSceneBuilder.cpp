@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/native/NativeCamera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@
 #include "garage/GarageManager.h"
 #include "garage/HomeGarageManager.h"
 #include "garage/MainGarageManager.h"
+#include "garage/MotorCustomizePopup.h"
 #include "garage/TurntableSpin.h"
 #include "garage/UIManagerHandle.h"
 #include "menus/GameSettingManager.h"
@@ -32,7 +34,9 @@
 #include "rewards/ShopManager.h"
 #include "scenes/GarageMotorTemplates.h"
 #include "scenes/GarageScreensBuilder.h"
+#include "scenes/GloveTextures.h"
 #include "scenes/MeshKit.h"
+#include "scenes/SkinTextures.h"
 
 namespace game {
 
@@ -58,18 +62,24 @@ constexpr Color kStrip{0.72f, 0.84f, 1.f, 1.f};
 constexpr Color kAmberGlow{1.f, 0.62f, 0.16f, 1.f};
 constexpr Color kClear{0.05f, 0.055f, 0.07f, 1.f};
 
-// One authored camera view: pivot angles (pitch, yaw) and the camera's place on the pivot.
+// One authored camera view: pivot angles (pitch, yaw) and the camera's place on
+// the pivot; on tall screens the camera sits higher or lower on the pivot where
+// the screen's panels would cover the bike (a camera lower on the pivot shows the bike higher).
 struct View {
     CameraManager::Mode mode;
     const char* name;
     Vector3 angles;
     Vector3 position;
+    Vector3 tallPosition;
 };
 const View kViews[] = {
-    {CameraManager::Mode::Home, "Home", {14.f, -38.f, 0.f}, {0.f, -0.05f, -6.2f}},
-    {CameraManager::Mode::Garage, "Garage", {12.f, -62.f, 0.f}, {0.f, -0.18f, -5.3f}},
-    {CameraManager::Mode::CustomizeMode, "Customize", {17.f, 32.f, 0.f}, {0.f, -0.1f, -4.4f}},
-    {CameraManager::Mode::GarageRotation, "GarageRotation", {12.f, -62.f, 0.f}, {0.f, -0.2f, -6.2f}},
+    {CameraManager::Mode::Home, "Home", {14.f, -38.f, 0.f}, {0.f, -0.05f, -6.2f}, {0.f, -0.05f, -6.2f}},
+    // The bike screen's card covers the top of a tall screen.
+    {CameraManager::Mode::Garage, "Garage", {12.f, -62.f, 0.f}, {0.f, -0.18f, -5.3f}, {0.f, 0.45f, -5.6f}},
+    // Close to the bike's side, beside the customisation panel (above it on a tall screen).
+    {CameraManager::Mode::CustomizeMode, "Customize", {16.f, -48.f, 0.f}, {1.1f, -0.12f, -4.6f}, {0.f, -1.f, -5.2f}},
+    {CameraManager::Mode::GarageRotation, "GarageRotation", {12.f, -62.f, 0.f}, {0.f, -0.2f, -6.2f},
+     {0.f, -0.2f, -6.2f}},
 };
 
 GameObject& Lamp(Transform& parent, const char* name, const Vector3& position, const Vector3& target,
@@ -102,6 +112,9 @@ std::shared_ptr<engine::Material> Surface(const char* shader, int queue) {
 
 void GarageSceneBuilder::RegisterScene() {
     GarageMotorTemplates::RegisterAll();
+    // The gloves on the grips and the skins of the bikes' bodies.
+    GloveTextures::RegisterAll();
+    SkinTextures::RegisterAll();
     GarageScreensBuilder::RegisterTemplates();
     engine::SceneManager::RegisterScene(kSceneName, [] { GarageSceneBuilder().Build(); });
 }
@@ -279,6 +292,7 @@ void GarageSceneBuilder::BuildCameraRig() {
     camera.backgroundColor = kClear;
     camera.nearClipPlane = 0.1f;
     camera.farClipPlane = 60.f;
+    garageCamera->AddComponent<Ombra_Library::NET::Native_custom::NativeCamera>();   // a native banner draws over it
     auto& fit = garageCamera->AddComponent<CameraAspectFit>();
     fit.camera = &camera;
 
@@ -294,7 +308,10 @@ void GarageSceneBuilder::BuildCameraRig() {
         GameObject& row = engine::CreateGameObject(v.name, &views.transform());
         row.transform().SetLocalPosition(v.position);
         row.transform().SetLocalEulerAngles(v.angles);
-        cameraManager->customizePositions.push_back({v.mode, &row.transform()});
+        GameObject& tall = engine::CreateGameObject(std::string(v.name) + "Tall", &views.transform());
+        tall.transform().SetLocalPosition(v.tallPosition);
+        tall.transform().SetLocalEulerAngles(v.angles);
+        cameraManager->customizePositions.push_back({v.mode, &row.transform(), &tall.transform()});
     }
 }
 
@@ -316,6 +333,7 @@ void GarageSceneBuilder::BuildRoot() {
     const GarageScreensBuilder& screens = screens_;
     screens.home->mainGarageManager = root;
     screens.bikes->mainGarageManager = root;
+    screens.customizePopup->mainGarageManager = root;
     // A bike won in the daily calendar is shown through the root.
     screens.daily->mainGarageManager = root;
     MainGarageManager& r = *root;

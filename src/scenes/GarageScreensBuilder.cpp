@@ -9,7 +9,6 @@
 #include "common/RoundedImage.h"
 #include "common/TouchArea.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,15 +22,16 @@
 #include "garage/HomeGarageManager.h"
 #include "garage/MainGarageManager.h"
 #include "garage/MotorInfoDisplay.h"
-#include "garage/SnapScroll.h"
 #include "garage/TopBar.h"
 #include "menus/GameSettingManager.h"
 #include "rewards/DailyLoginManager.h"
 #include "rewards/ShopManager.h"
 #include "rewards/CurrencyDisplay.h"
+#include "scenes/BikeScreenBuilder.h"
 #include "scenes/CareerScreenBuilder.h"
 #include "scenes/DailyScreenBuilder.h"
 #include "scenes/GameModeScreenBuilder.h"
+#include "scenes/GaragePopupsBuilder.h"
 #include "scenes/GarageUi.h"
 #include "scenes/ReceivedRewardBuilder.h"
 #include "scenes/ShopScreenBuilder.h"
@@ -98,30 +98,11 @@ engine::ui::Text& CurrencyPill(const std::string& name, Transform& bar, const ch
     return amount;
 }
 
-void BuildMotorCard(GameObject& root) {
-    UiKit::Place(root, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {250.f, 150.f});
-    GameObject& selected = UiKit::Node("Selected", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
-                                       {262.f, 162.f});
-    UiKit::Rounded(selected, UiKit::kAccent, 20.f).raycastTarget = false;
-    selected.SetActive(false);
-    GameObject& face = UiKit::Stretched("Face", root.transform());
-    auto* rt = face.GetComponent<engine::ui::RectTransform>();
-    rt->SetOffsetMin({4.f, 4.f});
-    rt->SetOffsetMax({-4.f, -4.f});
-    UiKit::Rounded(face, {0.08f, 0.1f, 0.15f, 0.95f}, 16.f).raycastTarget = false;
-    // The card itself takes the press (its own image is clear).
-    root.AddComponent<TouchArea>();
-    root.AddComponent<engine::ui::Button>();
-    UiKit::Label("Rank", root.transform(), "E", 44.f, UiKit::kAccent, TextAlignment::Left, {0.f, 1.f}, {0.f, 1.f},
-                 {18.f, -10.f}, {120.f, 60.f});
-    UiKit::Label("Name", root.transform(), "", 30.f, UiKit::kText, TextAlignment::Left, {0.f, 0.f}, {0.f, 0.f},
-                 {18.f, 14.f}, {222.f, 50.f});
-}
-
 } // namespace
 
 void GarageScreensBuilder::RegisterTemplates() {
-    if (!engine::Templates::Has(kMotorCardTemplate)) engine::Templates::Register(kMotorCardTemplate, BuildMotorCard);
+    BikeScreenBuilder::RegisterTemplates();
+    GaragePopupsBuilder::RegisterTemplates();
     CareerScreenBuilder::RegisterTemplates();
     DailyScreenBuilder::RegisterTemplates();
 }
@@ -139,6 +120,9 @@ void GarageScreensBuilder::Build() {
     BuildDaily(root);
     BuildShop(root);
     BuildSettings(root);
+    // Over every screen, under the top bar (its back button closes it).
+    customizePopup = &GaragePopupsBuilder::BuildCustomizePopup(root);
+    bikes->motorCustomizePopup = customizePopup;
     BuildTopBar(root);
     // Over everything, the top bar too.
     ReceivedRewardBuilder::Build(root);
@@ -166,10 +150,7 @@ MotorInfoDisplay& GarageScreensBuilder::BuildBikeInfo(Transform& screen, Vector2
                  {0.f, 1.f}, {0.f, 1.f}, {180.f, -22.f}, {440.f, 36.f});
     info.nameTxt = &UiKit::Label("BikeName", card.transform(), "", 60.f, UiKit::kText, TextAlignment::Left,
                                  {0.f, 1.f}, {0.f, 1.f}, {180.f, -58.f}, {700.f, 76.f});
-    for (int i = 0; i < 5; ++i)
-        info.stars.push_back(&UiKit::Decor("Star" + std::to_string(i), card.transform(), UiKit::kAccent, "star",
-                                           {0.f, 0.f}, {0.f, 0.f}, {180.f + 50.f * static_cast<float>(i), 26.f},
-                                           {44.f, 44.f}));
+    info.starGroup = &GarageUi::StarRow(card.transform(), {0.f, 0.f}, {180.f, 26.f}, 44.f);
     return info;
 }
 
@@ -211,54 +192,10 @@ void GarageScreensBuilder::BuildHome(Transform& canvas) {
     screen.SetActive(false);
 }
 
-// The bike screen: the bike's card and a snapping strip of every bike.
+// The bike screen and its upgrade popup have a builder of their own.
 void GarageScreensBuilder::BuildBikes(Transform& canvas) {
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = GarageUi::ScreenRoot("BikeScreen", canvas, "GARAGE", false, animation);
-    bikes = &screen.AddComponent<GarageManager>();
-    bikes->animation = animation;
-    bikes->cardTemplate = kMotorCardTemplate;
-    bikes->motorInfoDisplay = &BuildBikeInfo(screen.transform(), {0.f, 1.f}, {0.f, 1.f}, {60.f, -300.f}, {0.f, -300.f});
-
-    GameObject& list = UiKit::Node("BikeList", screen.transform(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 50.f},
-                                   {1520.f, 180.f});
-    UiKit::Layout(list, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 50.f}, {1520.f, 180.f}, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 60.f},
-                  {950.f, 180.f});
-    GameObject& viewport = UiKit::Stretched("Viewport", list.transform());
-    auto* viewRect = viewport.GetComponent<engine::ui::RectTransform>();
-    viewRect->SetOffsetMin({110.f, 0.f});
-    viewRect->SetOffsetMax({-110.f, 0.f});
-    viewport.AddComponent<engine::ui::RectMask2D>();
-    GameObject& content = UiKit::Node("Content", viewport.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f},
-                                      {200.f, 170.f});
-    auto& scroll = viewport.AddComponent<engine::ui::ScrollRect>();
-    scroll.content = content.GetComponent<engine::ui::RectTransform>();
-    scroll.viewport = viewRect;
-    scroll.vertical = false;
-    scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    // The viewport takes drags between the cards.
-    viewport.AddComponent<TouchArea>();
-
-    auto& snap = list.AddComponent<SnapScroll>();
-    snap.content = scroll.content;
-    snap.viewport = viewRect;
-    snap.scrollRect = &scroll;
-    snap.itemLength = 250.f;
-    snap.itemSpace = 20;
-    GarageManager* screenLogic = bikes;
-    snap.leftArrow = &UiKit::TextButton("PreviousBikeButton", list.transform(), "", 40.f, UiKit::kPanelLight,
-                                        {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {96.f, 150.f});
-    UiKit::Decor("Arrow", snap.leftArrow->transform(), UiKit::kText, "arrow_left", {0.5f, 0.5f}, {0.5f, 0.5f},
-                 {0.f, 0.f}, {56.f, 56.f});
-    GarageUi::Bind(*snap.leftArrow, [screenLogic] { screenLogic->CallBack_PreviousMotor(); });
-    snap.rightArrow = &UiKit::TextButton("NextBikeButton", list.transform(), "", 40.f, UiKit::kPanelLight,
-                                         {1.f, 0.5f}, {1.f, 0.5f}, {0.f, 0.f}, {96.f, 150.f});
-    UiKit::Decor("Arrow", snap.rightArrow->transform(), UiKit::kText, "arrow_right", {0.5f, 0.5f}, {0.5f, 0.5f},
-                 {0.f, 0.f}, {56.f, 56.f});
-    GarageUi::Bind(*snap.rightArrow, [screenLogic] { screenLogic->CallBack_NextMotor(); });
-    bikes->snapScroll = &snap;
-    bikes->cardParent = &content.transform();
-    screen.SetActive(false);
+    bikes = &BikeScreenBuilder::Build(canvas);
+    bikes->dragScreen = dragScreen;
 }
 
 void GarageScreensBuilder::BuildCareer(Transform& canvas) { career = &CareerScreenBuilder::Build(canvas); }

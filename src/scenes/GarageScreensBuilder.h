@@ -18,20 +18,20 @@ class GameSettingManager;
 class GarageManager;
 class HomeGarageManager;
 class MainGarageManager;
+class MotorCustomizePopup;
 class MotorInfoDisplay;
 class ShopManager;
 class TopBar;
 
 // Builds the garage's interface on one canvas: the drag area over the scene,
-// the seven screens (home, bike, game modes (GameModeScreenBuilder), career,
-// daily rewards, shop, settings) and the top bar, each laid out for landscape screens and for tall
+// the seven screens (home, bike (BikeScreenBuilder), game modes
+// (GameModeScreenBuilder), career, daily rewards, shop, settings), the
+// customisation popup (GaragePopupsBuilder) and the top bar, each laid out for landscape screens and for tall
 // phone screens, with every button bound to the garage root (found when the
 // button is pressed: the root comes last in the scene).
 class GarageScreensBuilder {
 public:
-    static constexpr const char* kMotorCardTemplate = "Prefabs/Garage/MotorCard";
-
-    // The card of the bike list (once per process).
+    // The entries of the garage's lists (once per process).
     static void RegisterTemplates();
     void Build();
 
@@ -40,6 +40,7 @@ public:
     engine::GameObject* levelText = nullptr;
     HomeGarageManager* home = nullptr;
     GarageManager* bikes = nullptr;
+    MotorCustomizePopup* customizePopup = nullptr;
     ChooseGameModeManager* gameModes = nullptr;
     ChallegeManager* career = nullptr;
     DailyLoginManager* daily = nullptr;

@@ -3,10 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "catalogue/ItemLook.h"
 #include "engine/render/Textures.h"
 #include "scenes/TexturePainter.h"
 
@@ -17,25 +14,11 @@ using engine::Color;
 
 constexpr int kSize = 64;
 
-struct GloveLook {
-    Color base{0.12f, 0.12f, 0.13f, 1.f};
-    Color accent{0.32f, 0.33f, 0.36f, 1.f};
-    std::string pattern = "plain";
-};
-
-Color ReadColor(const nlohmann::json& j, const char* key, Color fallback) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() < 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
-        !(*it)[2].is_number())
-        return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), 1.f};
-}
-
 Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, 1.f}; }
 
 // The picture is the glove seen from above: the cuff at the bottom, the
 // fingertips at the top, the little finger's side on the right.
-std::shared_ptr<engine::Texture2D> Paint(const GloveLook& look) {
+std::shared_ptr<engine::Texture2D> Paint(const ItemLook& look) {
     auto texture = std::make_shared<engine::Texture2D>(kSize, kSize, look.base);
     // The hands are always close: no smaller copies to blend between.
     texture->mipMaps = false;
@@ -61,19 +44,8 @@ std::shared_ptr<engine::Texture2D> Paint(const GloveLook& look) {
 } // namespace
 
 void GloveTextures::RegisterAll() {
-    const nlohmann::json* data = engine::Resources::LoadJson("Textures/Gloves");
-    if (!data || !data->is_object() || !data->contains("gloves") || !(*data)["gloves"].is_object()) {
-        engine::Debug::LogWarning("Textures/Gloves is missing or malformed: the riders' hands go bare.");
-        return;
-    }
-    for (const auto& [path, entry] : (*data)["gloves"].items()) {
-        if (!entry.is_object()) continue;
-        GloveLook look;
-        look.base = ReadColor(entry, "base", look.base);
-        look.accent = ReadColor(entry, "accent", look.accent);
-        if (auto it = entry.find("pattern"); it != entry.end() && it->is_string()) look.pattern = it->get<std::string>();
-        engine::Textures::Register(path, [look] { return Paint(look); });
-    }
+    for (const auto& [path, look] : ItemLook::All(ItemType::Glove))
+        engine::Textures::Register(path, [look = look] { return Paint(look); });
 }
 
 } // namespace game

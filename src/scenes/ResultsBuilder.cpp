@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/AudioGlobal.h"
+#include "scenes/NativeLayoutBuilder.h"
 #include "scenes/UiKit.h"
 #include "screens/BarFillAnimation.h"
 #include "screens/GameFinish.h"
@@ -40,6 +41,7 @@ constexpr Color kRed{0.62f, 0.2f, 0.18f, 1.f};
 constexpr Color kPurple{0.5f, 0.26f, 0.72f, 1.f};
 constexpr Color kWarning{1.f, 0.38f, 0.26f, 1.f};
 constexpr Color kLime{0.74f, 1.f, 0.f, 1.f};   // the score's colour
+constexpr Vector2 kNativeSize{520.f, 170.f};
 
 constexpr Color kAccent = UiKit::Ride::kAccent;
 constexpr Color kLabel = UiKit::Ride::kLabel;
@@ -110,10 +112,12 @@ void ResultsBuilder::BuildResults() {
     BuildBreakdown(screen.transform());
     BuildLeavingButtons(screen.transform());
 
-    // Where a native advert is laid out, under the breakdown; hidden while none is shown.
-    GameObject& native = UiKit::Node("NativeAd", screen.transform(), {0.5f, 0.5f}, {0.5f, 1.f}, {-430.f, -350.f},
-                                       {860.f, 170.f});
+    // Where a native advert is laid out, under the breakdown, clear of the banner at the
+    // bottom centre; hidden while none is shown.
+    GameObject& native = UiKit::Node("NativeAd", screen.transform(), {0.5f, 0.5f}, {0.f, 1.f}, {-860.f, -350.f},
+                                     kNativeSize);
     UiKit::Pad(native, kBox);
+    NativeLayoutBuilder::BuildCard(native, kNativeSize);
     native.SetActive(false);
     gameFinish->nativeUIManager = &native;
 

@@ -12,6 +12,7 @@
 #include "scenes/BikeTemplates.h"
 #include "scenes/GateTemplates.h"
 #include "scenes/GloveTextures.h"
+#include "scenes/SkinTextures.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/ResultsBuilder.h"
 #include "scenes/RideSceneLoader.h"
@@ -28,6 +29,7 @@ void RideSceneBuilder::RegisterScenes() {
     BikeTemplates::RegisterAll();
     AudioManagerTemplate::RegisterAll();
     GloveTextures::RegisterAll();
+    SkinTextures::RegisterAll();
     GateTemplates::RegisterAll();
     for (const char* name : {"map1Day", "map2Day"})
         engine::SceneManager::RegisterScene(name, [scene = std::string(name)] { RideSceneBuilder(scene).Build(); });

@@ -1,5 +1,6 @@
 #include "scenes/RideWorld.h"
 
+#include "ads/native/NativeCamera.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/physics/Rigidbody.h"
@@ -92,6 +93,7 @@ void RideWorld::BuildCameraRig(RideLinks& links) {
     cam.cullingMask = ~(1u << kRainLensLayer);   // the lens drops are drawn over the view by their own camera
     cam.nearClipPlane = 0.1f;
     cam.farClipPlane = 700.f;
+    main.AddComponent<Ombra_Library::NET::Native_custom::NativeCamera>();   // a native banner draws over it
     auto& shaker = main.AddComponent<CameraShaker>();
     shaker.cam = &cam;
     shaker.skyCamera = &skyCam;

@@ -1,10 +1,16 @@
 #include "sim/RideSimulator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "ads/AdsManager.h"
+#include "ads/RemoteConfig.h"
+#include "ads/local/LocalAdverts.h"
+#include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -21,6 +27,7 @@
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
 #include "persistence/UserSetting.h"
+#include "ride/GameController.h"
 #include "ride/GameManager.h"
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
@@ -28,6 +35,7 @@
 #include "sim/RideTracer.h"
 #include "scenes/LoadSceneManagerTemplate.h"
 #include "scenes/RideSceneBuilder.h"
+#include "scenes/ServiceObjectsBuilder.h"
 #include "screens/GameFinish.h"
 #include "screens/UIContinuePopup.h"
 #include "traffic/TrafficManager.h"
@@ -50,16 +58,21 @@ std::optional<KeyCode> KeyOf(const std::string& name) {
 // The results screen lets a player go after a few seconds; one that never
 // does still ends the simulation after a minute.
 constexpr int64_t kResultsFrameLimit = 3600;
-// A rewarded advert asked for at the results: with none coming in a second,
-// the player goes home instead.
+// A rewarded advert asked for at the results: with none coming in a second
+// (of the game's own frames: an advert that plays holds them), the player goes
+// home instead.
 constexpr int64_t kNoRewardFrames = 60;
 
 } // namespace
 
-RideSimulator::RideSimulator(SimOptions options) : options_(std::move(options)) {}
+RideSimulator::RideSimulator(SimOptions options)
+    : options_(std::move(options)), batchBefore_(engine::Application::isBatchMode()) {}
 
 RideSimulator::~RideSimulator() {
     if (started_ && !finished_) Finish();
+    // No advert notice reaches the front's objects on their way out with the engine.
+    if (adverts_) adverts_->Stop();
+    engine::Application::SetBatchMode(batchBefore_);
 }
 
 const char* RideSimulator::ModeName(GameMode mode) {
@@ -144,14 +157,35 @@ std::optional<std::vector<SimInputEvent>> RideSimulator::ParseInput(const std::s
 
 bool RideSimulator::Start(std::string& error) {
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{0.02f, 0.3333f, options_.seed});
+    // Nothing of the ride is seen or heard: its scene builds no meshes and asks for no sounds.
+    engine::Application::SetBatchMode(true);
     engine::Input::Reset();
     if (options_.date) TimeWrapper::SetCurrentDate(options_.date);
     if (!OpenStore(error)) return false;
     started_ = true;
+    if (options_.services) {
+        options_.services->Start();
+        RunServicesStartUp();
+    }
     SetUpRun();
 
     // The results screen leaves through the game's transition, as in the app.
     LoadSceneManagerTemplate::Register();
+
+    // The adverts start as at the app's start, before the first scene.
+    LocalAdverts::Settings ads;
+    ads.file = options_.adsFile;
+    ads.seed = options_.seed;
+    ads.watch = options_.adsWatch;
+    ads.coldStartAdvert = false;   // the ride starts with no start-up screen before it
+    adverts_ = std::make_unique<LocalAdverts>(std::move(ads));
+    adverts_->Build();
+    // By the configuration the services' start-up settled on, as in the game.
+    if (remoteAdverts_)
+        Ombra_Library::NET::AdsManager::ApplyConfiguration(remoteAdverts_->dataNetwork, remoteAdverts_->adsConfig);
+    else
+        adverts_->StartAdverts();
+
     RideSceneBuilder::RegisterScenes();
     const std::string scene = Utility::SelectScene();
     engine_->scenes().LoadNow(scene);
@@ -201,6 +235,44 @@ bool RideSimulator::OpenStore(std::string& error) {
     return true;
 }
 
+// The game's start-up of its outside services, as the start-up scene runs it
+// before the first ride: attribution (at most its 7 s wait), analytics, the
+// remote configuration and the source choice. It runs on an engine of its own,
+// so the ride's clocks and random draws are the same with services or without;
+// the ride's earning settings then take the configuration it settled on.
+void RideSimulator::RunServicesStartUp() {
+    // The time-out path takes about 7 s of game time; past that only the network is waited for.
+    constexpr int64_t kFramesBeforeWaitingOnTheNetwork = 8 * 60;
+    constexpr auto kLongestWait = std::chrono::seconds(20);
+    std::optional<std::string> customConfig;
+    {
+        engine::Engine startUp(engine::EngineConfig{0.02f, 0.3333f, options_.seed});
+        ServiceObjectsBuilder::Build();
+        const auto token = Ombra_Library::NET::RemoteConfig::OnFetchComplete.Add([this, &customConfig] {
+            const Ombra_Library::NET::RemoteConfig& config = *Ombra_Library::NET::RemoteConfig::Ins();
+            customConfig = config.custom_config;
+            remoteAdverts_ = RemoteAdverts{config.data_network, config.ads_config};
+        });
+        const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+        for (int64_t frame = 0; !customConfig; ++frame) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                engine::Debug::LogWarning("sim: the services' start-up did not finish; the ride keeps its own earnings");
+                break;
+            }
+            startUp.Step(kFrameSeconds);
+            UpdateServices(false);
+            if (frame > kFramesBeforeWaitingOnTheNetwork) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Ombra_Library::NET::RemoteConfig::OnFetchComplete.Remove(token);
+    }
+    if (customConfig)
+        engine::CreateGameObject("GameController").AddComponent<GameController>().OnRemoteConfigFetched(*customConfig);
+}
+
+void RideSimulator::UpdateServices(bool inBackground) {
+    if (options_.services) options_.services->Update(inBackground);
+}
+
 void RideSimulator::SetUpRun() {
     // As the app's start-up does before any menu: the stored settings and last
     // selections first, so the scenario's choices below win over them.
@@ -240,13 +312,27 @@ bool RideSimulator::StepFrame() {
         return StepResults();
     }
     if (SceneTime() >= options_.seconds || frames_ >= maxFrames_) return false;
+    const bool covered = BeginAdvertFrame();
     ApplyScriptedInput();
     if (autopilot_) autopilot_->Drive(*gm, frames_);
-    engine_->Step(kFrameSeconds);
-    ++frames_;
+    StepEngine(covered);
+    UpdateServices(false);
+    // Frames under an advert pass no game time and do not count against the ride.
+    if (!covered) ++frames_;
     AnswerContinueOffer();
     return true;
 }
+
+// The advert service catches up with the frame; true when a full-screen advert
+// covers the game for it.
+bool RideSimulator::BeginAdvertFrame() {
+    if (!adverts_) return false;
+    adverts_->BeginFrame(kFrameSeconds);
+    return adverts_->CoversTheGame();
+}
+
+// One frame, as the app's: under an advert the game stands still.
+void RideSimulator::StepEngine(bool covered) { engine_->Step(covered ? 0.f : kFrameSeconds); }
 
 void RideSimulator::ApplyScriptedInput() {
     const float now = SceneTime();
@@ -307,11 +393,16 @@ void RideSimulator::NoteRideEnd() {
 bool RideSimulator::StepResults() {
     GameFinish* results = engine::FindObjectOfType<GameFinish>(true);
     if (!results || !results->isShown() || results->hasLeft() || resultsFrames_ >= kResultsFrameLimit) return false;
-    if (results->isBonusPopupUp()) results->OkLevelBonusBtn();
-    else if (results->isLevelUpPopupUp()) results->OkLevelUpBtn();
-    else if (results->AreButtonsInteractive()) PressFinishButton(*results);
-    engine_->Step(kFrameSeconds);
-    ++resultsFrames_;
+    // Nothing on the screen can be pressed through an advert.
+    const bool covered = BeginAdvertFrame();
+    if (!covered) {
+        if (results->isBonusPopupUp()) results->OkLevelBonusBtn();
+        else if (results->isLevelUpPopupUp()) results->OkLevelUpBtn();
+        else if (results->AreButtonsInteractive()) PressFinishButton(*results);
+    }
+    StepEngine(covered);
+    UpdateServices(false);
+    if (!covered) ++resultsFrames_;
     return true;
 }
 
@@ -360,8 +451,10 @@ SimSummary RideSimulator::Finish() {
     // As the app at quit: the pause notification (the player data is saved), then quit.
     if (engine_) {
         engine_->SendApplicationPause(true);
+        UpdateServices(true);
         engine_->SendApplicationQuit();
     }
+    if (options_.services) options_.services->Stop();
     if (trace_) std::fclose(trace_);
     trace_ = nullptr;
     if (tracer_) tracer_->file = nullptr;

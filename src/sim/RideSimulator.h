@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/local/IAdViewer.h"
 #include "engine/Input.h"
 #include "common/GameEnums.h"
 
@@ -19,6 +20,7 @@ namespace game {
 
 class GameFinish;
 class GameManager;
+class LocalAdverts;
 class RideAutopilot;
 class RideTracer;
 
@@ -36,6 +38,19 @@ enum class SimFinishButton { Next, Retry, Home, X3 };
 // How a simulated player answers each continue offer.
 enum class SimContinueAnswer { No, Diamond, Ad };
 
+// The outside services of a simulated run (analytics log, attribution, remote
+// configuration), set up by the app around the simulator; tests leave them out.
+class ISimServices {
+public:
+    virtual ~ISimServices() = default;
+    // Once the data folder is chosen, before anything is logged or fetched.
+    virtual void Start() = 0;
+    // After every frame, as the app does.
+    virtual void Update(bool inBackground) = 0;
+    // At the end, before the data folder is let go.
+    virtual void Stop() = 0;
+};
+
 struct SimOptions {
     GameMode mode = GameMode::Endless;
     std::optional<int> mission;            // the current career mission to set
@@ -50,6 +65,11 @@ struct SimOptions {
     SimFinishButton finish = SimFinishButton::Home;
     SimContinueAnswer continueAnswer = SimContinueAnswer::No;
     std::optional<std::chrono::year_month_day> date;   // today's local date; empty: the clock's
+    // Non-owning. With services the game's start-up of them runs before the ride
+    // (RunServicesStartUp); null: the ride runs without them.
+    ISimServices* services = nullptr;
+    std::filesystem::path adsFile;         // the local advert service's file; empty: the resource default
+    AdWatch adsWatch = AdWatch::Full;      // how the player watches full-screen adverts
 };
 
 struct SimSummary {
@@ -122,6 +142,8 @@ public:
 
 private:
     bool OpenStore(std::string& error);
+    void RunServicesStartUp();
+    void UpdateServices(bool inBackground);
     void SetUpRun();
     void ApplyScriptedInput();
     void AnswerContinueOffer();
@@ -130,7 +152,18 @@ private:
     void PressFinishButton(GameFinish& results);
     void CloseStore();
 
+    bool BeginAdvertFrame();
+    void StepEngine(bool covered);
+
     SimOptions options_;
+    // The advert texts the services' start-up settled on.
+    struct RemoteAdverts {
+        std::string dataNetwork;
+        std::string adsConfig;
+    };
+    std::optional<RemoteAdverts> remoteAdverts_;
+    // The adverts outlive the engine that holds their front: declared first, gone last.
+    std::unique_ptr<LocalAdverts> adverts_;
     std::unique_ptr<engine::Engine> engine_;
     std::filesystem::path tempDir_;
     std::FILE* trace_ = nullptr;
@@ -142,6 +175,7 @@ private:
     float topSpeedKmh_ = 0.f;
     bool started_ = false;
     bool finished_ = false;
+    bool batchBefore_ = false;   // the process's batch mode before this ride set it
     std::unique_ptr<RideAutopilot> autopilot_;
     // The ride as it ended, before its results screen ran.
     std::optional<SimSummary> rideEnd_;

@@ -174,9 +174,13 @@ public:
         destroyed.insert(ad);
         loaded.erase(ad);
     }
-    std::optional<game::AdCreative> NativeContent(DirectAdHandle) const override { return std::nullopt; }
-    void RecordImpression(DirectAdHandle) override {}
-    void RecordClick(DirectAdHandle) override {}
+    std::optional<game::AdCreative> NativeContent(DirectAdHandle ad) const override {
+        auto it = nativeParts.find(ad);
+        if (it == nativeParts.end() || !CanShowNative(ad)) return std::nullopt;
+        return it->second;
+    }
+    void RecordImpression(DirectAdHandle ad) override { impressions.push_back(ad); }
+    void RecordClick(DirectAdHandle ad) override { clicks.push_back(ad); }
     DirectAdHandle CreateBannerView(std::string_view unit, game::IDirectAdListener* l) override {
         DirectAdHandle h = next++;
         requests.push_back({h, AdFormat::Banner, std::string(unit), {}, l});
@@ -216,6 +220,12 @@ public:
         r.listener->OnAdLoaded(r.handle, r.format);
     }
     void Fail(const Request& r) { r.listener->OnAdFailedToLoad(r.handle, r.format, {game::AdErrorInfo::NoFill, "no fill"}); }
+    // A native request answered with these parts.
+    void FillNative(const Request& r, game::AdCreative parts) {
+        nativeParts[r.handle] = std::move(parts);
+        Fill(r);
+    }
+    bool CanShowNative(DirectAdHandle ad) const { return loaded.count(ad) && !destroyed.count(ad); }
 
     game::IDirectInitListener* initListener = nullptr;
     bool initialised = false;
@@ -225,6 +235,9 @@ public:
     std::set<DirectAdHandle> loaded;
     std::set<DirectAdHandle> destroyed;
     std::vector<DirectAdHandle> shown;
+    std::map<DirectAdHandle, game::AdCreative> nativeParts;
+    std::vector<DirectAdHandle> impressions;
+    std::vector<DirectAdHandle> clicks;
 };
 
 } // namespace adstest

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "E2eSupport.h"
 
@@ -31,6 +32,7 @@ TEST(App, CommandLineMistakesExitWithCodeTwo) {
         {"nosuchcommand", "unknown subcommand 'nosuchcommand'"},
         {"sim --mode endless --seed x", "closecall sim: --seed: 'x' is not a whole number"},
         {"ride --time dawn", "closecall ride: --time: 'dawn' is not noon, evening or night"},
+        {"--stats /no/such/folder/frames.jsonl", "--stats: cannot write the stats file '/no/such/folder/frames.jsonl'"},
     };
     for (const auto& c : cases) {
         RunResult r = RunApp("", c.args);
@@ -55,7 +57,10 @@ TEST(App, BadScriptIsRefusedWithItsLine) {
 
 // The real app offscreen: injected keys, clicks, touches and focus changes go
 // through SDL's event queue to the demo scene, and the frames it draws show
-// the road at the bottom and the sky at the top.
+// the road at the bottom and the sky at the top. The scene is drawn at the
+// quality level's render scale, the interface at the window's own size: the
+// click on the button lands where the player sees it, and every frame's time
+// is in the stats file.
 TEST(App, OffscreenDemoTakesScriptedInputAndDrawsRoadAndSky) {
     fs::path dir = WorkDir("offscreen");
     WriteFile(dir / "script.txt",
@@ -72,8 +77,19 @@ TEST(App, OffscreenDemoTakesScriptedInputAndDrawsRoadAndSky) {
     fs::path shot = dir / "last.png";
     RunResult r = RunApp("SDL_VIDEODRIVER=offscreen", "--demo --size 640x360 --frames 300 --fixed-dt 0.0166667 --seed 3 --script " +
                                                           (dir / "script.txt").string() + " --screenshot " +
-                                                          shot.string() + " --data-dir " + dir.string());
+                                                          shot.string() + " --data-dir " + dir.string() +
+                                                          " --stats " + (dir / "stats.jsonl").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> stats;
+    {
+        std::ifstream in(dir / "stats.jsonl");
+        for (std::string line; std::getline(in, line);) stats.push_back(line);
+    }
+    ASSERT_EQ(stats.size(), 301u) << "a line per frame and the summary";
+    EXPECT_EQ(stats[0].rfind("{\"frame\":0,\"cpuMs\":", 0), 0u) << stats[0];
+    EXPECT_EQ(stats[299].rfind("{\"frame\":299,", 0), 0u) << stats[299];
+    EXPECT_EQ(stats[299].find("\"drawCalls\":0,"), std::string::npos) << "the frame was drawn: " << stats[299];
+    EXPECT_EQ(stats[300].rfind("{\"frames\":300,\"meanMs\":", 0), 0u) << stats[300];
     for (const char* line : {"demo: steer right", "demo: click at 100,310", "demo: touch 3 at 320,270",
                              "demo: paused", "demo: resumed", "demo: button clicked", "demo: quit"})
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;

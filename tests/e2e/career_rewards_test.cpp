@@ -20,12 +20,16 @@ nlohmann::json Resource(const std::string& path) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+// Adverts are the advert tests' business: a service that never fills, so that the
+// second start opens with no app-open advert over the garage.
+std::string NoFillAds() { return " --ads " + (fs::path(CLOSECALL_RESOURCES) / "Ads" / "NoFill.json").string(); }
+
 RunResult Launch(const fs::path& dir, const std::string& date, const std::string& script, int frames) {
     std::ofstream(dir / "script.txt") << script;
     return RunApp("SDL_VIDEODRIVER=offscreen", "--autopilot --size 1280x720 --frames " + std::to_string(frames) +
                                                    " --fixed-dt 0.0166667 --seed 2 --date " + date + " --script " +
                                                    (dir / "script.txt").string() + " --data-dir " +
-                                                   (dir / "data").string());
+                                                   (dir / "data").string() + NoFillAds());
 }
 
 TEST(CareerRewardsE2e, BackTheNextDayTheDailyRewardWaitsThenTheCareerMapStartsMissionZero) {
@@ -114,7 +118,7 @@ TEST(CareerRewardsE2e, LoginDaysFollowTheDateGivenOnTheCommandLine) {
         RunResult run = RunApp("SDL_VIDEODRIVER=offscreen",
                                std::string("--size 640x360 --frames 400 --fixed-dt 0.0166667 --date ") + visit.date +
                                    " --script " + (dir / "script.txt").string() + " --data-dir " +
-                                   (dir / "data").string());
+                                   (dir / "data").string() + NoFillAds());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         Store store(dir / "data" / "prefs.db");
         ASSERT_TRUE(store.open());

@@ -209,4 +209,70 @@ TEST(ResultsE2e, ACrashWithNoLifeLeftGoesStraightToTheResultsAndRetryRidesAgain)
     EXPECT_EQ(store.Int("Player_TotalGem").value_or(-1), diamonds - 1 + award) << "one continue, one diamond";
 }
 
+// The advert file of the next test: every rewarded advert fills at once with a card
+// for a bike and runs 15 s.
+constexpr const char* kBikeAdverts = R"({"initLatency": 0.2,
+  "mediation": {"defaults": {"fillRate": 1, "loadLatency": 0.5, "watchSeconds": 5}, "rewarded": {"watchSeconds": 15}},
+  "direct": {"defaults": {"fillRate": 0}},
+  "creatives": [{"headline": "Neon Viper", "body": "Rank 2 and waiting in the garage. Ride it today!",
+    "callToAction": "OPEN GARAGE", "advertiser": "Close Call", "price": "FREE", "store": "GARAGE",
+    "starRating": 4.6, "icon": "bike:Motor 2", "image": "bike:Motor 2"}]})";
+
+// The rewarded advert's panel covers the window: its dark backdrop and its amber badge.
+bool ShowsRewardedAdvert(const Picture& p) {
+    return p.Count(0.f, 0.15f, 1.f, 0.95f, Dark) > p.width * p.height / 6 && p.Count(0.03f, 0.04f, 0.17f, 0.08f, Amber) > 60;
+}
+
+// x3 on the results screen asks for a rewarded advert: it plays in the window, its
+// close button comes only at the end of its countdown, and closing it then pays the
+// ride's cash three times; the same ride left by Home pays it once.
+TEST(ResultsE2e, ARewardedAdvertInTheWindowPaysTheTripledCashOnceWatchedToItsEnd) {
+    const fs::path dir = WorkDir("rewarded_advert");
+    {
+        std::ofstream(dir / "ads.json") << kBikeAdverts;
+    }
+    const std::string ads = " --ads " + (dir / "ads.json").string();
+    const std::string watch =
+        "360 expect scene MainGarage\n"
+        "370 press PlayButton\n"
+        "420 press ModeCareer\n"
+        "430 wait shown Results 6000\n"
+        "431 wait pressable LevelBonusPopup/Box/Ok 600\n"
+        "432 press LevelBonusPopup/Box/Ok\n"
+        "440 wait pressable X3Reward 600\n"
+        "441 press X3Reward\n"
+        "442 wait shown AdvertPanel 120\n"
+        "443 expect shown AdSkip\n"
+        "443 expect hidden AdClose\n"
+        "700 screenshot " + (dir / "advert.png").string() + "\n"
+        "700 expect hidden AdClose\n"
+        "701 wait pressable AdClose 900\n"
+        "702 screenshot " + (dir / "ended.png").string() + "\n"
+        "703 press AdClose\n"
+        "704 wait hidden AdvertPanel 10\n"
+        "800 quit\n";
+    const fs::path watched = dir / "watched";
+    fs::create_directories(watched);
+    const RunResult r = RunGame(watched, watch, "--autopilot" + ads);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Picture advert, ended;
+    ASSERT_TRUE(advert.Load(dir / "advert.png"));
+    ASSERT_TRUE(ended.Load(dir / "ended.png"));
+    EXPECT_TRUE(ShowsRewardedAdvert(advert));
+    EXPECT_TRUE(ShowsRewardedAdvert(ended));
+
+    const fs::path once = dir / "once";
+    fs::create_directories(once);
+    const RunResult home = RunGame(once, CareerFromTheGarage(once, ""), "--autopilot" + ads);
+    ASSERT_EQ(home.exitCode, 0) << home.output;
+
+    Store tripled(watched / "data" / "prefs.db"), single(once / "data" / "prefs.db");
+    ASSERT_TRUE(tripled.open());
+    ASSERT_TRUE(single.open());
+    const int cash = single.Int("Player_TotalCash").value_or(0);
+    EXPECT_GT(cash, 300) << "the ride's cash with the mission's";
+    EXPECT_EQ(tripled.Int("Player_TotalCash").value_or(0), 3 * cash);
+    EXPECT_EQ(tripled.Int("Reward count").value_or(0), 1);
+}
+
 } // namespace

@@ -220,20 +220,28 @@ SimOptions CareerRide(int mission, bool autopilot) {
     return o;
 }
 
+// The shipped advert service that never fills: no rewarded advert is ever ready.
+const std::filesystem::path kNoFill = std::filesystem::path(CLOSECALL_RESOURCE_DIR) / "Ads" / "NoFill.json";
+
 TEST(RideSimulator, AWonMissionGoesThroughItsResultsAndPaysIntoTheStore) {
-    struct Case { game::SimFinishButton finish; bool toRide; int missionAfter; };
+    struct Case { game::SimFinishButton finish; bool toRide; int missionAfter; bool noFill; int cashTimes; };
     const Case cases[] = {
-        {game::SimFinishButton::Home, false, 1},
-        {game::SimFinishButton::Next, true, 1},
-        {game::SimFinishButton::Retry, true, 0},   // the same mission again
-        {game::SimFinishButton::X3, false, 1},     // no advert ready: home, paid once
+        {game::SimFinishButton::Home, false, 1, false, 1},
+        {game::SimFinishButton::Next, true, 1, false, 1},
+        {game::SimFinishButton::Retry, true, 0, false, 1},   // the same mission again
+        {game::SimFinishButton::X3, false, 1, true, 1},      // no advert ready: home, paid once
+        {game::SimFinishButton::X3, true, 1, false, 3},      // watched to its end: tripled, on to the next ride
     };
+    int singleCash = 0;
     for (const Case& c : cases) {
         StoreDir store("won");
         SimOptions o = CareerRide(0, true);
         o.finish = c.finish;
         o.dataDir = store.path();
+        if (c.noFill) o.adsFile = kNoFill;
         const SimSummary s = Ride(o);
+        if (c.cashTimes == 1) singleCash = s.cashEarned;
+        EXPECT_EQ(s.cashEarned, c.cashTimes * singleCash) << "the same ride, its cash paid " << c.cashTimes << " times";
         ASSERT_TRUE(s.isFinish);
         EXPECT_TRUE(s.missionCompleted);
         EXPECT_EQ(s.mission, 0) << "the ride's mission, not the next one";
@@ -265,18 +273,20 @@ TEST(RideSimulator, TheResultsScreenChangesNothingOfTheRideItself) {
 }
 
 TEST(RideSimulator, ContinueOffersAreAnsweredAsAsked) {
-    struct Case { game::SimContinueAnswer answer; int diamonds; int continues; int diamondsLeft; };
+    struct Case { game::SimContinueAnswer answer; int diamonds; int continues; int diamondsLeft; bool noFill; };
     const Case cases[] = {
-        {game::SimContinueAnswer::No, 5, 0, 5},
-        {game::SimContinueAnswer::Diamond, 5, 1, 4},   // Motor 0 has one life
-        {game::SimContinueAnswer::Diamond, 0, 0, 0},   // too few: the offer runs out
-        {game::SimContinueAnswer::Ad, 5, 0, 5},        // no advert ready: the offer runs out
+        {game::SimContinueAnswer::No, 5, 0, 5, false},
+        {game::SimContinueAnswer::Diamond, 5, 1, 4, false},   // Motor 0 has one life
+        {game::SimContinueAnswer::Diamond, 0, 0, 0, false},   // too few: the offer runs out
+        {game::SimContinueAnswer::Ad, 5, 0, 5, true},         // no advert ready: the offer runs out
+        {game::SimContinueAnswer::Ad, 5, 1, 5, false},        // watched to its end: the ride goes on, for free
     };
     for (const Case& c : cases) {
         StoreDir store("continue", c.diamonds);
         SimOptions o = CareerRide(0, false);   // nothing pressed: the clock runs out
         o.continueAnswer = c.answer;
         o.dataDir = store.path();
+        if (c.noFill) o.adsFile = kNoFill;
         const SimSummary s = Ride(o);
         EXPECT_TRUE(s.finished);
         EXPECT_FALSE(s.isFinish);

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "common/RideLinks.h"
+#include "engine/services/IAnalyticsLog.h"
+#include "engine/services/IAttributionService.h"
 #include "engine/services/INotificationService.h"
+#include "engine/services/IRemoteConfigSource.h"
 #include "missions/AudioControl.h"
 
 // Fakes of the run links and services, for tests that build a subsystem
@@ -70,6 +73,81 @@ struct RecordingNotifications : engine::services::INotificationService {
         scheduled.push_back(n);
         calls.emplace_back("schedule");
     }
+};
+
+// The analytics log: every event appended, in order.
+struct RecordingAnalyticsLog : engine::services::IAnalyticsLog {
+    struct Entry {
+        std::string name;
+        std::vector<engine::services::AnalyticsField> parameters;
+    };
+    std::vector<Entry> entries;
+    int flushes = 0;
+
+    void Append(std::string_view name, const std::vector<engine::services::AnalyticsField>& parameters) override {
+        entries.push_back({std::string(name), parameters});
+    }
+    void Pump() override {}
+    void Flush() override { ++flushes; }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Entry& e : entries) names.push_back(e.name);
+        return names;
+    }
+    const Entry* Find(std::string_view name) const {
+        for (const Entry& e : entries)
+            if (e.name == name) return &e;
+        return nullptr;
+    }
+};
+
+// The attribution service: enabled or not as the test says, answering each
+// request with `network` at the next Poll when `answers` is set.
+struct ScriptedAttribution : engine::services::IAttributionService {
+    bool enabled = true;
+    bool answers = true;
+    std::string network;
+    int requests = 0;
+    std::vector<engine::services::AdRevenueRecord> revenue;
+
+    bool IsEnabled() const override { return enabled; }
+    void RequestAttribution(Callback done) override {
+        ++requests;
+        waiting_.push_back(std::move(done));
+    }
+    void TrackAdRevenue(const engine::services::AdRevenueRecord& record) override { revenue.push_back(record); }
+    void Poll() override {
+        if (!answers) return;
+        auto due = std::move(waiting_);
+        waiting_.clear();
+        for (auto& done : due) done({network});
+    }
+
+private:
+    std::vector<Callback> waiting_;
+};
+
+// The remote configuration's source: each fetch is held until the test answers it.
+struct ScriptedRemoteConfigSource : engine::services::IRemoteConfigSource {
+    int fetches = 0;
+    bool refuses = false;   // as a source with no address
+
+    bool Fetch(Callback done) override {
+        if (refuses || pending_) return false;
+        ++fetches;
+        pending_ = std::move(done);
+        return true;
+    }
+    bool pending() const { return static_cast<bool>(pending_); }
+    void Answer(engine::services::RemoteConfigFetch fetch) {
+        auto done = std::move(pending_);
+        pending_ = nullptr;
+        if (done) done(std::move(fetch));
+    }
+
+private:
+    Callback pending_;
 };
 
 } // namespace testsupport

@@ -36,6 +36,9 @@ public:
     // closed early), or the player tapped it. False for a show that is not playing.
     bool EndShow(uint64_t showId, bool watchedToEnd) { return stage_.End(showId, watchedToEnd); }
     bool ClickShow(uint64_t showId) { return stage_.Click(showId); }
+    // A full-screen advert covers the screen now, from the moment it starts to show to
+    // the moment it ends (any thread).
+    bool IsShowingFullScreen() const { return stage_.IsPlaying(); }
 
     // The banners on screen now, for the window to draw.
     std::vector<LocalBannerView> VisibleBanners() const;
@@ -45,6 +48,9 @@ public:
     std::thread::id ThreadId() const { return scheduler_.WorkerId(); }
     // Manual clock: moves on and returns once every notice due by then was delivered.
     void Advance(double seconds) { scheduler_.Advance(seconds); }
+    // Ends the service's thread: no notice is delivered from here on, though the SDKs
+    // still answer calls. Their listeners may then go in any order.
+    void Stop() { scheduler_.Stop(); }
     // Returns once every notice due now was delivered.
     void WaitIdle() { scheduler_.WaitIdle(); }
 

@@ -51,6 +51,11 @@ bool LocalAdStage::End(uint64_t showId, bool watchedToEnd) {
     return true;
 }
 
+bool LocalAdStage::IsPlaying() const {
+    std::lock_guard lock(mutex_);
+    return !playing_.empty();
+}
+
 bool LocalAdStage::Click(uint64_t showId) {
     std::function<void()> click;
     {

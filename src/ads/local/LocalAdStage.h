@@ -33,6 +33,8 @@ public:
     // The viewer's answers (any thread); false for a show that is not playing.
     bool End(uint64_t showId, bool watchedToEnd);
     bool Click(uint64_t showId);
+    // A full-screen advert is playing now (any thread).
+    bool IsPlaying() const;
 
 private:
     LocalAdScheduler& scheduler_;

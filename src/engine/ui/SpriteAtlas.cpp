@@ -109,6 +109,90 @@ Color Diamond(Vector2 p) {
     return std::fabs(p.x) < 0.45f - p.y * 0.3f ? Color::FromBytes(90, 210, 255) : Color::FromBytes(40, 160, 235);
 }
 
+// A present with a bow: the shop's free packs.
+bool Gift(Vector2 p) {
+    bool box = RoundedBox(p - Vector2(0.f, -0.38f), {0.72f, 0.5f}, 0.08f);
+    bool lid = RoundedBox(p - Vector2(0.f, 0.25f), {0.86f, 0.17f}, 0.06f);
+    bool ribbon = std::fabs(p.x) < 0.11f;
+    float left = glm::length(p - Vector2(-0.3f, 0.62f)), right = glm::length(p - Vector2(0.3f, 0.62f));
+    bool bow = (left <= 0.27f && left >= 0.13f) || (right <= 0.27f && right >= 0.13f);
+    return ((box || lid) && !ribbon) || bow;
+}
+
+// A paintbrush held at a slant: paint jobs.
+bool Brush(Vector2 p) {
+    // Along the brush (u, from the handle's end to the tip) and across it (w).
+    const Vector2 axis = glm::normalize(Vector2(-1.f, -1.f));
+    const Vector2 q = p - Vector2(0.82f, 0.82f);
+    const float u = glm::dot(q, axis), w = std::fabs(q.x * axis.y - q.y * axis.x);
+    bool handle = u >= 0.f && u <= 0.95f && w <= 0.11f + 0.05f * u;
+    bool ferrule = u > 0.95f && u <= 1.2f && w <= 0.26f;
+    bool bristles = u > 1.25f && u <= 2.3f && w <= 0.34f * std::sqrt(std::max(0.f, (2.35f - u) / 1.1f));
+    return handle || ferrule || bristles;
+}
+
+// A page of a calendar: the daily rewards.
+bool Calendar(Vector2 p) {
+    bool outer = RoundedBox(p - Vector2(0.f, -0.08f), {0.86f, 0.8f}, 0.12f);
+    bool inner = RoundedBox(p - Vector2(0.f, -0.2f), {0.72f, 0.56f}, 0.04f);
+    bool rings = (std::fabs(std::fabs(p.x) - 0.42f) < 0.09f) && p.y > 0.55f && p.y < 0.98f;
+    Vector2 cell = p - Vector2(0.f, -0.2f);
+    bool day = std::fabs(std::fmod(cell.x + 0.72f, 0.48f) - 0.24f) < 0.13f &&
+               std::fabs(std::fmod(cell.y + 0.56f, 0.37f) - 0.185f) < 0.1f;
+    return (outer && !inner) || (inner && day) || rings;
+}
+
+// The advert network's small "i" in a circle, on every advert.
+bool AdChoices(Vector2 p) {
+    float r = glm::length(p);
+    bool ring = r <= 0.98f && r >= 0.8f;
+    bool dot = glm::length(p - Vector2(0.f, 0.42f)) <= 0.15f;
+    bool stem = std::fabs(p.x) <= 0.12f && p.y >= -0.55f && p.y <= 0.18f;
+    return ring || dot || stem;
+}
+
+// A sports bike from the side, facing right, on [-2, 2] x [-1, 1]: the body in white
+// to be tinted with the bike's colour, the seat, engine and exhaust in greys that the
+// tint darkens, a see-through screen ...
+Color BikeBody(Vector2 p) {
+    static const Vector2 body[16] = {{-1.85f, 0.42f}, {-1.35f, 0.33f}, {-0.5f, 0.27f},  {-0.35f, 0.36f},
+                                     {0.05f, 0.5f},   {0.5f, 0.46f},   {0.72f, 0.74f},  {0.92f, 0.7f},
+                                     {1.25f, 0.36f},  {1.12f, 0.02f},  {0.7f, -0.1f},   {0.55f, -0.45f},
+                                     {-0.3f, -0.48f}, {-0.45f, -0.05f}, {-1.25f, 0.1f}, {-1.7f, 0.2f}};
+    static const Vector2 seat[4] = {{-1.3f, 0.36f}, {-0.52f, 0.3f}, {-0.5f, 0.2f}, {-1.25f, 0.24f}};
+    static const Vector2 screen[4] = {{0.52f, 0.48f}, {0.72f, 0.76f}, {0.86f, 0.72f}, {0.7f, 0.47f}};
+    static const Vector2 engine[5] = {{-0.25f, -0.05f}, {0.45f, -0.08f}, {0.5f, -0.42f}, {-0.25f, -0.44f},
+                                      {-0.35f, -0.2f}};
+    const Color white = Color::White(), dark = Color::FromBytes(52, 52, 58), mid = Color::FromBytes(120, 120, 128),
+                light = Color::FromBytes(215, 215, 222);
+    if (InPolygon(p, screen, 4)) return {0.8f, 0.9f, 1.f, 0.55f};
+    if (InPolygon(p, seat, 4)) return dark;
+    if (SegmentDistance(p, {-0.35f, -0.3f}, {-1.1f, 0.02f}) <= 0.08f) return light;   // exhaust
+    if (InPolygon(p, engine, 5)) return mid;
+    if (InPolygon(p, body, 16)) return white;
+    if (SegmentDistance(p, {-1.3f, -0.42f}, {-0.3f, -0.28f}) <= 0.08f) return mid;    // swingarm
+    if (SegmentDistance(p, {0.95f, 0.42f}, {1.3f, -0.42f}) <= 0.07f) return light;    // fork
+    if (SegmentDistance(p, {0.7f, 0.62f}, {0.95f, 0.78f}) <= 0.045f) return dark;     // handlebar
+    return {0, 0, 0, 0};
+}
+
+// ... and its wheels in their own colours, drawn over the body untinted.
+Color BikeWheels(Vector2 p) {
+    for (float cx : {-1.3f, 1.3f}) {
+        Vector2 d = p - Vector2(cx, -0.42f);
+        float r = glm::length(d);
+        if (r > 0.56f) continue;
+        if (r > 0.41f) return Color::FromBytes(28, 30, 34);                 // tyre
+        if (r > 0.34f || r < 0.1f) return Color::FromBytes(200, 205, 212);  // rim and hub
+        for (int k = 0; k < 5; ++k) {
+            float a = (18.f + 72.f * float(k)) * Mathf::Deg2Rad;
+            if (SegmentDistance(d, {0.f, 0.f}, Vector2(std::cos(a), std::sin(a)) * 0.36f) <= 0.035f)
+                return Color::FromBytes(200, 205, 212);
+        }
+        return {0, 0, 0, 0};
+    }
+    return {0, 0, 0, 0};
+}
 
 // A motorbike seen from its left: two wheels, the frame between them, rider-less.
 bool Motorbike(Vector2 p) {
@@ -188,7 +272,6 @@ bool Lanes(Vector2 p, bool twoWay) {
     return arrow(-0.48f, true) || arrow(0.48f, !twoWay) || divider;
 }
 
-
 // Scenery of the career maps, in their own colours.
 Color Tree(Vector2 p) {
     if (std::fabs(p.x) <= 0.1f && p.y >= -0.95f && p.y <= -0.3f) return Color::FromBytes(110, 75, 45);
@@ -206,6 +289,7 @@ Color Pine(Vector2 p) {
     }
     return {0, 0, 0, 0};
 }
+
 
 Color Cactus(Vector2 p) {
     const bool stem = RoundedBox(p - Vector2(0.f, -0.05f), {0.17f, 0.88f}, 0.16f);
@@ -235,9 +319,83 @@ Color House(Vector2 p) {
     return {0, 0, 0, 0};
 }
 
+// The back of a right glove: cuff below, four fingers above, the thumb to the left.
+bool Glove(Vector2 p) {
+    if (RoundedBox(p - Vector2(0.05f, -0.08f), {0.42f, 0.36f}, 0.14f)) return true;
+    if (RoundedBox(p - Vector2(0.05f, -0.7f), {0.44f, 0.2f}, 0.06f)) return true;
+    const float tops[4] = {0.72f, 0.9f, 0.84f, 0.62f};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -0.27f + 0.215f * float(i);
+        if (SegmentDistance(p, {x + 0.05f, 0.1f}, {x + 0.05f, tops[i]}) <= 0.095f) return true;
+    }
+    return SegmentDistance(p, {-0.3f, -0.15f}, {-0.74f, 0.22f}) <= 0.12f;
+}
+bool GloveKnuckles(Vector2 p) { return Glove(p) && p.y >= 0.1f && p.y <= 0.34f; }
+bool GloveSplit(Vector2 p) { return Glove(p) && p.y >= 0.2f; }
+bool GloveStripe(Vector2 p) { return Glove(p) && std::fabs(p.x - 0.06f) <= 0.11f && p.y <= 0.3f; }
+
+// Body patterns laid over a rounded swatch, as the skins paint the bike.
+bool Swatch(Vector2 p) { return RoundedBox(p, {0.94f, 0.94f}, 0.22f); }
+bool SkinStripes(Vector2 p) {
+    const float d = p.x + p.y * 0.55f;
+    return Swatch(p) && (std::fabs(d + 0.22f) <= 0.13f || std::fabs(d - 0.2f) <= 0.13f);
+}
+bool SkinChecker(Vector2 p) {
+    const int cx = int(std::floor((p.x + 1.f) * 3.f)), cy = int(std::floor((p.y + 1.f) * 3.f));
+    return Swatch(p) && (cx + cy) % 2 == 0;
+}
+bool SkinFlames(Vector2 p) {
+    if (!Swatch(p)) return false;
+    const float x = p.x + 1.f;
+    const float tongue = std::fabs(std::fmod(x, 0.5f) - 0.25f) / 0.25f;   // 0 at a tip, 1 between
+    return p.y <= 0.5f - 0.9f * tongue - 0.25f * std::sin(x * 5.f);
+}
+bool SkinCarbon(Vector2 p) {
+    const float u = std::fmod(p.x - p.y + 4.f, 0.5f), v = std::fmod(p.x + p.y + 4.f, 0.5f);
+    return Swatch(p) && ((u < 0.25f) != (v < 0.25f));
+}
+
+// The four stats of a bike and the garage's tools.
+bool Gauge(Vector2 p) {
+    const Vector2 c{0.f, -0.3f};
+    const float r = glm::length(p - c);
+    const bool dial = p.y >= c.y && r <= 0.92f && r >= 0.7f;
+    return dial || SegmentDistance(p, c, {0.46f, 0.28f}) <= 0.09f || r <= 0.16f;
+}
+bool Bolt(Vector2 p) {
+    const Vector2 v[6] = {{0.2f, 0.95f}, {-0.55f, -0.05f}, {-0.02f, -0.05f}, {-0.22f, -0.95f}, {0.55f, 0.12f}, {0.04f, 0.12f}};
+    return InPolygon(p, v, 6);
+}
+bool SteeringWheel(Vector2 p) {
+    const float r = glm::length(p);
+    if (r <= 0.95f && r >= 0.74f) return true;
+    if (r <= 0.2f) return true;
+    return SegmentDistance(p, {0.f, 0.f}, {-0.78f, 0.05f}) <= 0.09f || SegmentDistance(p, {0.f, 0.f}, {0.78f, 0.05f}) <= 0.09f ||
+           SegmentDistance(p, {0.f, 0.f}, {0.f, -0.78f}) <= 0.09f;
+}
+bool BrakeDisc(Vector2 p) {
+    const float r = glm::length(p - Vector2(-0.1f, -0.05f));
+    bool disc = r <= 0.8f && r >= 0.28f;
+    for (int i = 0; i < 6; ++i) {
+        const float a = float(i) * Mathf::PI / 3.f;
+        if (glm::length(p - Vector2(-0.1f + std::cos(a) * 0.55f, -0.05f + std::sin(a) * 0.55f)) < 0.09f) disc = false;
+    }
+    const bool caliper = RoundedBox(p - Vector2(0.52f, 0.42f), {0.3f, 0.22f}, 0.1f);
+    return disc || caliper;
+}
+bool Wrench(Vector2 p) {
+    const Vector2 head{-0.5f, 0.5f};
+    const bool ring = glm::length(p - head) <= 0.42f && !(glm::length(p - Vector2(-0.72f, 0.72f)) <= 0.3f);
+    return ring || SegmentDistance(p, {-0.35f, 0.35f}, {0.72f, -0.72f}) <= 0.15f;
+}
+
 struct Entry {
     const char* name;
     Shape shape;
+    // Most sprites take one cell; a picture drawn large spans several, and its shape
+    // is authored on [-w/h, w/h] x [-1, 1] so it keeps its proportions.
+    int cellsWide = 1;
+    int cellsHigh = 1;
 };
 
 std::vector<Entry> Shapes() {
@@ -262,6 +420,13 @@ std::vector<Entry> Shapes() {
          }},
         {"pause", [](Vector2 p) { return Solid(std::fabs(p.y) <= 0.8f && std::fabs(std::fabs(p.x) - 0.4f) <= 0.2f); }},
         {"play", [](Vector2 p) { return Solid(p.x >= -0.7f && std::fabs(p.y) <= (0.9f - p.x) * 0.55f); }},
+        // The pictures of the house adverts.
+        {"gift", [](Vector2 p) { return Solid(Gift(p)); }, 2, 2},
+        {"brush", [](Vector2 p) { return Solid(Brush(p)); }, 2, 2},
+        {"calendar", [](Vector2 p) { return Solid(Calendar(p)); }, 2, 2},
+        {"adchoices", [](Vector2 p) { return Solid(AdChoices(p)); }},
+        {"bike", BikeBody, 4, 2},
+        {"bike_wheels", BikeWheels, 4, 2},
         {"gear", [](Vector2 p) { return Solid(Gear(p)); }},
         {"lock", [](Vector2 p) { return Solid(Lock(p)); }},
         {"cash", Cash},
@@ -290,6 +455,20 @@ std::vector<Entry> Shapes() {
         {"cactus", Cactus},
         {"mountain", Mountain},
         {"house", House},
+        {"glove", [](Vector2 p) { return Solid(Glove(p)); }},
+        {"glove_knuckles", [](Vector2 p) { return Solid(GloveKnuckles(p)); }},
+        {"glove_split", [](Vector2 p) { return Solid(GloveSplit(p)); }},
+        {"glove_stripe", [](Vector2 p) { return Solid(GloveStripe(p)); }},
+        {"swatch", [](Vector2 p) { return Solid(Swatch(p)); }},
+        {"skin_stripes", [](Vector2 p) { return Solid(SkinStripes(p)); }},
+        {"skin_checker", [](Vector2 p) { return Solid(SkinChecker(p)); }},
+        {"skin_flames", [](Vector2 p) { return Solid(SkinFlames(p)); }},
+        {"skin_carbon", [](Vector2 p) { return Solid(SkinCarbon(p)); }},
+        {"gauge", [](Vector2 p) { return Solid(Gauge(p)); }},
+        {"bolt", [](Vector2 p) { return Solid(Bolt(p)); }},
+        {"steering", [](Vector2 p) { return Solid(SteeringWheel(p)); }},
+        {"brake", [](Vector2 p) { return Solid(BrakeDisc(p)); }},
+        {"wrench", [](Vector2 p) { return Solid(Wrench(p)); }},
     };
 }
 
@@ -302,21 +481,50 @@ const SpriteAtlas& SpriteAtlas::Default() {
 
 SpriteAtlas::SpriteAtlas() { Lay(); }
 
-// Where each sprite goes: cheap, and all a layout needs.
+// Where each sprite goes: cheap, and all a layout needs. One-cell sprites fill the
+// rows from the top; pictures of several cells follow on shelves below them, and the
+// bitmap is made as high as that takes.
 void SpriteAtlas::Lay() {
     const int perRow = width_ / kCell;
     const std::vector<Entry> shapes = Shapes();
-    sprites_.reserve(shapes.size());
+    struct Cell { int x, y; };
+    std::vector<Cell> at(shapes.size());
+    int small = 0;
+    for (size_t i = 0; i < shapes.size(); ++i)
+        if (shapes[i].cellsWide == 1 && shapes[i].cellsHigh == 1) {
+            at[i] = {small % perRow, small / perRow};
+            ++small;
+        }
+    int shelf = (small + perRow - 1) / perRow, column = 0, shelfHeight = 0;
     for (size_t i = 0; i < shapes.size(); ++i) {
-        const int cx = int(i) % perRow * kCell, cy = int(i) / perRow * kCell;
+        const Entry& e = shapes[i];
+        if (e.cellsWide == 1 && e.cellsHigh == 1) continue;
+        if (column + e.cellsWide > perRow) {
+            shelf += shelfHeight;
+            column = shelfHeight = 0;
+        }
+        at[i] = {column, shelf};
+        column += e.cellsWide;
+        shelfHeight = std::max(shelfHeight, e.cellsHigh);
+    }
+    const int rows = shelf + shelfHeight;
+    while (height_ < rows * kCell) height_ *= 2;
+
+    sprites_.reserve(shapes.size());
+    cells_.reserve(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const Entry& e = shapes[i];
+        const float px = float(at[i].x * kCell), py = float(at[i].y * kCell);
+        const float w = float(e.cellsWide * kCell), h = float(e.cellsHigh * kCell);
         // Half a pixel in from the cell edge so bilinear sampling stays inside the cell.
-        Sprite s;
-        s.name = shapes[i].name;
-        s.uv = Rect((float(cx) + 0.5f) / float(width_), (float(cy) + 0.5f) / float(height_),
-                    (kCell - 1.f) / float(width_), (kCell - 1.f) / float(height_));
-        s.pixelSize = {float(kCell), float(kCell)};
-        s.index = int(i);
-        sprites_.push_back(std::move(s));
+        Sprite sprite;
+        sprite.name = e.name;
+        sprite.uv = Rect((px + 0.5f) / float(width_), (py + 0.5f) / float(height_), (w - 1.f) / float(width_),
+                         (h - 1.f) / float(height_));
+        sprite.pixelSize = {w, h};
+        sprite.index = int(i);
+        sprites_.push_back(std::move(sprite));
+        cells_.push_back({at[i].x * kCell, at[i].y * kCell, e.cellsWide * kCell, e.cellsHigh * kCell});
     }
     for (const char* name : {"cash", "diamond", "star", "lock"})
         if (const Sprite* s = Find(name)) inlineSprites_.push_back(s->index);
@@ -330,22 +538,23 @@ const std::vector<uint8_t>& SpriteAtlas::pixels() const {
 
 void SpriteAtlas::Draw() const {
     pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
-    const int perRow = width_ / kCell;
     const std::vector<Entry> shapes = Shapes();
     for (size_t i = 0; i < shapes.size(); ++i) {
-        const int cx = int(i) % perRow * kCell, cy = int(i) / perRow * kCell;
-        for (int y = 0; y < kCell; ++y)
-            for (int x = 0; x < kCell; ++x) {
+        const PixelCell& cell = cells_[i];
+        // The shape's square is [-1, 1] high and as wide as the picture's proportions.
+        const float aspect = float(cell.w) / float(cell.h);
+        for (int y = 0; y < cell.h; ++y)
+            for (int x = 0; x < cell.w; ++x) {
                 float r = 0, g = 0, b = 0, a = 0;
                 for (int sy = 0; sy < kSamples; ++sy)
                     for (int sx = 0; sx < kSamples; ++sx) {
                         // Cell pixel centre to the square, y up (rows run downwards).
-                        float u = (float(x) + (float(sx) + 0.5f) / kSamples) / kCell * 2.f - 1.f;
-                        float v = 1.f - (float(y) + (float(sy) + 0.5f) / kSamples) / kCell * 2.f;
+                        float u = ((float(x) + (float(sx) + 0.5f) / kSamples) / float(cell.w) * 2.f - 1.f) * aspect;
+                        float v = 1.f - (float(y) + (float(sy) + 0.5f) / kSamples) / float(cell.h) * 2.f;
                         Color c = shapes[i].shape({u, v});
                         r += c.r * c.a; g += c.g * c.a; b += c.b * c.a; a += c.a;
                     }
-                uint8_t* px = &pixels_[(size_t(cy + y) * size_t(width_) + size_t(cx + x)) * 4];
+                uint8_t* px = &pixels_[(size_t(cell.y + y) * size_t(width_) + size_t(cell.x + x)) * 4];
                 float inv = a > 0.f ? 1.f / a : 0.f;
                 px[0] = uint8_t(std::lround(r * inv * 255.f));
                 px[1] = uint8_t(std::lround(g * inv * 255.f));

@@ -25,9 +25,15 @@ struct Sprite {
 // "play", "gear", "lock", "flag" (chequered), "trophy", "white" (a plain square),
 // "rounded_outline" (the rim of "rounded"), "motorbike", "halo" (a dashed ring),
 // the places "highway", "desert", "city", "winter", the traffic directions
-// "oneway" and "twoway", the coloured currency icons "cash" and "diamond", and
-// the coloured scenery "tree", "pine", "cactus", "mountain", "house".
+// "oneway" and "twoway", the coloured currency icons "cash" and "diamond", the
+// coloured scenery "tree", "pine", "cactus", "mountain", "house", the garage's
+// "glove" (with the overlays "glove_knuckles", "glove_split", "glove_stripe"),
+// "swatch" (with "skin_stripes", "skin_checker", "skin_flames", "skin_carbon"),
+// the stat icons "gauge", "bolt", "steering", "brake" and the tools "wrench" and "brush".
 // Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
+// The house adverts' pictures: "adchoices"; "gift", "brush" and "calendar" drawn large;
+// and, twice as wide as high, "bike" (tinted with a bike's colour) and "bike_wheels"
+// (drawn over it untinted).
 class SpriteAtlas {
 public:
     // The shared atlas; built on first use and never changed afterwards.
@@ -55,7 +61,12 @@ private:
     int height_ = 512;
     mutable std::once_flag drawn_;
     mutable std::vector<uint8_t> pixels_;
+    struct PixelCell {
+        int x, y, w, h;  // in atlas pixels
+    };
+
     std::vector<Sprite> sprites_;
+    std::vector<PixelCell> cells_;  // per sprite, in the same order
     std::vector<int> inlineSprites_;
 };
 

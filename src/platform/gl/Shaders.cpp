@@ -149,4 +149,22 @@ void main() {
 }
 )GLSL";
 
+// The scene drawn at a smaller size, brought up to the window: one triangle
+// over the whole screen (no vertex buffer), one filtered read a pixel.
+const std::string_view kUpscaleVertex = R"GLSL(
+out vec2 vUV;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUV = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)GLSL";
+
+const std::string_view kUpscaleFragment = R"GLSL(
+in vec2 vUV;
+uniform sampler2D uScene;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUV); }
+)GLSL";
+
 } // namespace platform::gl::shaders

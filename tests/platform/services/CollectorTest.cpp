@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "ServicesSupport.h"
 #include "platform/services/AnalyticsSpool.h"
@@ -136,7 +138,36 @@ namespace {
     _exit(0);
 }
 
+constexpr const char* kChildVariable = "CLOSECALL_COLLECTOR_CHILD";
+
+// The child starts as a fresh image of this test program: a forked copy of a
+// process whose other threads (the test's server) may hold a lock at the fork
+// can hang in the allocator or the resolver, as it did under AddressSanitizer.
+[[noreturn]] void ExecChild(const std::filesystem::path& folder, const std::string& url, const std::string& session,
+                            int reportFd) {
+    const std::string spec = std::to_string(reportFd) + "\n" + folder.string() + "\n" + url + "\n" + session;
+    setenv(kChildVariable, spec.c_str(), 1);
+    char self[] = "/proc/self/exe";
+    char filter[] = "--gtest_filter=CollectorChild.SendsUntilKilled";
+    char* argv[] = {self, filter, nullptr};
+    execv(self, argv);
+    _exit(4);
+}
+
 } // namespace
+
+// The child role of the kill test below; skipped in a normal run.
+TEST(CollectorChild, SendsUntilKilled) {
+    const char* spec = std::getenv(kChildVariable);
+    if (!spec) GTEST_SKIP() << "runs only as the child of the kill test";
+    std::istringstream lines(spec);
+    std::string fd, folder, url, session;
+    std::getline(lines, fd);
+    std::getline(lines, folder);
+    std::getline(lines, url);
+    std::getline(lines, session);
+    RunChild(folder, url, session, std::stoi(fd));
+}
 
 TEST(Collector, AKillInTheMiddleOfABatchLosesNoEventAndSendsAgainOnlyWhatWasUnderWay) {
     servicestest::ScratchDir dir;
@@ -170,7 +201,7 @@ TEST(Collector, AKillInTheMiddleOfABatchLosesNoEventAndSendsAgainOnlyWhatWasUnde
         pid_t pid = fork();
         if (pid == 0) {
             close(fds[0]);
-            RunChild(dir.path(), url, session, fds[1]);
+            ExecChild(dir.path(), url, session, fds[1]);
         }
         close(fds[1]);
         child = pid;

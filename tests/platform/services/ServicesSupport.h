@@ -35,7 +35,13 @@ public:
         routes(server_);
         server_.set_tcp_nodelay(true);   // no wait for the client's delayed acknowledgement
         port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
-        if (port_ > 0) thread_ = std::thread([this] { server_.listen_after_bind(); });
+        if (port_ <= 0) return;
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the thread listens would be lost and the join would wait
+        // for ever: a test that ends at once must find the server running.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LocalServer() {
         server_.stop();
