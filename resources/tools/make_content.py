@@ -359,9 +359,11 @@ def write_shop_packs():
 
 # --- Graphics presets ------------------------------------------------------------
 def write_graphics():
-    for name, level, far, shadows in [("Low", 0, 300.0, 0), ("Medium", 1, 500.0, 1), ("High", 2, 800.0, 2),
-                                      ("Ultra", 3, 1200.0, 2)]:
-        write("GraphicDatas", name, {"QualityLevel": level, "FarClipPlane": far, "LightShadows": shadows})
+    # (name, level, far clip, shadows, render scale, pixel lights)
+    for name, level, far, shadows, scale, lights in [("Low", 0, 300.0, 0, 1.0, 1), ("Medium", 1, 500.0, 1, 1.0, 4),
+                                                     ("High", 2, 800.0, 2, 1.0, 4), ("Ultra", 3, 1200.0, 2, 1.0, 4)]:
+        write("GraphicDatas", name, {"QualityLevel": level, "FarClipPlane": far, "LightShadows": shadows,
+                                     "RenderScale": scale, "PixelLightCount": lights})
 
 
 if __name__ == "__main__":
