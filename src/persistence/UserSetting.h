@@ -19,12 +19,15 @@ struct UserSetting {
         EControlType ControlType = EControlType::Buttons;
         float SoundVolume = 0.75f;
         float MusicVolume = 0.75f;
+        record::OtherFields others;
 
         static constexpr auto Fields() {
-            return record::StoredFields(record::Field("GrapgicType", &Data::GrapgicType),
-                                        record::Field("ControlType", &Data::ControlType),
-                                        record::Field("SoundVolume", &Data::SoundVolume),
-                                        record::Field("MusicVolume", &Data::MusicVolume));
+            return record::KeepingOthers(
+                record::StoredFields(record::Field("GrapgicType", &Data::GrapgicType).Within(0, 3),
+                                     record::Field("ControlType", &Data::ControlType).Within(0, 2),
+                                     record::Field("SoundVolume", &Data::SoundVolume).Within(0, 1),
+                                     record::Field("MusicVolume", &Data::MusicVolume).Within(0, 1)),
+                &Data::others);
         }
     };
 

@@ -8,13 +8,18 @@ namespace game {
 
 // The shop's free packs claimed today (plain key "UserShopData").
 struct UserShopData {
+    static constexpr int kMostPacksADay = 1000;
+
     struct Data {
         std::string currentDay;   // "MM/dd/yyyy" of the shop day
         int currentIndex = 0;     // free packs claimed that day
+        record::OtherFields others;
 
         static constexpr auto Fields() {
-            return record::StoredFields(record::Field("currentDay", &Data::currentDay),
-                                        record::Field("currentIndex", &Data::currentIndex));
+            return record::KeepingOthers(
+                record::StoredFields(record::Field("currentDay", &Data::currentDay),
+                                     record::Field("currentIndex", &Data::currentIndex).Within(0, kMostPacksADay)),
+                &Data::others);
         }
     };
 
