@@ -15,9 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iomanip>
 #include <limits>
-#include <sstream>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/RecordFields.h"
+#include "common/StoredRange.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 
@@ -81,22 +80,9 @@ private:
     static inline thread_local std::string_view current_;
 };
 
-template <class T>
-std::string NumberText(T value) {
-    if constexpr (std::is_floating_point_v<T>) {
-        std::ostringstream text;
-        text << std::setprecision(9) << value;
-        return text.str();
-    } else {
-        return std::to_string(value);
-    }
-}
-
 inline void WarnOutOfRange(const char* name, const std::string& stored, const std::string& used, Range range) {
-    std::string_view where = ReadingContext::Current();
-    engine::Debug::LogWarning(engine::Debug::Format(where.empty() ? "record" : where, ": \"", name, "\" ", stored,
-                                                    " is out of range (", NumberText(range.lo), " to ",
-                                                    NumberText(range.hi), "); using ", used));
+    game::WarnOutOfRange(ReadingContext::Current().empty() ? "record" : ReadingContext::Current(), name, stored, used,
+                         {range.lo, range.hi});
 }
 
 // A JSON number as T within `range` and T's own limits: a value outside is clamped
@@ -122,13 +108,13 @@ T NumberFromJson(const J& json, const char* name, Range range) {
         stored = std::to_string(v);
     } else {
         value = json.template get<double>();
-        stored = NumberText(value);
+        stored = game::RangeNumberText(value);
     }
     if (std::isnan(value)) throw std::invalid_argument(std::string(name) + " is not a number");
     if constexpr (std::is_integral_v<T>) value = std::trunc(value);
     const double clamped = std::clamp(value, limits.lo, limits.hi);
     T result = static_cast<T>(clamped);
-    if (clamped != value) WarnOutOfRange(name, stored, NumberText(result), limits);
+    if (clamped != value) WarnOutOfRange(name, stored, game::RangeNumberText(static_cast<double>(result)), limits);
     return result;
 }
 

@@ -65,6 +65,7 @@ void GameManager::Awake() {
     LayCheckPoints();
     ChooseTrafficSegment();
     ++PlayerStats::gamesPlayedAfterLastAd;
+    SaveManager::CountPlay();
     if (gamePlayManager && motorMover) gamePlayManager->Initialized(*motorMover);
     if (links.weather) links.weather->SetRandomWeather();
 }
