@@ -37,9 +37,9 @@ AppShell::AppShell(AppOptions options) : options_(std::move(options)) {}
 AppShell::~AppShell() { Shutdown(); }
 
 int AppShell::Run() {
-    if (!Start()) {
+    if (int failed = Start(); failed != 0) {
         Shutdown();
-        return 1;
+        return failed;
     }
     lastTicks_ = SDL_GetPerformanceCounter();
     for (frame_ = 0;; ++frame_) {
@@ -67,40 +67,48 @@ int AppShell::Run() {
     engine::Debug::Log(Format("closecall: ", frame_ + 1, " frames, ", engine::Time::frameCount(), " engine frames"));
     if (options_.afterLastFrame) options_.afterLastFrame();
     Shutdown();
-    return 0;
+    // A requested picture that is missing is a failed run, however well it went.
+    return outputFailed_ ? 2 : 0;
 }
 
-bool AppShell::Start() {
+int AppShell::Start() {
     if (!options_.dataDir.empty()) engine::DataFolder::SetOverride(options_.dataDir);
     // Pushed events and the quit signal need SDL's event queue even with no window.
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         engine::Debug::LogError(Format("SDL cannot start: ", SDL_GetError()));
-        return false;
+        return 1;
     }
+    // What the command line names is checked before a window opens: the command
+    // line read the script once already, but it is read again here.
     if (!options_.script.empty()) {
         std::string error;
         script_ = EventScript::Load(options_.script, error);
         if (!script_) {
             engine::Debug::LogError(Format("--script: ", error));
-            return false;
+            return 2;
         }
+    }
+    engine::EngineConfig config;
+    if (options_.seed) config.seed = *options_.seed;
+    engine_ = std::make_unique<engine::Engine>(config);
+    RegisterScenes();
+    if (!options_.scene.empty() && !engine_->scenes().Has(options_.scene)) {
+        engine::Debug::LogError(Format("--scene: there is no scene '", options_.scene, "'"));
+        return 2;
     }
     if (!options_.headless) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
         window_ = std::make_unique<platform::sdl::SdlWindow>();
-        if (!window_->Open("Close Call", options_.width, options_.height, options_.fullscreen)) return false;
+        if (!window_->Open("Close Call", options_.width, options_.height, options_.fullscreen)) return 1;
         engine::Debug::Log(Format("closecall: ", window_->glDescription()));
         renderer_ = std::make_unique<platform::gl::Renderer>();
-        if (!renderer_->Init()) return false;
+        if (!renderer_->Init()) return 1;
         ui_ = std::make_unique<engine::ui::DrawList>();
         uiSystem_ = std::make_unique<engine::ui::UiSystem>();
     }
     // Fixed-step runs with no one watching go as fast as they can.
     pace_ = !(options_.fixedDt && (options_.headless || (window_ && window_->offscreen())));
 
-    engine::EngineConfig config;
-    if (options_.seed) config.seed = *options_.seed;
-    engine_ = std::make_unique<engine::Engine>(config);
     if (window_) {
         input_ = std::make_unique<platform::sdl::SdlInput>();
         input_->Open();
@@ -109,13 +117,12 @@ bool AppShell::Start() {
     }
     // AUDIO: created once the engine exists; headless runs get the silent backend.
     audio_ = platform::AudioBackend::Create(options_.headless);
-    RegisterScenes();
     std::string scene = options_.beforeFirstScene ? options_.beforeFirstScene() : std::string();
     if (scene.empty()) scene = StartSceneName();
     engine::Debug::Log(Format("closecall: starting in scene '", scene, "'"));
     engine_->scenes().LoadNow(scene);
     if (options_.autopilot) autopilot_ = std::make_unique<game::RideAutopilot>();
-    return true;
+    return 0;
 }
 
 void AppShell::RegisterScenes() {
@@ -185,7 +192,8 @@ void AppShell::Draw(const std::vector<std::string>& screenshots, bool last) {
     if (last && !options_.screenshot.empty()) shots.push_back(options_.screenshot);
     if (!shots.empty()) {
         auto pixels = renderer_->ReadPixels(w, h);
-        for (const auto& path : shots) WritePng(path, w, h, pixels);
+        for (const auto& path : shots)
+            if (!WritePng(path, w, h, pixels)) outputFailed_ = true;
     }
     window_->Swap();
 }

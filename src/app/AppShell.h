@@ -49,7 +49,9 @@ public:
     static constexpr const char* kDemoScene = "Demo";
 
 private:
-    bool Start();
+    // 0 when the shell is ready; else the exit code (2: the command line names
+    // something that is not there, 1: the platform cannot start).
+    int Start();
     void RegisterScenes();
     std::string StartSceneName() const;
     void PollEvents();
@@ -74,6 +76,7 @@ private:
     bool pace_ = true;
     uint64_t lastTicks_ = 0;
     int frame_ = 0;
+    bool outputFailed_ = false;   // a screenshot asked for could not be written
 };
 
 } // namespace app

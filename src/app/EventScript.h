@@ -18,7 +18,8 @@ namespace app {
 //   <frame> screenshot <file>                 a PNG of that frame
 //   <frame> quit                              as closing the window
 // '#' starts a comment. The events go through SDL's event queue, the same path
-// as the player's.
+// as the player's. A script is a regular UTF-8 file of at most 16 MiB; numbers
+// are whole (frames up to kLastFrame) or finite.
 class EventScript {
 public:
     struct Entry {
@@ -26,6 +27,9 @@ public:
         std::string verb;
         std::vector<std::string> args;
     };
+
+    // The last frame a line may name (about 46 hours at 60 frames a second).
+    static constexpr int kLastFrame = 10000000;
 
     // Nothing (and the reason in `error`) when a line does not parse.
     static std::optional<EventScript> Parse(const std::string& text, std::string& error);

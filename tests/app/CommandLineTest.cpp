@@ -116,12 +116,13 @@ std::string WriteFile(const std::string& name, const std::string& text) {
 } // namespace
 
 TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
+    const std::string script = WriteFile("app-script.txt", "10 tap Right\n");
     const std::vector<Case> cases = {
         {{}, "", ""},
         {{"--data-dir", "/tmp/cc", "--seed", "4294967295", "--headless", "--frames", "600", "--fixed-dt", "0.02",
-          "--script", "s.txt", "--autopilot", "--size", "640x360", "--fullscreen", "--demo", "--scene", "Demo"},
-         "data-dir=/tmp/cc seed=4294967295 headless frames=600 fixed-dt=0.02 script=s.txt autopilot size=640x360 "
-         "fullscreen demo scene=Demo",
+          "--script", script, "--autopilot", "--size", "640x360", "--fullscreen", "--demo", "--scene", "Demo"},
+         "data-dir=/tmp/cc seed=4294967295 headless frames=600 fixed-dt=0.02 script=" + script +
+             " autopilot size=640x360 fullscreen demo scene=Demo",
          ""},
         {{"--screenshot", "x.png", "--size", "1x16384", "--fixed-dt", "1"}, "fixed-dt=1 screenshot=x.png size=1x16384", ""},
         {{"--seed", "0", "--seed", "7"}, "seed=7", ""},  // the last one counts
@@ -178,7 +179,7 @@ TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--mode", "endless", "--trace", ""}, "", "--trace: '' is not a file name"},
         {{"--mode", "endless", "--data-dir", ""}, "", "--data-dir: '' is not a folder"},
         {{"--mode", "endless", "--input"}, "", "--input needs a value"},
-        {{"--mode", "endless", "--input", "/nonexistent/in.json"}, "", "--input: cannot read the input file '/nonexistent/in.json'"},
+        {{"--mode", "endless", "--input", "/nonexistent/in.json"}, "", "--input: cannot read '/nonexistent/in.json' (No such file or directory)"},
         {{"--mode", "endless", "--input", notArray}, "", "--input: malformed input file '" + notArray + "': the input file is not a JSON array"},
         {{"--mode", "endless", "--autopilot=no"}, "", "--autopilot takes no value"},
     };
