@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "catalogue/MotorStats.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -268,6 +269,7 @@ SimSummary RideSimulator::Finish() {
     s.mission = UserProfileData::GetCurrentMissionId();
     s.bike = UserMotorData::GetUseMotorId();
     if (GameManager* gm = gameManager()) {
+        if (gm->motorStats) s.bike = gm->motorStats->GetId();   // another one when the chosen bike cannot be ridden
         s.finished = gm->isRunOver;
         s.isFinish = gm->isRunOver && gm->runOverWithFinish;
         s.score = gm->score;
