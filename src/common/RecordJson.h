@@ -218,10 +218,11 @@ void ReadFields(const J& json, R& record) {
     if constexpr (KeepsOthers<decltype(list)>) {
         J others = J::object();
         if (json.is_object()) {
-            for (const auto& [key, value] : json.items()) {
+            for (auto item = json.begin(); item != json.end(); ++item) {
+                const std::string& key = item.key();
                 bool named = false;
                 ForEachField(list, [&](const auto& field) { named = named || key == field.name; });
-                if (!named) others[key] = value;
+                if (!named) others[key] = *item;
             }
         }
         (record.*list.others).json = others.empty() ? std::string() : others.dump(-1, ' ', false, J::error_handler_t::replace);

@@ -37,7 +37,9 @@ struct UserDaily {
     static bool IsClaim(int day);
 
 private:
-    static inline std::optional<Data> data_;
+    // Defined in the .cpp: an inline member here would ask whether Data can be
+    // default-constructed before the enclosing class is complete.
+    static std::optional<Data> data_;
 };
 
 } // namespace game

@@ -88,7 +88,9 @@ struct UserProfileData {
     static void CalculatorMission(int maxMission);
 
 private:
-    static inline std::optional<Data> data_;
+    // Defined in the .cpp: an inline member here would ask whether Data can be
+    // default-constructed before the enclosing class is complete.
+    static std::optional<Data> data_;
 };
 
 const char* GameModeName(GameMode mode);

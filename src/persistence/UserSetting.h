@@ -51,7 +51,9 @@ struct UserSetting {
     static void SetSoundVolume(float value);
 
 private:
-    static inline std::optional<Data> data_;
+    // Defined in the .cpp: an inline member here would ask whether Data can be
+    // default-constructed before the enclosing class is complete.
+    static std::optional<Data> data_;
 };
 
 // "Low", "Medium", "High", "Ultra"; empty for a value outside them.

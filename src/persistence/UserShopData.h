@@ -33,7 +33,9 @@ struct UserShopData {
     static void Claim();
 
 private:
-    static inline std::optional<Data> data_;
+    // Defined in the .cpp: an inline member here would ask whether Data can be
+    // default-constructed before the enclosing class is complete.
+    static std::optional<Data> data_;
 };
 
 } // namespace game
