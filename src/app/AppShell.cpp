@@ -30,6 +30,7 @@ using engine::Debug::Format;
 
 namespace {
 constexpr int kPlatformFrameRate = 60;  // what "-1, leave it to the platform" means here
+constexpr uint64_t kHeartbeatSeconds = 60;
 }
 
 AppShell::AppShell(AppOptions options) : options_(std::move(options)) {}
@@ -42,6 +43,8 @@ int AppShell::Run() {
         return failed;
     }
     lastTicks_ = SDL_GetPerformanceCounter();
+    const uint64_t startTicks = lastTicks_;
+    uint64_t nextBeat = startTicks + kHeartbeatSeconds * SDL_GetPerformanceFrequency();
     for (frame_ = 0;; ++frame_) {
         uint64_t frameStart = SDL_GetPerformanceCounter();
         std::vector<std::string> screenshots;
@@ -61,6 +64,12 @@ int AppShell::Run() {
                     (options_.frames > 0 && frame_ + 1 >= options_.frames);
         Draw(screenshots, last);
         if (last) break;
+        // Long runs (a soak, a night of demo) say once a minute that they go on.
+        if (const uint64_t now = SDL_GetPerformanceCounter(); now >= nextBeat) {
+            nextBeat = now + kHeartbeatSeconds * SDL_GetPerformanceFrequency();
+            engine::Debug::Log(Format("closecall: ", frame_ + 1, " frames after ",
+                                      (now - startTicks) / SDL_GetPerformanceFrequency(), " s"));
+        }
         Pace(frameStart);
     }
     if (!windowClosed_) engine::Application::NotifyQuit();

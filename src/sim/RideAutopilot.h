@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/Object.h"
 
 namespace game {
 
@@ -36,7 +38,10 @@ private:
     float SeekCloseCall(const MotorMover& motor, float laneX, float z, float halfPath) const;
     void Steer(const GameManager& gm, const MotorMover& motor, float error) const;
 
+    bool AnyVehicleGone() const;
+
     std::vector<ITrafficVehicle*> vehicles_;
+    std::vector<std::shared_ptr<engine::LifeToken>> lives_;   // of each vehicle, to know it is still there
     int64_t nextLookup_ = 0;
 };
 
