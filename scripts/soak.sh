@@ -45,8 +45,8 @@ while :; do
   [ "$firstRss" -eq 0 ] && firstRss=$rss
   lastRss=$rss
   framesNow=$(grep -o 'closecall: [0-9]* frames after' "$work/app.log" | tail -1 | grep -o '[0-9]*' | head -1)
-  restarts=$(grep -c "closecall ride:" "$work/app.log")
-  printf 'soak: minute %d: %s frames, %d crashes, %d rides started, resident %d MiB\n' \
+  restarts=$(grep -c "GamePause: the ride restarts" "$work/app.log")
+  printf 'soak: minute %d: %s frames, %d crashes, %d restarts, resident %d MiB\n' \
     "$minute" "${framesNow:-0}" "$crashes" "$restarts" $((rss / 1024))
   [ $((now - start)) -ge "$seconds" ] && break
 done

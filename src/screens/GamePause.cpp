@@ -53,6 +53,7 @@ void GamePause::CallBack_Home() {
 }
 
 void GamePause::CallBack_Reset() {
+    engine::Debug::Log("GamePause: the ride restarts");
     TrackFirstPlayStep("gamestep_5_first_play_setting_reset", false);
     RequestInterstitial("gameplay_pause_buttons");
     LoadSceneLater(engine::SceneManager::GetActiveScene().name);
