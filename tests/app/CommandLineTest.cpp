@@ -149,6 +149,9 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--size", "20000x10"}, "", "--size: '20000x10' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless=3"}, "", "--headless takes no value"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
+        {{"--script", "/"}, "", "--script: '/' is a folder, not a file"},
+        {{"--screenshot", "/nonexistent/x.png"}, "", "--screenshot: the folder '/nonexistent' does not exist"},
+        {{"--scene", ""}, "", "--scene: '' is not a scene name"},
     };
     ExpectCases("closecall", cases, app::ParseAppCommandLine, [](const app::AppCommandLine& p) { return DescribeApp(p.options); });
 }
@@ -182,6 +185,10 @@ TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--mode", "endless", "--input", "/nonexistent/in.json"}, "", "--input: cannot read '/nonexistent/in.json' (No such file or directory)"},
         {{"--mode", "endless", "--input", notArray}, "", "--input: malformed input file '" + notArray + "': the input file is not a JSON array"},
         {{"--mode", "endless", "--autopilot=no"}, "", "--autopilot takes no value"},
+        // What the values name is checked before the ride is built.
+        {{"--mode", "endless", "--data-dir", input}, "", "--data-dir: '" + input + "' is not a folder"},
+        {{"--mode", "endless", "--trace", "/nonexistent/t.jsonl"}, "", "--trace: the folder '/nonexistent' does not exist"},
+        {{"--mode", "endless", "--input", "/dev/null"}, "", "--input: '/dev/null' is a device, not a file"},
     };
     ExpectCases("closecall sim", cases, app::ParseSimCommandLine, DescribeSim);
 }
