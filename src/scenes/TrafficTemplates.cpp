@@ -41,6 +41,15 @@ double Number(const nlohmann::json& j, const char* key, double fallback) {
     return std::clamp(it->get<double>(), -1.0e9, 1.0e9);   // throws on a wrong type: the entry is skipped
 }
 
+std::vector<float> Numbers(const nlohmann::json& j, const char* key) {
+    std::vector<float> out;
+    auto it = j.find(key);
+    if (it == j.end()) return out;
+    for (const nlohmann::json& n : it->get<std::vector<nlohmann::json>>())
+        out.push_back(static_cast<float>(std::clamp(n.get<double>(), -1.0e9, 1.0e9)));
+    return out;
+}
+
 VehicleShape ReadShape(const nlohmann::json& j) {
     VehicleShape s;
     s.name = j.value("name", std::string("Car"));
@@ -208,16 +217,16 @@ const RoadLayouts& LoadRoadLayouts() {
             return out;
         }
         try {
-            float laneWidth = data->value("laneWidth", 3.f);
-            out.terrainLeftBorder = data->value("terrainLeftBorder", out.terrainLeftBorder);
-            out.terrainRightBorder = data->value("terrainRightBorder", out.terrainRightBorder);
+            const float laneWidth = static_cast<float>(Number(*data, "laneWidth", 3.0));
+            out.terrainLeftBorder = static_cast<float>(Number(*data, "terrainLeftBorder", out.terrainLeftBorder));
+            out.terrainRightBorder = static_cast<float>(Number(*data, "terrainRightBorder", out.terrainRightBorder));
             for (const nlohmann::json& j : data->value("segments", nlohmann::json::array())) {
                 TrafficSegment s;
                 s.segmentName = j.value("segmentName", std::string());
-                s.lanes = j.value("lanes", std::vector<float>{});
-                s.laneWidth = j.value("laneWidth", laneWidth);
+                s.lanes = Numbers(j, "lanes");
+                s.laneWidth = static_cast<float>(Number(j, "laneWidth", laneWidth));
                 s.hasOppositeLanes = j.value("hasOppositeLanes", false);
-                s.oppositeLanes = j.value("oppositeLanes", std::vector<float>{});
+                s.oppositeLanes = Numbers(j, "oppositeLanes");
                 if (s.lanes.empty() || !(s.laneWidth > 0.f)) {
                     engine::Debug::LogWarning("Traffic/Segments: '" + s.segmentName +
                                               "' has no lanes or no lane width and is skipped.");
