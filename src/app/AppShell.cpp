@@ -20,6 +20,7 @@
 #include "scenes/DemoScene.h"
 #include "engine/GameObject.h"
 #include "ride/GameManager.h"
+#include "screens/GamePause.h"
 #include "sim/RideAutopilot.h"
 #include "scenes/RideSceneBuilder.h"
 #include "app/UiFrame.h"
@@ -31,6 +32,7 @@ using engine::Debug::Format;
 namespace {
 constexpr int kPlatformFrameRate = 60;  // what "-1, leave it to the platform" means here
 constexpr uint64_t kHeartbeatSeconds = 60;
+constexpr int kRestartAfterFrames = 300;   // five seconds to see how the run ended
 }
 
 AppShell::AppShell(AppOptions options) : options_(std::move(options)) {}
@@ -55,7 +57,10 @@ int AppShell::Run() {
             if (input_) input_->BeginFrame(dt);
             // The autopilot presses keys before the frame, as a player's events arrive.
             if (autopilot_)
-                if (game::GameManager* gm = game::GameManager::Instance()) autopilot_->Drive(*gm, frame_);
+                if (game::GameManager* gm = game::GameManager::Instance()) {
+                    autopilot_->Drive(*gm, frame_);
+                    RestartFinishedRide(*gm);
+                }
             engine_->Step(dt);
             // AUDIO: the sound backend mirrors the engine's sources once per frame.
             if (audio_) audio_->Update();
@@ -132,6 +137,22 @@ int AppShell::Start() {
     engine_->scenes().LoadNow(scene);
     if (options_.autopilot) autopilot_ = std::make_unique<game::RideAutopilot>();
     return 0;
+}
+
+// The app's autopilot rides on: once a run has been over (the continue offer or
+// the finish) for a few seconds, it restarts the ride as the pause panel's
+// RESTART does, so that a watched or soaked ride chains ride after ride.
+void AppShell::RestartFinishedRide(game::GameManager& gm) {
+    if (!gm.isRunOver && !gm.isShowContinuePopup) {
+        overSinceFrame_ = -1;
+        return;
+    }
+    if (overSinceFrame_ < 0) overSinceFrame_ = frame_;
+    if (frame_ - overSinceFrame_ != kRestartAfterFrames) return;
+    for (game::GamePause* pause : engine::FindObjectsOfType<game::GamePause>(true)) {
+        pause->CallBack_Reset();
+        return;
+    }
 }
 
 void AppShell::RegisterScenes() {

@@ -17,8 +17,9 @@ class UiSystem;
 } // namespace engine
 
 namespace game {
+class GameManager;
 class RideAutopilot;
-}
+} // namespace game
 
 namespace platform {
 class AudioBackend;
@@ -53,6 +54,7 @@ private:
     // something that is not there, 1: the platform cannot start).
     int Start();
     void RegisterScenes();
+    void RestartFinishedRide(game::GameManager& gm);
     std::string StartSceneName() const;
     void PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& e);
@@ -77,6 +79,7 @@ private:
     uint64_t lastTicks_ = 0;
     int frame_ = 0;
     bool outputFailed_ = false;   // a screenshot asked for could not be written
+    int overSinceFrame_ = -1;     // the frame since which the autopilot's run is over
 };
 
 } // namespace app

@@ -71,7 +71,7 @@ void AddAppOptions(OptionTable& table, AppOptions& o) {
     table.Value("--fixed-dt", Seconds(o.fixedDt, 0.f, 1.f), "advance every frame by S seconds instead of the clock");
     table.Value("--screenshot", OutputFile(o.screenshot, "FILE"), "write the last frame as a PNG picture");
     table.Value("--script", ScriptFile(o.script), "feed timed input events (see tests/e2e for the format)");
-    table.Flag("--autopilot", o.autopilot, "let the autopilot ride (ride scenes)");
+    table.Flag("--autopilot", o.autopilot, "let the autopilot ride (ride scenes); a run that is over restarts");
     table.Value("--size", WindowSize(o.width, o.height), "window size (default 1280x720)");
     table.Flag("--fullscreen", o.fullscreen, "start full screen (F11 toggles)");
     table.Rule([&o] {
