@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # soak.sh BUILD_DIR SECONDS: rides the windowed app offscreen on the autopilot for SECONDS,
 # endless rides chained through the restart path (the pause panel's RESTART, every
-# RESTART_EVERY seconds of frames), and reports frames, crashes and resident memory every
-# minute. A crashed app is counted and started again; the soak fails if any crashed or if
+# RESTART_EVERY seconds of frames, and the autopilot's own restart of a run that is over),
+# and reports frames, crashes and resident memory every minute. A crashed app is counted and started again; the soak fails if any crashed or if
 # resident memory at the end is more than 20 % above the first minute's.
 set -uo pipefail
 build=$1 seconds=${2:-3600}
