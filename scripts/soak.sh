@@ -5,7 +5,10 @@
 # and reports frames, crashes and resident memory every minute. A crashed app is counted and started again; the soak fails if any crashed or if
 # resident memory at the end is more than 20 % above the first minute's.
 set -uo pipefail
-build=$1 seconds=${2:-3600}
+# Read whole before it runs: bash reads a script as it goes, and an edit during an hour
+# of soak would otherwise be run from the middle of a line.
+main() {
+local build=$1 seconds=${2:-3600}
 restartEvery=${RESTART_EVERY:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d /tmp/closecall-soak-XXXXXX)
@@ -57,3 +60,6 @@ grep -E "closecall: [0-9]+ frames, " "$work/app.log" | tail -1
 echo "soak: done: $crashes crashes; resident memory $((firstRss / 1024)) MiB after the first minute, $((lastRss / 1024)) MiB at the end"
 cp "$work/app.log" "$root/$build/soak.log"
 [ "$crashes" -eq 0 ] && [ "$lastRss" -le $((firstRss * 12 / 10)) ]
+}
+main "$@"
+exit
