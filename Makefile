@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build bootstrap sanitize clean bench clang fuzz soak
+.PHONY: play test build bootstrap sanitize tsan clean bench clang fuzz soak
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -29,6 +29,17 @@ sanitize: bootstrap
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCLOSECALL_SANITIZE=ON -DCLOSECALL_UNIT_ONLY=ON -DCLOSECALL_WERROR=$(WERROR)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The unit tests that run threads (the advert service and the cores' main-thread
+# queue, sounds made by a worker) once more under ThreadSanitizer; any race
+# reported fails the run.
+TSAN_TESTS ?= ads engine_audio
+empty :=
+space := $(empty) $(empty)
+tsan: bootstrap
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCLOSECALL_TSAN=ON -DCLOSECALL_UNIT_ONLY=ON -DCLOSECALL_WERROR=$(WERROR)
+	cmake --build build-tsan -j $(JOBS) $(addprefix --target test_,$(TSAN_TESTS))
+	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS) -R '^($(subst $(space),|,$(strip $(TSAN_TESTS))))$$'
 
 # The unit tests built and run with clang, as CI does beside GCC.
 clang: bootstrap
@@ -61,4 +72,4 @@ bench: build
 	@for b in $(BUILD_DIR)/bench/*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-clang build-fuzz
+	rm -rf $(BUILD_DIR) build-asan build-tsan build-clang build-fuzz

@@ -11,7 +11,7 @@ PACKAGES=(
   libopenal-dev libopenal1
   nlohmann-json3-dev libsqlite3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libcli11-dev libcurl4-openssl-dev libcpp-httplib-dev libdbus-1-dev dbus-daemon
   glslang-tools clang libclang-rt-14-dev
 )
 

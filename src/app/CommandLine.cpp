@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
 
 #include "app/EventScript.h"
 #include "app/Subcommands.h"
@@ -74,6 +75,11 @@ void AddAppOptions(OptionTable& table, AppOptions& o) {
     table.Flag("--autopilot", o.autopilot, "let the autopilot ride (ride scenes); a run that is over restarts");
     table.Value("--size", WindowSize(o.width, o.height), "window size (default 1280x720)");
     table.Flag("--fullscreen", o.fullscreen, "start full screen (F11 toggles)");
+    AddServiceOptions(table, o.services);
+    table.Value("--stats", OutputFile(o.stats, "FILE"),
+                "write each frame's times as a JSON line to FILE, and their summary when the run ends");
+    table.Flag("--unpaced", o.unpaced, "draw frames as fast as possible instead of at the target frame rate");
+    table.Value("--ads", AdsFileKind(o.ads), "how the local advert service fills and pays (default: resources/Ads)");
     table.Rule([&o] {
         return o.headless && !o.screenshot.empty() ? "--screenshot needs drawing, and --headless draws nothing" : "";
     });
@@ -98,6 +104,14 @@ ValueKind BikeKind(std::string& target) {
 }
 
 ValueKind MissionKind(std::optional<int>& target) { return WholeNumber(target, 0, INT_MAX); }
+
+ValueKind AdsFileKind(std::string& target) {
+    return {"FILE", [&target](const std::string& path) {
+                if (path.empty() || !std::ifstream(path)) return "cannot read the advert service file '" + path + "'";
+                target = path;
+                return std::string();
+            }};
+}
 
 AppCommandLine ParseAppCommandLine(const std::vector<std::string>& args) {
     AppCommandLine parsed;

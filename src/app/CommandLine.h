@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/OptionTable.h"
+#include "app/ServicesConfig.h"
 #include "common/GameEnums.h"
 
 namespace app {
@@ -23,6 +24,10 @@ struct AppOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool autopilot = false;       // the autopilot rides the ride scenes
+    ServicesConfig services = ServicesConfig::FromEnvironment();
+    std::string stats;            // per-frame times as JSON lines, and their summary
+    bool unpaced = false;         // draw as fast as possible instead of at the target frame rate
+    std::string ads;              // the local advert service's file; empty: the resource default
     // Set by subcommands: runs once the engine and the scenes exist, before the
     // first scene is built; a non-empty result is the scene to start in.
     std::function<std::string()> beforeFirstScene;
@@ -37,6 +42,7 @@ void AddAppOptions(OptionTable& table, AppOptions& options);
 ValueKind GameModeKind(game::GameMode& target);        // career|endless|timetrial|freeride
 ValueKind BikeKind(std::string& target);               // a bike identifier such as "Motor 0"
 ValueKind MissionKind(std::optional<int>& target);     // a career mission number
+ValueKind AdsFileKind(std::string& target);            // a readable advert service file
 
 struct AppCommandLine {
     AppOptions options;

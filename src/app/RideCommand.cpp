@@ -1,15 +1,12 @@
 // `closecall ride ...`: opens the window straight into a ride scene, so a ride
 // can be played (and pictured) without going through the menus.
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "app/AppShell.h"
 #include "app/RideCommandLine.h"
 #include "app/Subcommands.h"
-#include "engine/DataFolder.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/text/Format.h"
 #include "missions/Utility.h"
@@ -20,26 +17,12 @@
 #include "ride/GameManager.h"
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
-#include "scenes/RideSceneBuilder.h"
 
 namespace {
 
-// The player's store in the data folder, as the game's start-up would open it.
-bool OpenStore() {
-    const std::filesystem::path file = engine::DataFolder::File(engine::DataFolder::kPrefsFileName);
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (!engine::PlayerPrefs::Open(file)) {
-        engine::Debug::LogWarning("closecall ride: the preference store cannot be opened; riding on a fresh one.");
-        engine::PlayerPrefs::UseMemoryStore();
-        return false;
-    }
-    return true;
-}
-
 // What the garage would have set before loading the ride.
+// The app shell has opened the player's store by now.
 std::string SetUpRide(const app::RideChoice& choice) {
-    OpenStore();
     game::UserDataSave::UnloadAllUserData();
     game::Globals::isInitialized = false;
     game::Globals::InitializeSettings();
@@ -47,7 +30,6 @@ std::string SetUpRide(const app::RideChoice& choice) {
     game::GameStateManager::gameState = game::GameState::Running;
     if (choice.mission) game::UserProfileData::SetCurrentMissionId(*choice.mission);
     if (!choice.bike.empty()) game::UserMotorData::ChangeUseMotorId(choice.bike);
-    game::RideSceneBuilder::RegisterScenes();
     std::string scene = choice.scene.empty() ? game::Utility::SelectScene() : choice.scene;
     // Chosen after the scene pick, which starts every ride at noon.
     if (choice.timeOfDay) game::GameStateManager::timeOfDay = *choice.timeOfDay;

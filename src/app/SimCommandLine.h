@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "app/OptionTable.h"
+#include "app/ServicesConfig.h"
 #include "sim/RideSimulator.h"
 
 namespace app {
 
 struct SimCommandLine {
     game::SimOptions options;
+    ServicesConfig services = ServicesConfig::FromEnvironment();
     ParseOutcome outcome;
 };
 

@@ -6,17 +6,23 @@
 
 namespace game {
 
-// A graphics preset (resources/GraphicDatas/<Low|Medium|High|Ultra>.json).
+// A graphics preset (resources/GraphicDatas/<Low|Medium|High|Ultra>.json). The
+// last two fields describe the engine quality level `QualityLevel` itself (see
+// engine::QualitySettings::Level); a preset without them draws at full quality.
 class GraphicData {
 public:
     int QualityLevel = 1;
     float FarClipPlane = 1000.f;
     engine::LightShadows LightShadows = engine::LightShadows::None;
+    float RenderScale = 1.f;
+    int PixelLightCount = 4;
 
     static constexpr auto Fields() {
         return record::AuthoredFields(record::Field("QualityLevel", &GraphicData::QualityLevel),
                                       record::Field("FarClipPlane", &GraphicData::FarClipPlane),
-                                      record::Field("LightShadows", &GraphicData::LightShadows));
+                                      record::Field("LightShadows", &GraphicData::LightShadows),
+                                      record::Field("RenderScale", &GraphicData::RenderScale),
+                                      record::Field("PixelLightCount", &GraphicData::PixelLightCount));
     }
 
     // The preset's own name ("Medium").

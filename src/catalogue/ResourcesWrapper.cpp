@@ -11,7 +11,10 @@ constexpr const char* kMotorFolder = "Stats/Motor";
 constexpr const char* kMissionFolder = "Missions";
 constexpr const char* kGameModeFolder = "GameModes";
 constexpr const char* kDailyLoginFolder = "DailyLoginDatas";
+constexpr const char* kShopFreePackFolder = "ShopFreePacks";
 constexpr const char* kGraphicFolder = "GraphicDatas";
+constexpr const char* kCareerMapFolder = "CareerMaps";
+constexpr const char* kShopPackFolder = "ShopPacks";
 
 std::string ItemFolder(const std::string& kind) { return "Stats/" + kind; }
 
@@ -19,7 +22,10 @@ std::string ItemFolder(const std::string& kind) { return "Stats/" + kind; }
 void Name(ItemStats& record, const std::string& id) { record.SetId(id); }
 void Name(MissionStats& record, const std::string& id) { record.SetName(id); }
 void Name(DailyLoginStats& record, const std::string& id) { record.SetName(id); }
+void Name(ShopFreePackStats& record, const std::string& id) { record.SetName(id); }
 void Name(GraphicData& record, const std::string& id) { record.SetId(id); }
+void Name(CareerMapStats& record, const std::string& id) { record.SetName(id); }
+void Name(ShopPackStats& record, const std::string& id) { record.SetName(id); }
 void Name(GameModeStats&, const std::string&) {}
 
 std::string LastSegment(const std::string& path) {
@@ -137,8 +143,20 @@ const std::vector<DailyLoginStats*>& ResourcesWrapper::GetAllDailyLoginStats() {
     return GetFolder<DailyLoginStats>(kDailyLoginFolder);
 }
 
+const std::vector<ShopFreePackStats*>& ResourcesWrapper::GetAllShopFreePackStats() {
+    return GetFolder<ShopFreePackStats>(kShopFreePackFolder);
+}
+
 GraphicData* ResourcesWrapper::GetGraphicData(const std::string& id) {
     return GetRecord<GraphicData>(kGraphicFolder, id);
+}
+
+std::vector<CareerMapStats*> ResourcesWrapper::GetAllCareerMaps() {
+    return SortedByIndex(GetFolder<CareerMapStats>(kCareerMapFolder));
+}
+
+std::vector<ShopPackStats*> ResourcesWrapper::GetAllShopPacks() {
+    return SortedByIndex(GetFolder<ShopPackStats>(kShopPackFolder));
 }
 
 void ResourcesWrapper::ClearCache() {

@@ -6,12 +6,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalogue/CareerMapStats.h"
 #include "catalogue/DailyLoginStats.h"
 #include "catalogue/GraphicData.h"
 #include "catalogue/ItemStats.h"
 #include "catalogue/MotorStats.h"
 #include "catalogue/GameModeStats.h"
 #include "catalogue/MissionStats.h"
+#include "catalogue/ShopFreePackStats.h"
+#include "catalogue/ShopPackStats.h"
 
 namespace game {
 
@@ -37,7 +40,11 @@ public:
     static const std::vector<MissionStats*>& GetAllMissionData();
     static const std::vector<GameModeStats*>& GetAllGameModeStats();
     static const std::vector<DailyLoginStats*>& GetAllDailyLoginStats();
+    static const std::vector<ShopFreePackStats*>& GetAllShopFreePackStats();
     static GraphicData* GetGraphicData(const std::string& id);
+    // The career's maps and the shop's packs for sale, each in the order of its number.
+    static std::vector<CareerMapStats*> GetAllCareerMaps();
+    static std::vector<ShopPackStats*> GetAllShopPacks();
 
     // Lists are shown by ascending index of the identifier (1, 2, 10).
     template <class T>

@@ -12,11 +12,12 @@ class GameObject;
 namespace game {
 
 // The seams between the ride core (run controller, motorbike, controls) and the
-// subsystems around it: traffic, road, camera, weather, sounds, run screens,
-// adverts and analytics. The ride calls these for real; a subsystem plugs in by
-// implementing its interface and being set in the ride's RideLinks. A link left
-// null means the subsystem is not in this build or this scene, and the ride
-// simply goes on without it.
+// subsystems around it: traffic, road, camera, weather, sounds and run screens
+// (adverts and analytics are the game's service fronts, common/ServiceFronts.h).
+// The ride calls these for real; a subsystem plugs in by implementing its
+// interface and being set in the ride's RideLinks. A link left null means the
+// subsystem is not in this build or this scene, and the ride simply goes on
+// without it.
 
 // Lanes of a road layout, as the rider and the traffic read them.
 struct LaneLayout {
@@ -141,20 +142,11 @@ public:
     virtual void Show(bool isFinish) = 0;
 };
 
-// The advert front: interstitial requests by placement name, nothing awaited.
-class IAdverts {
+// The scene transition: loads `sceneName` after `delayLoad` seconds of game time.
+class ISceneLoader {
 public:
-    virtual ~IAdverts() = default;
-    virtual void ShowInterstitial(std::string_view placement) = 0;
-};
-
-// The analytics front.
-class IAnalytics {
-public:
-    virtual ~IAnalytics() = default;
-    virtual void LogEvent(std::string_view name) = 0;
-    virtual void LogEvent(std::string_view name, std::string_view param, std::string_view value) = 0;
-    virtual void LogEvent(std::string_view name, std::string_view param, int value) = 0;
+    virtual ~ISceneLoader() = default;
+    virtual void LoadScene(const std::string& sceneName, float delayLoad) = 0;
 };
 
 // Where the ride finds its neighbours. Set by the ride scene builder before the
@@ -170,8 +162,7 @@ struct RideLinks {
     IMissionDisplay* missionDisplay = nullptr;
     IContinueOffer* continuePopup = nullptr;
     IResultsScreen* gameFinish = nullptr;
-    IAdverts* adverts = nullptr;
-    IAnalytics* analytics = nullptr;
+    ISceneLoader* sceneLoader = nullptr;
 };
 
 } // namespace game

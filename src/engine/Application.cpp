@@ -19,6 +19,7 @@ struct State {
     int targetFrameRate = -1;
     bool quitRequested = false;
     bool paused = false;
+    bool batchMode = false;
 };
 
 State& TheState() {
@@ -130,6 +131,9 @@ void SetInternetReachability(NetworkReachability reachability) { TheState().reac
 
 int targetFrameRate() { return TheState().targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { TheState().targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond; }
+
+bool isBatchMode() { return TheState().batchMode; }
+void SetBatchMode(bool batch) { TheState().batchMode = batch; }
 
 void Quit() { TheState().quitRequested = true; }
 bool quitRequested() { return TheState().quitRequested; }

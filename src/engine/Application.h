@@ -38,6 +38,12 @@ void SetInternetReachability(NetworkReachability reachability);
 int targetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+// A run with no window and no sound (the headless app, the simulator): nothing
+// it builds is ever seen or heard, so builders leave out meshes and sounds.
+// Set by whoever starts such a run; a window never is one.
+bool isBatchMode();
+void SetBatchMode(bool batch);
+
 // Asks the app shell to end the process after the current frame.
 void Quit();
 bool quitRequested();

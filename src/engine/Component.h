@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ComponentCast.h"
 #include "engine/Coroutine.h"
+#include "engine/HookMask.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -65,8 +67,11 @@ private:
     friend class Engine;
     friend class PhysicsWorld;
     friend struct ComponentHooks;
+    template <class T> friend T* ComponentCast(Component& c);
 
     GameObject* gameObject_ = nullptr;
+    CastRow* castRow_ = nullptr;   // its concrete class's (set when added to an object)
+    HookMask hooks_ = kAllHooks;   // the hooks its class overrides (set when added)
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -75,6 +80,25 @@ private:
     bool destroyQueued_ = false;   // Destroy was called; happens at the end of the frame
     bool startQueued_ = false;
 };
+
+template <class T>
+T* ComponentCast(Component& c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return &c;
+    } else {
+        if (!c.castRow_) [[unlikely]] return dynamic_cast<T*>(&c);
+        const uint32_t kind = CastKind<std::remove_cv_t<T>>();
+        int32_t offset = c.castRow_->Find(kind);
+        if (offset == CastRow::kUnknown) [[unlikely]] {
+            // Learnt once per concrete class: where its T part sits, if it has one.
+            const T* found = dynamic_cast<T*>(&c);
+            const auto* base = reinterpret_cast<const char*>(&c);
+            offset = found ? static_cast<int32_t>(reinterpret_cast<const char*>(found) - base) : CastRow::kNone;
+            c.castRow_->Remember(kind, offset);
+        }
+        return offset == CastRow::kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&c) + offset);
+    }
+}
 
 } // namespace engine
 

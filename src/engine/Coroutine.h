@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/BlockPool.h"
+
 namespace engine {
 
 struct WaitForSeconds { float seconds; };          // game time: stands still while paused
@@ -31,6 +33,10 @@ struct CoPromise {
     std::coroutine_handle<CoPromise> child;   // innermost sequence this one waits for
     std::coroutine_handle<CoPromise> parent;  // sequence waiting for this one
     int64_t suspendFrame = -1;
+
+    // Frames come from the engine's pool: a sequence started per event (a float, a blink) costs no heap.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Release(frame, size); }
 
     Co get_return_object() noexcept;
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -44,6 +44,9 @@ Engine::Engine(EngineConfig config)
     current_ = this;
     // Room for a ride scene up front, so steady frames never grow these.
     components_.reserve(1024);
+    fixedUpdates_.Reserve(1024);
+    updates_.Reserve(1024);
+    lateUpdates_.Reserve(1024);
     pendingStart_.reserve(256);
     startBatch_.reserve(256);
     destroyQueue_.reserve(64);
@@ -84,22 +87,45 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
 void Engine::Register(Component& component) {
     component.id_ = nextId_++;
     components_.push_back(&component);
+    for (KindList& list : kinds_)
+        if (list.is(component)) list.members.push_back(&component);
     RefreshLiveness(component);
+}
+
+const std::vector<Component*>& Engine::KindMembers(uint32_t kind, bool (*is)(Component&)) {
+    for (KindList& list : kinds_)
+        if (list.kind == kind) return list.members;
+    KindList& list = kinds_.emplace_back(KindList{kind, is, {}});
+    for (Component* c : components_)
+        if (is(*c)) list.members.push_back(c);
+    return list.members;
 }
 
 bool Engine::SetLive(Component& c, bool live) {
     if (c.live_ == live) return false;
-    c.live_ = live;
-    if (live) {
-        c.OnEnable();
-        if (!c.started_ && !c.startQueued_) {
-            c.startQueued_ = true;
-            pendingStart_.push_back(&c);
-        }
-    } else {
+    if (!live) {
+        MarkNotLive(c);
         c.OnDisable();
+        return true;
+    }
+    c.live_ = true;
+    if (c.hooks_ & kFixedUpdateHook) fixedUpdates_.Add(c);
+    if (c.hooks_ & kUpdateHook) updates_.Add(c);
+    if (c.hooks_ & kLateUpdateHook) lateUpdates_.Add(c);
+    c.OnEnable();
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStart_.push_back(&c);
     }
     return true;
+}
+
+// Off the hook lists at once, before its OnDisable runs: the frame walk must not reach it.
+void Engine::MarkNotLive(Component& c) {
+    c.live_ = false;
+    if (c.hooks_ & kFixedUpdateHook) fixedUpdates_.Remove(c);
+    if (c.hooks_ & kUpdateHook) updates_.Remove(c);
+    if (c.hooks_ & kLateUpdateHook) lateUpdates_.Remove(c);
 }
 
 void Engine::RefreshLiveness(Component& c) {
@@ -158,6 +184,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 void Engine::ForgetComponent(Component& c) {
     // The registries must drop a component before its memory goes.
     components_.erase(std::remove(components_.begin(), components_.end(), &c), components_.end());
+    for (KindList& list : kinds_) std::erase(list.members, &c);
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), &c), pendingStart_.end());
     std::replace(startBatch_.begin(), startBatch_.end(), &c, static_cast<Component*>(nullptr));
 }
@@ -165,7 +192,7 @@ void Engine::ForgetComponent(Component& c) {
 void Engine::DestroyComponentNow(Component& c) {
     c.destroyPending_ = true;  // no hook can bring it back to life now
     if (c.live_) {
-        c.live_ = false;
+        MarkNotLive(c);
         c.OnDisable();
     }
     if (c.awoken_) c.OnDestroy();
@@ -185,7 +212,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.live_) {
-            c.live_ = false;
+            MarkNotLive(c);
             c.OnDisable();
         }
     }
@@ -252,14 +279,18 @@ void Engine::DestroySceneObjectsImmediate() {
 
 void Engine::SendApplicationPause(bool paused) {
     CurrentScope scope(current_, this);
-    for (size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->live_) components_[i]->OnApplicationPause(paused);
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.live_ && (c.hooks_ & kApplicationHooks)) c.OnApplicationPause(paused);
+    }
 }
 
 void Engine::SendApplicationQuit() {
     CurrentScope scope(current_, this);
-    for (size_t i = 0; i < components_.size(); ++i)
-        if (components_[i]->live_) components_[i]->OnApplicationQuit();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.live_ && (c.hooks_ & kApplicationHooks)) c.OnApplicationQuit();
+    }
 }
 
 // --- the frame ---
@@ -269,11 +300,11 @@ void Engine::Step(float realDeltaSeconds) {
     AdvanceClocks(realDeltaSeconds);
     RunPendingStarts();
     RunFixedSteps();
-    ForEachLive(&ComponentHooks::Update);
+    ForEachLive(updates_, &ComponentHooks::Update);
     TickCoroutines();
     TickTimers();
     tween::TickAll();
-    ForEachLive(&ComponentHooks::LateUpdate);
+    ForEachLive(lateUpdates_, &ComponentHooks::LateUpdate);
     ProcessDestroyQueue();
     scenes_->ProcessPending(clock_.frameCount);
     Input::EndFrame();
@@ -318,19 +349,18 @@ void Engine::RunPendingStarts() {
     }
 }
 
-void Engine::ForEachLive(void (*call)(Component&)) {
+void Engine::ForEachLive(LiveList& list, void (*call)(Component&)) {
     RunPendingStarts();
     // Components added during the walk are not started yet and wait for the next pass.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_) call(*c);
-    }
+    list.ForEach([call](Component& c) {
+        if (c.started_) call(c);
+    });
 }
 
 void Engine::FixedStep() {
     clock_.inFixedStep = true;
     clock_.fixedTime += clock_.fixedDeltaTime;
-    ForEachLive(&ComponentHooks::FixedUpdate);
+    ForEachLive(fixedUpdates_, &ComponentHooks::FixedUpdate);
     physics_->Step(clock_.fixedDeltaTime);
     clock_.inFixedStep = false;
 }

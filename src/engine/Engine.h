@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <random>
@@ -8,6 +9,7 @@
 
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
+#include "engine/LiveList.h"
 
 namespace engine {
 
@@ -87,6 +89,15 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     SceneRuntime& scenes() { return *scenes_; }
 
+    // Every component that is a T (of class T, a subclass of it, or one that
+    // implements the interface T) in the order they were added, whatever their
+    // state. Kept up to date from the first request on: a frame finds its few
+    // canvases here instead of looking through every object.
+    template <class T>
+    const std::vector<Component*>& ComponentsOfKind() {
+        return KindMembers(CastKind<T>(), [](Component& c) { return ComponentCast<T>(c) != nullptr; });
+    }
+
     // Called by the object model on state changes.
     void RefreshLiveness(GameObject& object);
     void RefreshLiveness(Component& component);
@@ -114,11 +125,18 @@ private:
         std::function<void()> action;
     };
 
+    struct KindList {
+        uint32_t kind;
+        bool (*is)(Component&);
+        std::vector<Component*> members;
+    };
+
+    const std::vector<Component*>& KindMembers(uint32_t kind, bool (*is)(Component&));
     void AdvanceClocks(float realDeltaSeconds);
     void RunPendingStarts();
     void RunFixedSteps();
     void FixedStep();
-    void ForEachLive(void (*call)(Component&));
+    void ForEachLive(LiveList& list, void (*call)(Component&));
     void TickCoroutines();
     void TickTimers();
     void ResumeEntry(size_t index);
@@ -130,6 +148,7 @@ private:
     void DestroyObjectNow(GameObject& object);
     void ForgetComponent(Component& component);
     bool SetLive(Component& component, bool live);
+    void MarkNotLive(Component& component);
 
     static Engine* current_;
     Engine* previous_ = nullptr;
@@ -139,6 +158,9 @@ private:
     std::unique_ptr<SceneRuntime> scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // The live components of each repeating hook whose class overrides it.
+    LiveList fixedUpdates_, updates_, lateUpdates_;
+    std::deque<KindList> kinds_;   // a deque: the lists handed out stay where they are
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;
     // Weak references: an entry may die before the end of the frame (a scene load).

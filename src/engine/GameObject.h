@@ -41,18 +41,25 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        Component& base = ref;
+        base.castRow_ = &CastRowOf<T>();
+        base.hooks_ = HooksOf<T>();
         Attach(std::move(owned));
         return ref;
     }
 
     template <class T> T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+        for (auto& c : components_) {
+            if (c->destroyPending_) continue;
+            if (T* t = ComponentCast<T>(*c)) return t;
+        }
         return nullptr;
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+        for (auto& c : components_) {
+            if (c->destroyPending_) continue;
+            if (T* t = ComponentCast<T>(*c)) out.push_back(t);
+        }
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -128,12 +135,17 @@ template <class T> T* FindObjectOfType(bool includeInactive = false) {
     }
     return nullptr;
 }
-template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> out;
+// Fills `out` (emptied first), so a caller asking every frame keeps one list.
+template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+    out.clear();
     for (auto& go : AllGameObjects()) {
         if (go->destroyPending() || (!includeInactive && !go->activeInHierarchy())) continue;
         go->GetComponents(out);
     }
+}
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    FindObjectsOfType(out, includeInactive);
     return out;
 }
 

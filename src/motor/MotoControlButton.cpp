@@ -23,11 +23,13 @@ void MotoControlButton::ApplyControlSetting() {
     switch (UserSetting::GetControlType()) {
     case UserSetting::EControlType::Buttons: ControllerStates::SetSteeringType(SteeringType::Buttons); break;
     case UserSetting::EControlType::Tilt: ControllerStates::SetSteeringType(SteeringType::Tilt); break;
-    case UserSetting::EControlType::HandleBar: break;   // the handlebar keeps the steering chosen before
+    // Left as it was, the handlebar setting would show a widget that steers nothing.
+    case UserSetting::EControlType::HandleBar: ControllerStates::SetSteeringType(SteeringType::Handlebar); break;
     }
     const bool buttons = ControllerStates::steeringType == SteeringType::Buttons;
     if (leftButton) leftButton->SetActive(buttons);
     if (rightButton) rightButton->SetActive(buttons);
+    if (handlebar) handlebar->SetActive(ControllerStates::steeringType == SteeringType::Handlebar);
 }
 
 InputController* MotoControlButton::Input() const {

@@ -24,6 +24,7 @@ public:
     engine::GameObject* throttleButton = nullptr;
     engine::GameObject* leftButton = nullptr;
     engine::GameObject* rightButton = nullptr;
+    engine::GameObject* handlebar = nullptr;   // the handlebar widget and its thumb
 
     void OnWheeliePressed();
     void OnWheelieReleased();
@@ -37,8 +38,9 @@ public:
     void OnRightReleased();
     // Hides the pressed look of the four riding buttons.
     void OffAllBtn();
-    // Buttons and Tilt choose the steering; HandleBar keeps it. The steering
-    // buttons are shown only for button steering.
+    // Each control setting chooses its steering: Buttons, Tilt, or the
+    // handlebar widget for HandleBar. The steering buttons are shown only for
+    // button steering, the handlebar only for handlebar steering.
     void ApplyControlSetting();
 
 protected:

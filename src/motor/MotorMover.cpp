@@ -11,11 +11,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "catalogue/MotorStats.h"
+#include "common/GameStateManager.h"
+#include "common/PlayerStats.h"
+#include "motor/BikeLook.h"
 #include "motor/InputController.h"
 #include "motor/MotorPerformance.h"
-#include "common/GameStateManager.h"
 #include "persistence/Globals.h"
-#include "common/PlayerStats.h"
+#include "persistence/UserMotorData.h"
 
 namespace game {
 
@@ -43,7 +45,6 @@ bool Finished() { return GameStateManager::gameState == GameState::Finished; }
 void MotorMover::Awake() {
     lastLocalPos = transform().localPosition();
     wheelieState = WheelieState::Charging;
-    PutGloveOnHands();
     allRenderers = gameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
     quarterWidth = halfWidth * 0.5f;
     isScrapingLeft = isScrapingRight = false;
@@ -52,6 +53,8 @@ void MotorMover::Awake() {
 
 void MotorMover::Start() {
     SetupFromCatalogue();
+    // After creation, once the run controller has said which catalogue bike this is.
+    PutGloveOnHands();
     indicators.digitalIndicatorColor = GameStateManager::timeOfDay == TimeOfDay::Noon
                                            ? indicators.digitalIndicatorColorDay
                                            : indicators.digitalIndicatorColorNight;
@@ -105,9 +108,17 @@ void MotorMover::SetupLights() {
     }
 }
 
+// The glove the player uses on this bike: its picture goes on both hands.
 void MotorMover::PutGloveOnHands() {
-    // The glove texture is an authored resource path; with no texture loader in
-    // the headless build the hands keep their material colour.
+    if (!leftHandMesh && !rightHandMesh) return;
+    const std::string motorId = motorStats ? motorStats->GetId() : UserMotorData::GetUseMotorId();
+    const std::shared_ptr<engine::Texture2D> picture = BikeLook::InUse(motorId).gloves;
+    if (!picture) return;
+    for (engine::GameObject* hand : {leftHandMesh, rightHandMesh}) {
+        if (!hand) continue;
+        for (engine::MeshRenderer* r : hand->GetComponentsInChildren<engine::MeshRenderer>(true))
+            r->material().SetMainTexture(picture);
+    }
 }
 
 InputController* MotorMover::Input() const { return input ? input : InputController::Instance(); }
@@ -438,11 +449,20 @@ void MotorMover::UpdateIndicators(float step) {
         ind.digitalSpeedValue = static_cast<int>(Globals::speedUnit == SpeedUnit::Mph ? kmh * 0.621371f : kmh);
     if (ind.hasDigitalRpmIndicator) ind.digitalRpmValue = static_cast<int>(curRpm);
     if (ind.hasDigitalGearIndicator) ind.digitalGearValue = curGear - 1;
-    // The hands follow the input every step, through clutch pauses too.
-    if (links.riderHands) {
-        links.riderHands->SetThrottle(gasPressed ? 1.f : 0.f);
-        if (brakePressed) links.riderHands->PlayBrake();
+    UpdateHands();
+}
+
+// The hands follow the input through clutch pauses too; each twist of the
+// throttle and each squeeze of the brake reaches them once, as it happens.
+void MotorMover::UpdateHands() {
+    if (!links.riderHands) return;
+    const float throttle = gasPressed ? 1.f : 0.f;
+    if (throttle != handsThrottle_) {
+        handsThrottle_ = throttle;
+        links.riderHands->SetThrottle(throttle);
     }
+    if (brakePressed && !handsBraking_) links.riderHands->PlayBrake();
+    handsBraking_ = brakePressed;
 }
 
 // --- wheelie ---

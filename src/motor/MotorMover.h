@@ -201,6 +201,7 @@ private:
     // physics step
     void DetectLane();
     void UpdateIndicators(float step);
+    void UpdateHands();
 
     void SetupFromCatalogue();
     void SetupLights();
@@ -215,6 +216,8 @@ private:
     engine::Co IEPrepareWheelie();
     engine::Co IEBlink();
 
+    float handsThrottle_ = 0.f;   // what the throttle hand was last told
+    bool handsBraking_ = false;
     float gearPauseEnd_ = 0.f;   // game time at which the clutch pause of a shift ends
     engine::CoroutineId wheelieRoutine_ = 0;
     engine::CoroutineId blinkRoutine_ = 0;

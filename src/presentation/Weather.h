@@ -7,7 +7,8 @@
 namespace game {
 
 // One weather look: fog, ambient and sky colours, the scenery tint, the sun flare
-// and whether rain or snow may fall.
+// and whether rain or snow may fall. The fog thickens linearly from its start
+// distance to its end, where scenery is the fog colour.
 struct Weather {
     std::string weatherName;
     engine::Color fogColor{1.f, 1.f, 1.f, 1.f};
@@ -18,6 +19,8 @@ struct Weather {
     engine::Vector3 lensFlarePosition{0.f};
     SunOrientation sunOrientation = SunOrientation::Middle;
     bool hasWeatherEffects = false;
+    float fogStartDistance = 40.f;
+    float fogEndDistance = 400.f;
 };
 
 } // namespace game

@@ -24,6 +24,15 @@ const std::vector<Weather>& WeatherManager::ListFor(TimeOfDay timeOfDay) const {
     return weatherList;
 }
 
+// The ride scenes ride in fog: it closes the road's far end into the sky.
+void WeatherManager::ApplyFog(const Weather& weather) {
+    engine::RenderSettings::fog = true;
+    engine::RenderSettings::fogMode = engine::FogMode::Linear;
+    engine::RenderSettings::fogColor = weather.fogColor;
+    engine::RenderSettings::fogStartDistance = weather.fogStartDistance;
+    engine::RenderSettings::fogEndDistance = weather.fogEndDistance;
+}
+
 WeatherManager::MaterialList& WeatherManager::LocationList(Location location) {
     switch (location) {
     case Location::Desert: return affectedMaterialsForDesert;
@@ -44,7 +53,7 @@ void WeatherManager::SetRandomWeather() {
 
     SceneObjectHolder* holder = SceneObjectHolder::Current();
     if (holder && holder->skyCamera) holder->skyCamera->backgroundColor = weather.bottomColor;
-    engine::RenderSettings::fogColor = weather.fogColor;
+    ApplyFog(weather);
     engine::RenderSettings::ambientLight = weather.ambientColor;
 
     const engine::Color& d = weather.diffuseColor;
@@ -109,6 +118,20 @@ SunOrientation ReadSunOrientation(const nlohmann::json& j, SunOrientation fallba
     return static_cast<SunOrientation>(static_cast<int>(side));
 }
 
+// A fog that ends before it starts (or behind the eye) would hide everything;
+// such a pair keeps the defaults.
+void ReadFogDistances(const nlohmann::json& j, Weather& w) {
+    const float start = j.value("fogStartDistance", w.fogStartDistance);
+    const float end = j.value("fogEndDistance", w.fogEndDistance);
+    if (start < 0.f || end <= start) {
+        engine::Debug::LogWarning("Weather '" + w.weatherName + "' has a fog from " + std::to_string(start) + " to " +
+                                  std::to_string(end) + "; using the default distances.");
+        return;
+    }
+    w.fogStartDistance = start;
+    w.fogEndDistance = end;
+}
+
 std::vector<Weather> ReadList(const nlohmann::json& list) {
     std::vector<Weather> out;
     if (!list.is_array()) return out;
@@ -125,6 +148,7 @@ std::vector<Weather> ReadList(const nlohmann::json& list) {
             w.lensFlarePosition = {FloatOf((*p)[0]), FloatOf((*p)[1]), FloatOf((*p)[2])};
         w.sunOrientation = ReadSunOrientation(j, w.sunOrientation);
         w.hasWeatherEffects = j.value("hasWeatherEffects", w.hasWeatherEffects);
+        ReadFogDistances(j, w);
         out.push_back(std::move(w));
     }
     return out;

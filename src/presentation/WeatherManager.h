@@ -38,6 +38,7 @@ public:
 
 private:
     const std::vector<Weather>& ListFor(TimeOfDay timeOfDay) const;
+    static void ApplyFog(const Weather& weather);
     MaterialList& LocationList(Location location);
 };
 

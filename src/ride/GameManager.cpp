@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/ServiceFronts.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -76,9 +77,8 @@ void GameManager::TrackFirstPlay() {
         LogEvent("gamestep_5_first_play");
         UserTracking::Tracking("gamestep_5_first_play");
     }
-    if (links.analytics)
-        links.analytics->LogEvent("mission_start", "level_id",
-                                  std::to_string(UserProfileData::GetCurrentMissionId()));
+    ServiceFronts::Analytics().LogEvent(
+        "mission_start", AnalyticsParameter("level_id", std::to_string(UserProfileData::GetCurrentMissionId())));
 }
 
 void GameManager::BecomeInstance() {
@@ -145,7 +145,10 @@ void GameManager::SpawnMotor() {
         engine::Debug::LogError("Bike template '" + motorStats->InGameMotorPrefab + "' has no MotorMover.");
         return;
     }
+    // The bike brings its own hands; the scene's links fill in everything else.
+    IRiderHands* ownHands = motorMover->links.riderHands;
     motorMover->links = links;
+    if (!motorMover->links.riderHands) motorMover->links.riderHands = ownHands;
     motorMover->motorStats = motorStats;
     motorMover->input = inputController;
 }
@@ -359,8 +362,9 @@ engine::Co GameManager::IEGameOver(float delay) {
     }
     ReleaseAllButtons();
     if (links.continuePopup) links.continuePopup->Show();
-    if (!UserTracking::IsTracking(UserTracking::kEndGameStep) && links.analytics)
-        links.analytics->LogEvent("gamestep_6_first_play_out_of_time", "progression", Progression());
+    if (!UserTracking::IsTracking(UserTracking::kEndGameStep))
+        ServiceFronts::Analytics().LogEvent("gamestep_6_first_play_out_of_time",
+                                            AnalyticsParameter("progression", Progression()));
 }
 
 // The share of the mission's distance ridden, in whole percent. Missions whose
@@ -397,6 +401,8 @@ void GameManager::OnContinueCountdownDone() {
 // --- finish ---
 
 void GameManager::HandleFinish(bool isFinish) {
+    // A ride ends once: a late second ending (a reward arriving after a time-out) changes nothing.
+    if (isRunOver) return;
     GameStateManager::gameState = GameState::Finished;
     HideGamePlayUI();
     if (links.traffic)
@@ -411,7 +417,8 @@ void GameManager::HandleFinish(bool isFinish) {
         const std::string missionId = std::to_string(UserProfileData::GetCurrentMissionId());
         LogEvent("end_mission_" + missionId + "_" + outcome);
         if (!isFinish && !UserTracking::IsTracking(UserTracking::kEndGameStep)) {
-            if (links.analytics) links.analytics->LogEvent("gamestep_7_first_play_lose", "progression", Progression());
+            ServiceFronts::Analytics().LogEvent("gamestep_7_first_play_lose",
+                                                AnalyticsParameter("progression", Progression()));
             if (!UserTracking::IsTracking("gamestep_7_first_play_lose"))
                 UserTracking::Tracking("gamestep_7_first_play_lose");
         }
@@ -419,7 +426,8 @@ void GameManager::HandleFinish(bool isFinish) {
             LogEvent("gamestep_8_first_play_win");
             UserTracking::Tracking("gamestep_8_first_play_win");
         }
-        if (links.analytics) links.analytics->LogEvent(isFinish ? "mission_win" : "mission_end", "level_id", missionId);
+        ServiceFronts::Analytics().LogEvent(isFinish ? "mission_win" : "mission_end",
+                                            AnalyticsParameter("level_id", missionId));
     }
     ReleaseAllButtons();
     RequestInterstitial("gameplay_game_finish");
@@ -446,11 +454,11 @@ void GameManager::PauseGame() { Utility::PauseGame(); }
 void GameManager::ResumeGame() { Utility::ResumeGame(true); }
 
 void GameManager::RequestInterstitial(const char* placement) {
-    if (links.adverts) links.adverts->ShowInterstitial(placement);
+    ServiceFronts::Adverts().ShowInterstitial(placement, {});
 }
 
 void GameManager::LogEvent(const std::string& name) {
-    if (links.analytics) links.analytics->LogEvent(name);
+    ServiceFronts::Analytics().LogEvent(name);
 }
 
 } // namespace game

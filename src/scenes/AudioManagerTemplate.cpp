@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/audio/AudioMixer.h"
@@ -21,6 +22,13 @@ constexpr const char* kBikeEvents[] = {"engine_motor_0", "engine_motor_1", "engi
                                        "engine_motor_4", "engine_motor_5", "engine_motor_6", "engine_motor_7",
                                        "V1000A"};
 
+// A run that is never heard asks for no sound at all; one with a window gets
+// each clip made when it first plays, or sooner by the app's worker.
+std::shared_ptr<const engine::AudioClip> ClipFor(const char* name) {
+    if (engine::Application::isBatchMode()) return nullptr;
+    return engine::ClipBank::Shared().GetDeferred(name);
+}
+
 struct SourceMaker {
     engine::GameObject& root;
     std::shared_ptr<engine::AudioMixerGroup> sfx;
@@ -31,7 +39,7 @@ struct SourceMaker {
         auto& source = go.AddComponent<engine::AudioSource>();
         // Nothing sounds until the game asks for it.
         source.playOnAwake = false;
-        source.clip = engine::ClipBank::Shared().Get(clip);
+        source.clip = ClipFor(clip);
         source.loop = loop;
         source.volume = volume;
         source.spatialBlend = 0.f;
@@ -87,7 +95,7 @@ void BuildAudioManager(engine::GameObject& root) {
 // The engine loop plays from its creation; the engine sound follows the bike.
 void BuildEngineSound(engine::GameObject& root) {
     auto& source = root.AddComponent<engine::AudioSource>();
-    source.clip = engine::ClipBank::Shared().Get("EngineLoop");
+    source.clip = ClipFor("EngineLoop");
     source.loop = true;
     source.playOnAwake = true;
     source.volume = 0.3f;

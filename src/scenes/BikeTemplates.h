@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "scenes/BikeCockpitBuilder.h"
 
 namespace engine {
 class GameObject;
@@ -15,8 +16,10 @@ struct BikeTemplateData {
     std::vector<float> GearRatio{0.f, 0.f, 8.f, 7.f, 6.2f, 5.4f, 4.8f, 4.2f};
     float halfWidth = 0.42f;
     float frontLength = 1.05f;
+    // Paint when the catalogue has no colour for the bike.
     engine::Color bodyColor{0.85f, 0.12f, 0.1f, 1.f};
     float analogSpeedMax = 200.f;
+    CockpitData cockpit;
 };
 
 // The in-ride bike templates, one per catalogue bike, registered under the
@@ -28,8 +31,12 @@ struct BikeTemplates {
     // The data of a template path (the file's "default" entry for an unknown path).
     static BikeTemplateData DataFor(const std::string& templatePath);
     // Builds a bike under `root`: the motorbike component, its trigger volume,
-    // wheels, handlebar, hands, head-light, dials and a low-poly body.
-    static void Build(engine::GameObject& root, const BikeTemplateData& data);
+    // wheels, the cockpit with its bar, hands, dials and mirrors, head-light,
+    // the scrape points and a low-poly body, painted in the colour the player
+    // chose for `motorId` (its own colour when none) over the skin chosen for it.
+    static void Build(engine::GameObject& root, const BikeTemplateData& data, const std::string& motorId);
+    // The colour item in use for the bike, or the bike's own colour for the default item.
+    static engine::Color PaintOf(const std::string& motorId, const engine::Color& fallback);
 };
 
 } // namespace game

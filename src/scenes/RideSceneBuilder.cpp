@@ -10,9 +10,17 @@
 #include "scenes/AudioManagerTemplate.h"
 #include "ride/GameManager.h"
 #include "scenes/BikeTemplates.h"
+#include "scenes/GateTemplates.h"
+#include "scenes/GloveTextures.h"
+#include "scenes/SkinTextures.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/ResultsBuilder.h"
+#include "scenes/RideSceneLoader.h"
 #include "scenes/RideWorld.h"
+#include "screens/GameFinish.h"
 #include "screens/GamePlayManager.h"
+#include "screens/MissionManager.h"
+#include "screens/UIContinuePopup.h"
 #include "screens/TimeCountDown.h"
 
 namespace game {
@@ -20,6 +28,9 @@ namespace game {
 void RideSceneBuilder::RegisterScenes() {
     BikeTemplates::RegisterAll();
     AudioManagerTemplate::RegisterAll();
+    GloveTextures::RegisterAll();
+    SkinTextures::RegisterAll();
+    GateTemplates::RegisterAll();
     for (const char* name : {"map1Day", "map2Day"})
         engine::SceneManager::RegisterScene(name, [scene = std::string(name)] { RideSceneBuilder(scene).Build(); });
 }
@@ -28,7 +39,9 @@ void RideSceneBuilder::Build() {
     BuildLighting();
     BuildWorld();
     BuildControls();
+    BuildServices();
     BuildHud();
+    BuildEndScreens();
     BuildPlayerDataSave();
     BuildRunController();
 }
@@ -49,6 +62,11 @@ void RideSceneBuilder::BuildWorld() {
     RideWorld::BuildEffects();
 }
 
+// The way out of the ride: the game's covering scene transition.
+void RideSceneBuilder::BuildServices() {
+    links.sceneLoader = &engine::CreateGameObject("RideServices").AddComponent<RideSceneLoader>();
+}
+
 void RideSceneBuilder::BuildControls() {
     inputController = &engine::CreateGameObject("InputController").AddComponent<InputController>();
 }
@@ -60,6 +78,18 @@ void RideSceneBuilder::BuildHud() {
     hud.Build();
     gamePlayManager = hud.gamePlayManager;
     timeCountDown = hud.timeCountDown;
+    missionManager = hud.missionManager;
+    links.missionDisplay = missionManager;
+}
+
+// The results screen and the continue offer.
+void RideSceneBuilder::BuildEndScreens() {
+    ResultsBuilder screens(links, missionManager);
+    screens.Build();
+    gameFinish = screens.gameFinish;
+    continuePopup = screens.continuePopup;
+    links.gameFinish = gameFinish;
+    links.continuePopup = continuePopup;
 }
 
 void RideSceneBuilder::BuildPlayerDataSave() {
@@ -76,6 +106,9 @@ void RideSceneBuilder::BuildRunController() {
     gameManager->links = links;
     inputController->run = gameManager;
     gamePlayManager->gameManager = gameManager;
+    if (missionManager) missionManager->gameManager = gameManager;
+    if (gameFinish) gameFinish->gameManager = gameManager;
+    if (continuePopup) continuePopup->gameManager = gameManager;
 }
 
 } // namespace game

@@ -10,10 +10,13 @@ class Transform;
 
 namespace game {
 
+class GameFinish;
 class GameManager;
 class GamePlayManager;
 class InputController;
+class MissionManager;
 class TimeCountDown;
+class UIContinuePopup;
 
 // Builds a ride scene ("map1Day", "map2Day") step by step. Each step adds one
 // part of the scene and records what the run controller must know in `links`;
@@ -38,13 +41,18 @@ public:
     InputController* inputController = nullptr;
     GamePlayManager* gamePlayManager = nullptr;
     TimeCountDown* timeCountDown = nullptr;
+    MissionManager* missionManager = nullptr;
+    GameFinish* gameFinish = nullptr;
+    UIContinuePopup* continuePopup = nullptr;
     GameManager* gameManager = nullptr;
 
 private:
     void BuildLighting();
     void BuildWorld();
     void BuildControls();
+    void BuildServices();
     void BuildHud();
+    void BuildEndScreens();
     void BuildPlayerDataSave();
     void BuildRunController();
 

@@ -1,5 +1,6 @@
 #include "scenes/RideWorld.h"
 
+#include "ads/native/NativeCamera.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,7 +17,9 @@
 #include "presentation/SceneObjectHolder.h"
 #include "presentation/WeatherManager.h"
 #include "common/GameStateManager.h"
+#include "engine/render/Texture2D.h"
 #include "scenes/RoadBuilder.h"
+#include "scenes/TexturePainter.h"
 #include "scenes/TrafficTemplates.h"
 #include "traffic/MainTrafficManager.h"
 #include "traffic/MapLoop.h"
@@ -41,6 +44,9 @@ MapLoop& RideWorld::BuildRoadAndTraffic(engine::Transform* environment, const Se
     engine::GameObject& traffic = engine::CreateGameObject("Traffic");
     auto& main = traffic.AddComponent<MainTrafficManager>();
     main.trafficPrefabsHighGfx = RegisterTrafficTemplates();
+    // The vehicles' body and wheel materials take the time-of-day tint.
+    if (weather)
+        for (const auto& material : TrafficMaterials()) weather->affectedMaterialsCars.push_back(material);
     main.trafficSegmentTypes = LoadRoadLayouts().segments;
     auto& manager = traffic.AddComponent<TrafficManager>();
     engine::GameObject& pool = engine::CreateGameObject("Vehicles", &traffic.transform());
@@ -84,8 +90,10 @@ void RideWorld::BuildCameraRig(RideLinks& links) {
     auto& cam = main.AddComponent<engine::Camera>();
     cam.depth = 0.f;
     cam.clearFlags = engine::CameraClearFlags::Depth;
+    cam.cullingMask = ~(1u << kRainLensLayer);   // the lens drops are drawn over the view by their own camera
     cam.nearClipPlane = 0.1f;
     cam.farClipPlane = 700.f;
+    main.AddComponent<Ombra_Library::NET::Native_custom::NativeCamera>();   // a native banner draws over it
     auto& shaker = main.AddComponent<CameraShaker>();
     shaker.cam = &cam;
     shaker.skyCamera = &skyCam;
@@ -105,6 +113,23 @@ void RideWorld::BuildCameraRig(RideLinks& links) {
     rideCamera.shaker = &shaker;
     links.camera = &rideCamera;
 }
+
+namespace {
+// A raindrop on glass: clear in the middle, a darker rim where it bends the
+// light, and a bright glint near its top.
+std::shared_ptr<engine::Texture2D> DropPicture() {
+    static const std::shared_ptr<engine::Texture2D> picture = [] {
+        auto t = std::make_shared<engine::Texture2D>(32, 32, engine::Color{1.f, 1.f, 1.f, 0.f});
+        TexturePainter p(*t);
+        p.Circle(16.f, 16.f, 14.f, {0.55f, 0.62f, 0.72f, 0.45f});
+        p.Circle(16.f, 16.5f, 11.f, {0.85f, 0.9f, 1.f, 0.25f});
+        p.Circle(12.f, 21.f, 3.5f, {1.f, 1.f, 1.f, 0.95f});
+        t->Apply();
+        return t;
+    }();
+    return picture;
+}
+} // namespace
 
 void RideWorld::RegisterEffectTemplates() {
     if (engine::Templates::Has("Prefabs/Effects/RainVolume")) return;
@@ -133,15 +158,31 @@ void RideWorld::RegisterEffectTemplates() {
         splashes.shape.boxSize = {14.f, 0.1f, 40.f};
         splashes.material = std::make_shared<engine::Material>("Particles/Alpha", engine::Color{0.85f, 0.9f, 1.f, 0.5f});
     });
+    // Drops on the lens, seen by a camera of their own that draws over the view:
+    // the drops object sits 0.22 in front of it, where the effects put it.
     engine::Templates::Register("Prefabs/Effects/CameraRainLens", [](engine::GameObject& root) {
         engine::GameObject& lens = engine::CreateGameObject("Drops", &root.transform());
+        lens.SetLayer(kRainLensLayer);
         auto& drops = lens.AddComponent<engine::ParticleSystem>();
         drops.main.startLifetime = 2.f;
         drops.main.startSpeed = 0.f;
-        drops.main.startSize = 0.05f;
+        drops.main.startSize = 0.0075f;
         drops.main.maxParticles = 40;
+        drops.main.gravityModifier = 0.004f;   // they creep down the glass
         drops.emission.rateOverTime = 8.f;
-        drops.material = std::make_shared<engine::Material>("Particles/Alpha", engine::Color{0.9f, 0.95f, 1.f, 0.35f});
+        drops.shape.radius = 0.2f;
+        drops.shape.angle = 0.f;
+        drops.velocityStretch = 0.3f;
+        drops.material = std::make_shared<engine::Material>("Particles/Alpha", engine::Color{0.85f, 0.9f, 1.f, 0.6f});
+        drops.material->SetMainTexture(DropPicture());
+        engine::GameObject& eye = engine::CreateGameObject("LensCamera", &root.transform());
+        eye.transform().SetLocalPosition({0.f, 0.f, -0.22f});
+        auto& camera = eye.AddComponent<engine::Camera>();
+        camera.depth = 1.f;
+        camera.clearFlags = engine::CameraClearFlags::Depth;
+        camera.cullingMask = 1u << kRainLensLayer;
+        camera.nearClipPlane = 0.02f;
+        camera.farClipPlane = 1.f;
     });
     engine::Templates::Register("Prefabs/Effects/SnowVolume", [](engine::GameObject& root) {
         auto& flakes = root.AddComponent<engine::ParticleSystem>();
@@ -165,16 +206,17 @@ void RideWorld::BuildEffects() {
     engine::GameObject& sparks = engine::CreateGameObject("ScrapeSparks", &effects.transform());
     auto& sparkSystem = sparks.AddComponent<engine::ParticleSystem>();
     sparkSystem.main.playOnAwake = false;
-    sparkSystem.main.startLifetime = 0.35f;
-    sparkSystem.main.startSpeed = 6.f;
-    sparkSystem.main.startSize = 0.05f;
-    sparkSystem.main.startColor = {1.f, 0.75f, 0.2f, 1.f};
-    sparkSystem.main.gravityModifier = 1.f;
-    sparkSystem.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    sparkSystem.main.startLifetime = 0.5f;
+    sparkSystem.main.startSpeed = 5.f;
+    sparkSystem.main.startSize = 0.06f;
+    sparkSystem.main.startColor = {1.f, 0.85f, 0.35f, 1.f};
+    sparkSystem.main.gravityModifier = 0.8f;
+    // They fly with the bike, streaming back past the rider from the side that scrapes.
+    sparkSystem.main.simulationSpace = engine::ParticleSystemSimulationSpace::Local;
     sparkSystem.emission.rateOverTime = 120.f;
-    sparkSystem.shape.angle = 20.f;
-    sparkSystem.shape.radius = 0.05f;
-    sparkSystem.velocityStretch = 0.04f;
+    sparkSystem.shape.angle = 25.f;
+    sparkSystem.shape.radius = 0.04f;
+    sparkSystem.velocityStretch = 0.08f;
     sparkSystem.material = std::make_shared<engine::Material>("Particles/Additive", engine::Color{1.f, 0.7f, 0.25f, 1.f});
     manager.scrapeEffect = &sparks;
 

@@ -16,6 +16,9 @@ class WeatherManager;
 // traffic pool, the weather, the camera rig with its sky camera and the thrown
 // head, and the effects that follow the rider. Each Build step fills its links.
 struct RideWorld {
+    // The object layer of the drops on the camera lens: only the lens camera draws it.
+    static constexpr int kRainLensLayer = 9;
+
     // Location and road layout of the ride about to be built: the current
     // mission's in a career ride, else the last ones chosen.
     struct Setting {

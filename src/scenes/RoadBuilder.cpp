@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -27,18 +28,21 @@ Matrix4 At(const Vector3& p, float yawDegrees = 0.f) {
 }
 
 // Gathers many boxes and cylinders into one vertex-coloured mesh, so a road piece
-// draws in a handful of calls.
+// draws in a handful of calls. A run that draws nothing gets an empty mesh: the
+// pieces are still laid out (and draw the same random numbers), only not built.
 struct Batch {
     std::shared_ptr<engine::Mesh> mesh = std::make_shared<engine::Mesh>();
+    bool build = !engine::Application::isBatchMode();
     void Box(const Vector3& size, const Vector3& centre, const Color& c, float yaw = 0.f) {
-        engine::MeshBuilder::Append(*mesh, *engine::MeshBuilder::Box(size, c), At(centre, yaw));
+        if (build) engine::MeshBuilder::Append(*mesh, *engine::MeshBuilder::Box(size, c), At(centre, yaw));
     }
     void Cylinder(float radius, float height, const Vector3& base, const Color& c, int segments = 7) {
-        engine::MeshBuilder::Append(*mesh, *engine::MeshBuilder::Cylinder(radius, height, segments, c),
-                                    At(base + Vector3(0.f, height * 0.5f, 0.f)));
+        if (build)
+            engine::MeshBuilder::Append(*mesh, *engine::MeshBuilder::Cylinder(radius, height, segments, c),
+                                        At(base + Vector3(0.f, height * 0.5f, 0.f)));
     }
     void Wedge(const Vector3& size, const Vector3& centre, const Color& c, float yaw = 0.f) {
-        engine::MeshBuilder::Append(*mesh, *engine::MeshBuilder::Wedge(size, c), At(centre, yaw));
+        if (build) engine::MeshBuilder::Append(*mesh, *engine::MeshBuilder::Wedge(size, c), At(centre, yaw));
     }
 };
 

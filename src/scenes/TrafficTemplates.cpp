@@ -15,23 +15,13 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/VehicleModels.h"
 #include "traffic/TrafficMover.h"
 #include "traffic/VehicleSize.h"
 
 namespace game {
 
 namespace {
-
-struct VehicleShape {
-    std::string name;
-    std::string kind = "car";
-    int hornType = 0;
-    float halfWidth = 1.3f;
-    float frontLength = 3.5f;
-    float height = 2.f;
-    float wheelRadius = 0.5f;
-    engine::Color color = engine::Color::White();
-};
 
 // Authored numbers are read as doubles and brought into range before they
 // become floats or ints: 1e300 is a size to refuse, not a conversion to overflow.
@@ -54,6 +44,7 @@ VehicleShape ReadShape(const nlohmann::json& j) {
     VehicleShape s;
     s.name = j.value("name", std::string("Car"));
     s.kind = j.value("kind", s.kind);
+    if (s.kind == "car") s.kind = "sedan";
     s.hornType = static_cast<int>(Number(j, "hornType", 0));
     s.halfWidth = static_cast<float>(Number(j, "halfWidth", s.halfWidth));
     s.frontLength = static_cast<float>(Number(j, "frontLength", s.frontLength));
@@ -66,7 +57,7 @@ VehicleShape ReadShape(const nlohmann::json& j) {
     return s;
 }
 
-engine::GameObject& AddPart(engine::GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
+engine::GameObject& AddPart(engine::GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                             const engine::Vector3& localPos, std::shared_ptr<engine::Material> material) {
     engine::GameObject& part = engine::CreateGameObject(name, &parent.transform());
     part.transform().SetLocalPosition(localPos);
@@ -75,88 +66,75 @@ engine::GameObject& AddPart(engine::GameObject& parent, const char* name, std::s
     return part;
 }
 
-std::shared_ptr<engine::Material> Lit(const engine::Color& c) { return std::make_shared<engine::Material>("Standard", c); }
 std::shared_ptr<engine::Material> Glow(const engine::Color& c) { return std::make_shared<engine::Material>("Unlit", c); }
 
-// Body shapes by kind: a low body with a cabin for cars, one tall box for vans
-// and buses, a cab and a cargo box (or tank) for trucks.
-void BuildBody(engine::GameObject& root, const VehicleShape& s) {
-    const float w = s.halfWidth * 2.f, len = s.frontLength * 2.f, r = s.wheelRadius;
-    auto paint = Lit(s.color);
-    auto glass = Lit({0.15f, 0.2f, 0.28f});
-    if (s.kind == "car" || s.kind == "pickup") {
-        float bodyH = s.height * 0.45f;
-        AddPart(root, "body", engine::MeshBuilder::Box({w, bodyH, len}), {0, r + bodyH * 0.5f - 0.15f, 0}, paint);
-        float cabinLen = s.kind == "pickup" ? len * 0.35f : len * 0.5f;
-        float cabinZ = s.kind == "pickup" ? len * 0.12f : -len * 0.05f;
-        AddPart(root, "cabin", engine::MeshBuilder::Box({w * 0.86f, s.height - bodyH - r + 0.15f, cabinLen}),
-                {0, r + bodyH + (s.height - bodyH - r) * 0.5f - 0.1f, cabinZ}, glass);
-    } else if (s.kind == "van" || s.kind == "bus") {
-        AddPart(root, "body", engine::MeshBuilder::Box({w, s.height - r, len}), {0, r + (s.height - r) * 0.5f - 0.1f, 0}, paint);
-        AddPart(root, "windows", engine::MeshBuilder::Box({w + 0.02f, (s.height - r) * 0.3f, len * 0.9f}),
-                {0, s.height * 0.68f, -len * 0.02f}, glass);
-    } else {
-        float cabLen = 2.6f;
-        AddPart(root, "cab", engine::MeshBuilder::Box({w, s.height * 0.7f, cabLen}),
-                {0, r + s.height * 0.35f - 0.1f, s.frontLength - cabLen * 0.5f}, paint);
-        auto cargoColor = s.kind == "tanker" ? Lit({0.8f, 0.82f, 0.85f}) : Lit({0.92f, 0.9f, 0.85f});
-        auto cargo = s.kind == "tanker" ? engine::MeshBuilder::Box({w * 0.9f, s.height * 0.7f, len - cabLen - 0.4f})
-                                        : engine::MeshBuilder::Box({w, s.height - r, len - cabLen - 0.4f});
-        AddPart(root, "cargo", cargo, {0, r + (s.height - r) * 0.5f, -cabLen * 0.5f - 0.2f}, cargoColor);
+std::shared_ptr<engine::Material> GlowOf(LampKind kind) {
+    static const auto head = Glow({1.f, 0.97f, 0.85f}), tail = Glow({0.75f, 0.03f, 0.03f}),
+                      brake = Glow({1.f, 0.08f, 0.06f}), signal = Glow({1.f, 0.62f, 0.05f});
+    switch (kind) {
+    case LampKind::Head: return head;
+    case LampKind::Tail: return tail;
+    case LampKind::Brake: return brake;
+    case LampKind::Signal: return signal;
+    }
+    return head;
+}
+
+// A kind's meshes are made once, on its first vehicle, and shared by the pool.
+struct SharedModel {
+    VehicleModel model;
+    std::vector<std::shared_ptr<engine::Mesh>> lampMeshes;
+    std::shared_ptr<engine::Mesh> shadow;
+};
+
+const SharedModel& ModelOf(const VehicleShape& s, std::shared_ptr<SharedModel>& cache) {
+    if (!cache) {
+        cache = std::make_shared<SharedModel>();
+        cache->model = BuildVehicleModel(s);
+        for (const VehicleLamp& lamp : cache->model.lamps)
+            cache->lampMeshes.push_back(engine::MeshBuilder::Box(lamp.size));
+        cache->shadow = engine::MeshBuilder::Plane(s.halfWidth * 2.2f, s.frontLength * 2.1f);
+    }
+    return *cache;
+}
+
+// The body and its lamps: the lamps are the named light children the
+// behaviour switches (brake, rear, front and turn signals), each on its lens.
+void BuildBody(engine::GameObject& root, const SharedModel& m) {
+    AddPart(root, "body", m.model.body, {0.f, 0.f, 0.f}, TrafficMaterials().front());
+    for (size_t i = 0; i < m.model.lamps.size(); ++i) {
+        const VehicleLamp& lamp = m.model.lamps[i];
+        engine::GameObject& light = AddPart(root, lamp.name, m.lampMeshes[i], lamp.centre, GlowOf(lamp.kind));
+        if (lamp.kind != LampKind::Head) continue;
+        engine::GameObject& beam = engine::CreateGameObject("beam", &light.transform());
+        auto& spot = beam.AddComponent<engine::Light>(engine::LightType::Spot);
+        spot.color = {1.f, 0.95f, 0.8f};
+        spot.intensity = 1.2f;
+        spot.range = 40.f;
+        spot.spotAngle = 50.f;
     }
 }
 
-void BuildWheels(engine::GameObject& root, TrafficMover& mover, const VehicleShape& s) {
-    auto tyre = Lit({0.08f, 0.08f, 0.08f});
-    auto mesh = engine::MeshBuilder::Cylinder(s.wheelRadius, 0.5f, 10);
-    const float axle = s.frontLength * 0.7f;
-    const char* names[4] = {"wheel_fl", "wheel_fr", "wheel_rl", "wheel_rr"};
-    for (int i = 0; i < 4; ++i) {
-        float x = (i % 2 == 0 ? -1.f : 1.f) * (s.halfWidth - 0.25f);
-        float z = i < 2 ? axle : -axle;
-        engine::GameObject& pivot = engine::CreateGameObject(names[i], &root.transform());
-        pivot.transform().SetLocalPosition({x, s.wheelRadius, z});
-        engine::GameObject& wheel = AddPart(pivot, "tyre", mesh, {0, 0, 0}, tyre);
-        wheel.transform().SetLocalRotation(engine::Quat::Euler(0.f, 0.f, 90.f));  // axle along x
-        mover.wheelsForHighGfx.push_back(&pivot.transform());
+// One pivot per axle, turning about its x axis, carrying both wheels.
+void BuildWheels(engine::GameObject& root, TrafficMover& mover, const VehicleShape& s, const SharedModel& m) {
+    int index = 0;
+    for (float z : m.model.axleZ) {
+        engine::GameObject& axle =
+            AddPart(root, "axle_" + std::to_string(index++), m.model.axle, {0.f, s.wheelRadius, z}, TrafficMaterials().back());
+        mover.wheelsForHighGfx.push_back(&axle.transform());
     }
     mover.wheelRadiusForHighGfx = s.wheelRadius;
 }
 
-// The named light children the behaviour switches: brake, rear, front and turn signals.
-void BuildLights(engine::GameObject& root, const VehicleShape& s) {
-    const float x = s.halfWidth - 0.3f, back = -s.frontLength - 0.02f, front = s.frontLength + 0.02f;
-    const float y = s.wheelRadius + 0.5f;
-    auto lamp = engine::MeshBuilder::Box({0.45f, 0.25f, 0.08f});
-    auto red = Glow({1.f, 0.05f, 0.05f}), dimRed = Glow({0.7f, 0.02f, 0.02f});
-    auto white = Glow({1.f, 0.97f, 0.85f}), amber = Glow({1.f, 0.6f, 0.05f});
-    AddPart(root, "stop_left", lamp, {-x, y, back}, red);
-    AddPart(root, "stop_right", lamp, {x, y, back}, red);
-    if (s.kind == "car") AddPart(root, "stop_middle", engine::MeshBuilder::Box({0.6f, 0.1f, 0.08f}), {0, s.height - 0.2f, back * 0.4f}, red);
-    AddPart(root, "backlight_left", lamp, {-x, y + 0.3f, back}, dimRed);
-    AddPart(root, "backlight_right", lamp, {x, y + 0.3f, back}, dimRed);
-    for (const char* side : {"shortlight_left", "shortlight_right"}) {
-        bool left = side[11] == 'l';
-        engine::GameObject& head = AddPart(root, side, lamp, {left ? -x : x, y, front}, white);
-        engine::GameObject& beam = engine::CreateGameObject("beam", &head.transform());
-        auto& light = beam.AddComponent<engine::Light>(engine::LightType::Spot);
-        light.color = {1.f, 0.95f, 0.8f};
-        light.intensity = 1.2f;
-        light.range = 40.f;
-        light.spotAngle = 50.f;
-    }
-    AddPart(root, "signal_left", lamp, {-s.halfWidth - 0.02f, y, front - 0.3f}, amber);
-    AddPart(root, "signal_right", lamp, {s.halfWidth + 0.02f, y, front - 0.3f}, amber);
+void BuildShadows(engine::GameObject& root, const SharedModel& m) {
+    static const auto shade = std::make_shared<engine::Material>("Transparent", engine::Color{0.f, 0.f, 0.f, 0.45f});
+    // Above the lane markings, so the two never fight for the same depth.
+    AddPart(root, "shadow", m.shadow, {0.4f, 0.06f, 0.3f}, shade);
+    AddPart(root, "shadowHigh", m.shadow, {0.f, 0.06f, 0.f}, shade);
 }
 
-void BuildShadows(engine::GameObject& root, const VehicleShape& s) {
-    auto shade = std::make_shared<engine::Material>("Transparent", engine::Color{0.f, 0.f, 0.f, 0.45f});
-    auto quad = engine::MeshBuilder::Plane(s.halfWidth * 2.2f, s.frontLength * 2.1f);
-    AddPart(root, "shadow", quad, {0.4f, 0.02f, 0.3f}, shade);
-    AddPart(root, "shadowHigh", quad, {0.f, 0.02f, 0.f}, shade);
-}
-
-void BuildVehicle(engine::GameObject& root, const VehicleShape& s) {
+void BuildVehicle(engine::GameObject& root, const VehicleShape& s, std::shared_ptr<SharedModel>& cache) {
+    const SharedModel& m = ModelOf(s, cache);
     root.SetTag("TrafficVehicle");
     auto& mover = root.AddComponent<TrafficMover>();
     mover.halfWidth = s.halfWidth;
@@ -166,13 +144,19 @@ void BuildVehicle(engine::GameObject& root, const VehicleShape& s) {
     volume.isTrigger = true;
     volume.size = {s.halfWidth * 2.f, s.height, s.frontLength * 2.f};
     volume.center = {0.f, s.height * 0.5f, 0.f};
-    BuildBody(root, s);
-    BuildWheels(root, mover, s);
-    BuildLights(root, s);
-    BuildShadows(root, s);
+    BuildBody(root, m);
+    BuildWheels(root, mover, s, m);
+    BuildShadows(root, m);
 }
 
 } // namespace
+
+const std::vector<std::shared_ptr<engine::Material>>& TrafficMaterials() {
+    // Paint, glass and tyres are vertex colours; the material's colour is the time-of-day tint.
+    static const std::vector<std::shared_ptr<engine::Material>> materials{
+        std::make_shared<engine::Material>("Standard"), std::make_shared<engine::Material>("Standard")};
+    return materials;
+}
 
 const std::vector<std::string>& RegisterTrafficTemplates() {
     static std::vector<std::string> paths;
@@ -201,7 +185,9 @@ const std::vector<std::string>& RegisterTrafficTemplates() {
             shape.hornType = 0;
         }
         std::string path = "Prefabs/Traffic/" + shape.name;
-        engine::Templates::Register(path, [shape](engine::GameObject& root) { BuildVehicle(root, shape); });
+        engine::Templates::Register(path, [shape, cache = std::shared_ptr<SharedModel>()](engine::GameObject& root) mutable {
+            BuildVehicle(root, shape, cache);
+        });
         paths.push_back(path);
     }
     if (paths.empty()) engine::Debug::LogError("Traffic/Vehicles lists no usable vehicle: the road will have no traffic.");

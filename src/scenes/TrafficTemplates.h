@@ -1,8 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "traffic/TrafficSegment.h"
+
+namespace engine {
+class Material;
+}
 
 namespace game {
 
@@ -10,6 +15,10 @@ namespace game {
 // under "Prefabs/Traffic/<name>" and returns their paths in authored order.
 // Safe to call more than once.
 const std::vector<std::string>& RegisterTrafficTemplates();
+
+// The materials every traffic vehicle's body and wheels are drawn with (the
+// same for the whole process): the weather tints them for the time of day.
+const std::vector<std::shared_ptr<engine::Material>>& TrafficMaterials();
 
 // The four road layouts (resources/Traffic/Segments.json), and the road edges they fit.
 struct RoadLayouts {

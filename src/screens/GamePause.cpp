@@ -1,15 +1,16 @@
 #include "screens/GamePause.h"
 
+#include "common/ServiceFronts.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "menus/LoadSceneManager.h"
 #include "missions/Utility.h"
 #include "persistence/UserTracking.h"
 #include "ride/GameManager.h"
 #include "common/GameStateManager.h"
-#include "common/RideLinks.h"
 #include "screens/GamePlayManager.h"
 #include "screens/IGameSettingScreen.h"
 #include "screens/TimeCountDown.h"
@@ -48,7 +49,7 @@ void GamePause::CallBack_Continue() {
 void GamePause::CallBack_Home() {
     TrackFirstPlayStep("gamestep_5_first_play_setting_quit", true);
     RequestInterstitial("gameplay_pause_buttons");
-    LoadSceneLater(kHomeScene);
+    LoadSceneManager::LoadScene(kHomeScene, kSceneLoadDelay);
     Utility::ResumeGame(true);
 }
 
@@ -56,7 +57,7 @@ void GamePause::CallBack_Reset() {
     engine::Debug::Log("GamePause: the ride restarts");
     TrackFirstPlayStep("gamestep_5_first_play_setting_reset", false);
     RequestInterstitial("gameplay_pause_buttons");
-    LoadSceneLater(engine::SceneManager::GetActiveScene().name);
+    LoadSceneManager::LoadScene(engine::SceneManager::GetActiveScene().name, kSceneLoadDelay);
     Utility::ResumeGame(true);
 }
 
@@ -85,25 +86,17 @@ void GamePause::HidePanel() {
 }
 
 void GamePause::RequestInterstitial(const char* placement) {
-    if (adverts) adverts->ShowInterstitial(placement);
+    ServiceFronts::Adverts().ShowInterstitial(placement, {});
 }
 
 // The first ride's quit or restart from the pause panel, reported once per player.
 void GamePause::TrackFirstPlayStep(const char* eventName, bool markStep) {
     if (UserTracking::IsTracking(UserTracking::kEndGameStep)) return;
+    // The pause panel reports its progression as text, unlike the run controller's events.
     const GameManager* gm = GameManager::Instance();
-    if (analytics) analytics->LogEvent(eventName, "progression", gm ? gm->Progression() : 0);
+    ServiceFronts::Analytics().LogEvent(eventName,
+                                        AnalyticsParameter("progression", std::to_string(gm ? gm->Progression() : 0)));
     if (markStep) UserTracking::Tracking(UserTracking::kEndGameStep);
-}
-
-void GamePause::LoadSceneLater(std::string scene) {
-    engine::DelayedCall(kSceneLoadDelay, [scene = std::move(scene)] {
-        if (!engine::Engine::Current().scenes().Has(scene)) {
-            engine::Debug::LogWarning("GamePause: no scene '" + scene + "' to go to; the ride goes on.");
-            return;
-        }
-        engine::SceneManager::LoadSceneAsync(scene);
-    }, true);
 }
 
 } // namespace game

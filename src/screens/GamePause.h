@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "engine/Component.h"
 
 namespace Tern::TweenAnimation {
@@ -10,8 +8,6 @@ class TweenAnimationBase;
 namespace game {
 
 class GamePlayManager;
-class IAdverts;
-class IAnalytics;
 class IGameSettingScreen;
 class TimeCountDown;
 
@@ -30,8 +26,6 @@ public:
     GamePlayManager* gamePlayManager = nullptr;
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
     TimeCountDown* timeCountDown = nullptr;
-    IAdverts* adverts = nullptr;
-    IAnalytics* analytics = nullptr;
     bool isShowPopup = false;
 
     // Bound to the pause button (and the Escape key).
@@ -50,7 +44,6 @@ private:
     void TrackFirstPlayStep(const char* eventName, bool markStep);
     void ShowPanel();
     void HidePanel();
-    static void LoadSceneLater(std::string scene);
 };
 
 } // namespace game

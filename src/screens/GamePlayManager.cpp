@@ -6,7 +6,6 @@
 #include "common/Varnel_Master.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Templates.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,6 +18,7 @@
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
 #include "common/RideLinks.h"
+#include "screens/FloatingTextPool.h"
 #include "screens/IGameSettingScreen.h"
 #include "motor/MotoControlButton.h"
 #include "screens/TextMove.h"
@@ -82,6 +82,7 @@ std::string GamePlayManager::TimeText(float timeLeft) {
 void GamePlayManager::Initialized(MotorMover& motor) {
     motorMover = &motor;
     if (motoControlButton && !motoControlButton->motorMover) motoControlButton->motorMover = &motor;
+    ReserveCounters();
     if (missionManager) missionManager->Initialized();
     if (gameSettingManager) gameSettingManager->Initialized();
     SetupContentByMode();
@@ -89,6 +90,15 @@ void GamePlayManager::Initialized(MotorMover& motor) {
         timeCountDown->RunCountDown(kOpeningCountdown, [this] { OnOpeningCountdownDone(); }, false);
     else
         OnOpeningCountdownDone();
+}
+
+// The counters are rewritten all through the ride and grow with the score and the
+// distance: room for their longest readings up front, so a rewrite never allocates.
+void GamePlayManager::ReserveCounters() {
+    constexpr size_t kCounterRoom = 128;
+    for (std::string* buffer : {&scoreBuffer_, &distanceBuffer_, &timeBuffer_}) buffer->reserve(kCounterRoom);
+    for (engine::ui::Text* counter : {scoreTxt, distanceTxt, cooldownTxt})
+        if (counter) counter->text.reserve(kCounterRoom);
 }
 
 void GamePlayManager::SetupContentByMode() {
@@ -134,6 +144,7 @@ void GamePlayManager::UpdateMotorInfo() {
         shownSpeed_ = -1;
         shownDistance_ = -1;
         if (unitSpeedTxt) unitSpeedTxt->SetText(mph ? "MPH" : "KMH");
+        if (unitDistanceTxt) unitDistanceTxt->SetText(mph ? "MI" : "KM");
     }
 
     const float kmh = motorMover->GetSpeedKmh();
@@ -219,10 +230,20 @@ void GamePlayManager::ShowAddScore(const std::string& message) { FloatText(score
 void GamePlayManager::FloatText(engine::GameObject* parent, const std::string& templatePath, const std::string& message) {
     // Nobody sees a float while the HUD is off (countdown, crash), and it could not time its removal.
     if (!parent || templatePath.empty() || !parent->activeInHierarchy()) return;
-    engine::GameObject* copy = engine::Templates::Instantiate(templatePath, &parent->transform());
+    engine::GameObject* copy = FloatingTexts().Take(templatePath, *parent);
     if (!copy) return;
     if (TextMove* move = copy->GetComponent<TextMove>()) move->Initialized(message);
     else engine::Debug::LogWarning("GamePlayManager: the floating text '" + templatePath + "' has no TextMove.");
+}
+
+// The finished floats wait inactive under the HUD manager for the next close call.
+FloatingTextPool& GamePlayManager::FloatingTexts() {
+    if (FloatingTextPool* pool = floatingTexts_.get()) return *pool;
+    engine::GameObject& holder = engine::CreateGameObject("Floating texts", &transform());
+    holder.SetActive(false);
+    FloatingTextPool& pool = holder.AddComponent<FloatingTextPool>();
+    floatingTexts_ = &pool;
+    return pool;
 }
 
 // --- the play UI ---

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "ride/RunHud.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ class IGameSettingScreen;
 class IMissionDisplay;
 class InputController;
 class MotoControlButton;
+class FloatingTextPool;
 class MotorMover;
 class TimeCountDown;
 
@@ -54,6 +56,7 @@ public:
     engine::ui::Text* unitSpeedTxt = nullptr;
     engine::ui::Text* scoreTxt = nullptr;
     engine::ui::Text* distanceTxt = nullptr;
+    engine::ui::Text* unitDistanceTxt = nullptr;   // "KM" or "MI" beside the distance
     engine::ui::Text* cooldownTxt = nullptr;
     engine::ui::Text* comboValue = nullptr;
     engine::ui::Text* laneValue = nullptr;
@@ -107,6 +110,7 @@ protected:
     void FixedUpdate() override;
 
 private:
+    void ReserveCounters();
     void SetupContentByMode();
     void OnOpeningCountdownDone();
     void UpdateCombo();
@@ -116,6 +120,7 @@ private:
     static void SetIndicator(bool show, bool& flag, Animation* animation);
     static void WriteSeconds(engine::ui::Text* text, float seconds, int64_t& shownTenths);
     void FloatText(engine::GameObject* parent, const std::string& templatePath, const std::string& message);
+    FloatingTextPool& FloatingTexts();
     GameManager* Run() const;
 
     // What the texts show now, so a text is rewritten only when its reading changes.
@@ -128,6 +133,7 @@ private:
     int shownCombo_ = -1;
     int64_t shownHighSpeedTenths_ = -1;
     int64_t shownLaneTenths_ = -1;
+    engine::Ref<FloatingTextPool> floatingTexts_;
 };
 
 } // namespace game

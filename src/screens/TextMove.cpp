@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "screens/FloatingTextPool.h"
 #include "uianim/TweenAnimationBase.h"
 
 namespace game {
@@ -12,14 +13,35 @@ void TextMove::Initialized(const std::string& message) {
     StartCoroutine(IERemove());
 }
 
-// A float whose HUD is switched off would never finish its removal: it goes at once.
+void TextMove::Rehearse() {
+    if (animation) animation->Show(1.f);
+}
+
+void TextMove::ReturnTo(FloatingTextPool& pool, size_t kind) {
+    pool_ = &pool;
+    poolKind_ = kind;
+}
+
+// A float whose HUD is switched off would never finish its removal: it goes at once,
+// or, when it came from a pool, switches itself off for its pool to take it back.
 void TextMove::OnDisable() {
-    if (!gameObject().destroyPending()) engine::Destroy(gameObject());
+    if (gameObject().destroyPending()) return;
+    if (pool_)
+        gameObject().SetActive(false);
+    else
+        engine::Destroy(gameObject());
 }
 
 engine::Co TextMove::IERemove() {
     co_await engine::WaitForSeconds{kLifetime};
-    engine::Destroy(gameObject());
+    Finish();
+}
+
+void TextMove::Finish() {
+    if (FloatingTextPool* pool = pool_.get())
+        pool->Return(*this);
+    else
+        engine::Destroy(gameObject());
 }
 
 } // namespace game

@@ -31,20 +31,14 @@ void RideAutopilot::Drive(GameManager& gm, int64_t frame) {
     MotorMover* motor = gm.motorMover;
     InputController* in = gm.inputController;
     if (!motor || !in) return;
-    // A vehicle found while a restarted ride was still making its pool may be
-    // gone since: then the pool is looked up again.
-    if (AnyVehicleGone()) {
+    if (ride_.get() != &gm) {
+        ride_ = engine::Ref<GameManager>(&gm);
         vehicles_.clear();
-        lives_.clear();
         nextLookup_ = frame;
     }
     // The pool is made once per ride; look until it is there.
     if (vehicles_.empty() && frame >= nextLookup_) {
         vehicles_ = engine::FindObjectsOfType<ITrafficVehicle>(true);
-        for (ITrafficVehicle* v : vehicles_) {
-            const auto* object = dynamic_cast<const engine::Object*>(v);
-            lives_.push_back(object ? object->life() : nullptr);
-        }
         nextLookup_ = frame + 60;
     }
     const bool released =
@@ -57,10 +51,6 @@ void RideAutopilot::Drive(GameManager& gm, int64_t frame) {
     Steer(gm, *motor, plan.targetX - predicted);
     Hold(KeyCode::DownArrow, plan.brake,
          plan.brake && !in->leftBrakePressed && engine::Input::GetKey(KeyCode::DownArrow));
-}
-
-bool RideAutopilot::AnyVehicleGone() const {
-    return std::any_of(lives_.begin(), lives_.end(), [](const auto& life) { return life && !life->alive; });
 }
 
 void RideAutopilot::Steer(const GameManager& gm, const MotorMover&, float error) const {

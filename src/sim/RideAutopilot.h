@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/Object.h"
@@ -38,10 +37,10 @@ private:
     float SeekCloseCall(const MotorMover& motor, float laneX, float z, float halfPath) const;
     void Steer(const GameManager& gm, const MotorMover& motor, float error) const;
 
-    bool AnyVehicleGone() const;
-
+    // The vehicles of the ride they were found in: a restart or another scene
+    // builds a new pool, and the old one is gone with its scene.
+    engine::Ref<GameManager> ride_;
     std::vector<ITrafficVehicle*> vehicles_;
-    std::vector<std::shared_ptr<engine::LifeToken>> lives_;   // of each vehicle, to know it is still there
     int64_t nextLookup_ = 0;
 };
 

@@ -1,11 +1,17 @@
 #include "sim/RideSimulator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "ads/AdsManager.h"
+#include "ads/RemoteConfig.h"
+#include "ads/local/LocalAdverts.h"
 #include "catalogue/MotorStats.h"
+#include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -21,13 +27,18 @@
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
 #include "persistence/UserSetting.h"
+#include "ride/GameController.h"
 #include "ride/GameManager.h"
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
 #include "sim/RideAutopilot.h"
 #include "sim/RideTracer.h"
-#include "traffic/TrafficManager.h"
+#include "scenes/LoadSceneManagerTemplate.h"
 #include "scenes/RideSceneBuilder.h"
+#include "scenes/ServiceObjectsBuilder.h"
+#include "screens/GameFinish.h"
+#include "screens/UIContinuePopup.h"
+#include "traffic/TrafficManager.h"
 
 namespace game {
 
@@ -55,13 +66,25 @@ std::optional<KeyCode> KeyOf(const std::string& name) {
     return std::nullopt;
 }
 
+// The results screen lets a player go after a few seconds; one that never
+// does still ends the simulation after a minute.
+constexpr int64_t kResultsFrameLimit = 3600;
+// A rewarded advert asked for at the results: with none coming in a second
+// (of the game's own frames: an advert that plays holds them), the player goes
+// home instead.
+constexpr int64_t kNoRewardFrames = 60;
+
 } // namespace
 
-RideSimulator::RideSimulator(SimOptions options) : options_(std::move(options)) {}
+RideSimulator::RideSimulator(SimOptions options)
+    : options_(std::move(options)), batchBefore_(engine::Application::isBatchMode()) {}
 
 RideSimulator::~RideSimulator() {
     if (started_ && !finished_) Finish();
     if (trace_) std::fclose(trace_);
+    // No advert notice reaches the front's objects on their way out with the engine.
+    if (adverts_) adverts_->Stop();
+    engine::Application::SetBatchMode(batchBefore_);
 }
 
 const char* RideSimulator::ModeName(GameMode mode) {
@@ -77,6 +100,21 @@ const char* RideSimulator::ModeName(GameMode mode) {
 std::optional<GameMode> RideSimulator::ParseMode(const std::string& name) {
     for (GameMode m : {GameMode::Career, GameMode::Endless, GameMode::TimeTrial, GameMode::FreeRider})
         if (name == ModeName(m)) return m;
+    return std::nullopt;
+}
+
+std::optional<SimFinishButton> RideSimulator::ParseFinish(const std::string& name) {
+    if (name == "next") return SimFinishButton::Next;
+    if (name == "retry") return SimFinishButton::Retry;
+    if (name == "home") return SimFinishButton::Home;
+    if (name == "x3") return SimFinishButton::X3;
+    return std::nullopt;
+}
+
+std::optional<SimContinueAnswer> RideSimulator::ParseContinue(const std::string& name) {
+    if (name == "no") return SimContinueAnswer::No;
+    if (name == "diamond") return SimContinueAnswer::Diamond;
+    if (name == "ad") return SimContinueAnswer::Ad;
     return std::nullopt;
 }
 
@@ -149,10 +187,33 @@ bool RideSimulator::Start(std::string& error) {
         }
     }
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{0.02f, 0.3333f, options_.seed});
+    // Nothing of the ride is seen or heard: its scene builds no meshes and asks for no sounds.
+    engine::Application::SetBatchMode(true);
     engine::Input::Reset();
     if (!OpenStore(error)) return false;
     started_ = true;
+    if (options_.services) {
+        options_.services->Start();
+        RunServicesStartUp();
+    }
     SetUpRun();
+
+    // The results screen leaves through the game's transition, as in the app.
+    LoadSceneManagerTemplate::Register();
+
+    // The adverts start as at the app's start, before the first scene.
+    LocalAdverts::Settings ads;
+    ads.file = options_.adsFile;
+    ads.seed = options_.seed;
+    ads.watch = options_.adsWatch;
+    ads.coldStartAdvert = false;   // the ride starts with no start-up screen before it
+    adverts_ = std::make_unique<LocalAdverts>(std::move(ads));
+    adverts_->Build();
+    // By the configuration the services' start-up settled on, as in the game.
+    if (remoteAdverts_)
+        Ombra_Library::NET::AdsManager::ApplyConfiguration(remoteAdverts_->dataNetwork, remoteAdverts_->adsConfig);
+    else
+        adverts_->StartAdverts();
 
     RideSceneBuilder::RegisterScenes();
     const std::string scene = Utility::SelectScene();
@@ -196,10 +257,51 @@ bool RideSimulator::OpenStore(std::string& error) {
     return true;
 }
 
+// The game's start-up of its outside services, as the start-up scene runs it
+// before the first ride: attribution (at most its 7 s wait), analytics, the
+// remote configuration and the source choice. It runs on an engine of its own,
+// so the ride's clocks and random draws are the same with services or without;
+// the ride's earning settings then take the configuration it settled on.
+void RideSimulator::RunServicesStartUp() {
+    // The time-out path takes about 7 s of game time; past that only the network is waited for.
+    constexpr int64_t kFramesBeforeWaitingOnTheNetwork = 8 * 60;
+    constexpr auto kLongestWait = std::chrono::seconds(20);
+    std::optional<std::string> customConfig;
+    {
+        engine::Engine startUp(engine::EngineConfig{0.02f, 0.3333f, options_.seed});
+        ServiceObjectsBuilder::Build();
+        const auto token = Ombra_Library::NET::RemoteConfig::OnFetchComplete.Add([this, &customConfig] {
+            const Ombra_Library::NET::RemoteConfig& config = *Ombra_Library::NET::RemoteConfig::Ins();
+            customConfig = config.custom_config;
+            remoteAdverts_ = RemoteAdverts{config.data_network, config.ads_config};
+        });
+        const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+        for (int64_t frame = 0; !customConfig; ++frame) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                engine::Debug::LogWarning("sim: the services' start-up did not finish; the ride keeps its own earnings");
+                break;
+            }
+            startUp.Step(kFrameSeconds);
+            UpdateServices(false);
+            if (frame > kFramesBeforeWaitingOnTheNetwork) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Ombra_Library::NET::RemoteConfig::OnFetchComplete.Remove(token);
+    }
+    if (customConfig)
+        engine::CreateGameObject("GameController").AddComponent<GameController>().OnRemoteConfigFetched(*customConfig);
+}
+
+void RideSimulator::UpdateServices(bool inBackground) {
+    if (options_.services) options_.services->Update(inBackground);
+}
+
 void RideSimulator::SetUpRun() {
     // As the app's start-up does before any menu: the stored settings and last
     // selections first, so the scenario's choices below win over them.
     Globals::InitializeSettings();
+    // Every simulated ride is the first of a fresh game, as `closecall sim` is:
+    // the traffic warms up again, or a second ride in one process would differ.
+    GameStateManager::trafficWarmedUp = false;
     GameStateManager::gameMode = options_.mode;
     GameStateManager::gameState = GameState::Running;
     GameStateManager::motorState = MotorState::Going;
@@ -226,14 +328,33 @@ float RideSimulator::SceneTime() const { return static_cast<float>(engine::Time:
 bool RideSimulator::StepFrame() {
     if (!started_ || finished_) return false;
     GameManager* gm = gameManager();
-    if (!gm || gm->isRunOver || SceneTime() >= options_.seconds || frames_ >= maxFrames_) return false;
+    if (!gm) return false;
+    if (gm->isRunOver) {
+        NoteRideEnd();
+        return StepResults();
+    }
+    if (SceneTime() >= options_.seconds || frames_ >= maxFrames_) return false;
+    const bool covered = BeginAdvertFrame();
     ApplyScriptedInput();
     if (autopilot_) autopilot_->Drive(*gm, frames_);
-    engine_->Step(kFrameSeconds);
-    ++frames_;
-    DeclineOpenContinueOffer();
+    StepEngine(covered);
+    UpdateServices(false);
+    // Frames under an advert pass no game time and do not count against the ride.
+    if (!covered) ++frames_;
+    AnswerContinueOffer();
     return true;
 }
+
+// The advert service catches up with the frame; true when a full-screen advert
+// covers the game for it.
+bool RideSimulator::BeginAdvertFrame() {
+    if (!adverts_) return false;
+    adverts_->BeginFrame(kFrameSeconds);
+    return adverts_->CoversTheGame();
+}
+
+// One frame, as the app's: under an advert the game stands still.
+void RideSimulator::StepEngine(bool covered) { engine_->Step(covered ? 0.f : kFrameSeconds); }
 
 void RideSimulator::ApplyScriptedInput() {
     const float now = SceneTime();
@@ -244,24 +365,24 @@ void RideSimulator::ApplyScriptedInput() {
     }
 }
 
-// A scripted ride has no one to answer the continue offer: it is declined, as
-// the player's "no" would, and the run goes to its results.
-void RideSimulator::DeclineOpenContinueOffer() {
-    GameManager* gm = gameManager();
-    if (gm && !gm->isRunOver && gm->isShowContinuePopup && Utility::IsGamePaused()) gm->HandleFinish(false);
+// Each offer is answered once, in the frame it opens. Diamonds the player does
+// not have and an advert that is not there leave it up until its time runs
+// out, which ends the ride as "no" does.
+void RideSimulator::AnswerContinueOffer() {
+    UIContinuePopup* offer = engine::FindObjectOfType<UIContinuePopup>(true);
+    if (!offer || !offer->IsOpen() || offer->timesShown() == answeredOffers_) return;
+    answeredOffers_ = offer->timesShown();
+    switch (options_.continueAnswer) {
+    case SimContinueAnswer::No: offer->CallBack_No(); break;
+    case SimContinueAnswer::Diamond: offer->CallBack_ContinueWithDiamond(); break;
+    case SimContinueAnswer::Ad: offer->CallBack_ContinueWithAd(); break;
+    }
 }
 
-std::optional<SimSummary> RideSimulator::Run(std::string& error) {
-    if (!Start(error)) {
-        if (started_) Finish();
-        return std::nullopt;
-    }
-    while (StepFrame()) {
-    }
-    return Finish();
-}
-
-SimSummary RideSimulator::Finish() {
+// The summary of the ride itself is taken as it ended; the results screen that
+// follows changes none of it (and writes no trace).
+void RideSimulator::NoteRideEnd() {
+    if (rideEnd_) return;
     SimSummary s;
     s.mode = options_.mode;
     s.seed = options_.seed;
@@ -280,17 +401,83 @@ SimSummary RideSimulator::Finish() {
         s.maxCombo = gm->maxCombo;
         s.crashes = gm->crashCount;
         s.timeLeft = gm->timeLeft;
+        s.missionCompleted = gm->isMissionCompleted;
+        s.star = gm->isMissionCompletedWithStar;
     }
     s.continuesUsed = GameStateManager::usedLifeCount;
     s.topSpeedKmh = tracer_ ? tracer_->topSpeedKmh : 0.f;
     s.gameState = GameStateManager::gameState;
+    rideEnd_ = s;
+    if (tracer_) tracer_->file = nullptr;
+}
+
+// As a player: the popups closed first, then the chosen button once the level
+// bar has filled; the simulation stops where the next scene would load.
+bool RideSimulator::StepResults() {
+    GameFinish* results = engine::FindObjectOfType<GameFinish>(true);
+    if (!results || !results->isShown() || results->hasLeft() || resultsFrames_ >= kResultsFrameLimit) return false;
+    // Nothing on the screen can be pressed through an advert.
+    const bool covered = BeginAdvertFrame();
+    if (!covered) {
+        if (results->isBonusPopupUp()) results->OkLevelBonusBtn();
+        else if (results->isLevelUpPopupUp()) results->OkLevelUpBtn();
+        else if (results->AreButtonsInteractive()) PressFinishButton(*results);
+    }
+    StepEngine(covered);
+    UpdateServices(false);
+    if (!covered) ++resultsFrames_;
+    return true;
+}
+
+void RideSimulator::PressFinishButton(GameFinish& results) {
+    switch (options_.finish) {
+    case SimFinishButton::Next:
+        // A lost ride shows no Next: riding on means trying again.
+        if (results.isFinish) results.CallBack_Next();
+        else results.CallBack_Retry();
+        break;
+    case SimFinishButton::Retry: results.CallBack_Retry(); break;
+    case SimFinishButton::Home: results.CallBack_BackToHome(); break;
+    case SimFinishButton::X3:
+        if (x3PressedFrame_ < 0) {
+            x3PressedFrame_ = resultsFrames_;
+            results.CallBack_X3Reward();
+        } else if (resultsFrames_ - x3PressedFrame_ >= kNoRewardFrames) {
+            results.CallBack_BackToHome();
+        }
+        break;
+    }
+}
+
+std::optional<SimSummary> RideSimulator::Run(std::string& error) {
+    if (!Start(error)) {
+        if (started_) Finish();
+        return std::nullopt;
+    }
+    while (StepFrame()) {
+    }
+    return Finish();
+}
+
+SimSummary RideSimulator::Finish() {
+    NoteRideEnd();
+    SimSummary s = *rideEnd_;
+    if (GameFinish* results = engine::FindObjectOfType<GameFinish>(true); results && results->isShown()) {
+        s.cashEarned = results->cashPaid;
+        s.diamondsEarned = results->diamondsPaid;
+        s.expEarned = results->expReward;
+        s.levelUp = results->isLevelUp;
+        if (results->hasLeft()) s.nextScene = results->selectedScene;
+    }
     finished_ = true;
 
     // As the app at quit: the pause notification (the player data is saved), then quit.
     if (engine_) {
         engine_->SendApplicationPause(true);
+        UpdateServices(true);
         engine_->SendApplicationQuit();
     }
+    if (options_.services) options_.services->Stop();
     if (trace_) {
         // A full disk shows only here: the trace asked for is then incomplete.
         const bool written = !std::ferror(trace_);
@@ -336,6 +523,13 @@ std::string SimSummary::ToJson() const {
     j["timeLeft"] = timeLeft;
     j["topSpeedKmh"] = topSpeedKmh;
     j["gameState"] = gameState == GameState::Running ? "Running" : "Finished";
+    j["cashEarned"] = cashEarned;
+    j["diamondsEarned"] = diamondsEarned;
+    j["expEarned"] = expEarned;
+    j["levelUp"] = levelUp;
+    j["missionCompleted"] = missionCompleted;
+    j["star"] = star;
+    j["nextScene"] = nextScene;
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -16,16 +16,17 @@ void TweenAnimationGroup::Awake() {
     for (engine::Transform* child : _parent->children())
         for (TweenAnimationBase* member : child->gameObject().GetComponents<TweenAnimationBase>())
             _tweenAnimations.emplace_back(member);
+    showing_.members.reserve(_tweenAnimations.size());
 }
 
 void TweenAnimationGroup::Show(float durationDelta, std::function<void()> onComplete) {
     gameObject().SetActive(true);
-    detail::ShowMembers(_tweenAnimations, true, durationDelta, onComplete);
+    detail::ShowMembers(_tweenAnimations, showing_, true, durationDelta, onComplete);
 }
 
 void TweenAnimationGroup::Hide(float durationDelta, std::function<void()> onComplete) {
     gameObject().SetActive(true);
-    detail::ShowMembers(_tweenAnimations, false, durationDelta, onComplete);
+    detail::ShowMembers(_tweenAnimations, showing_, false, durationDelta, onComplete);
 }
 
 void TweenAnimationGroup::Kill() { detail::WarnUnsupported(*this, "TweenAnimationGroup", "Kill"); }

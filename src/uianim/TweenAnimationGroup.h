@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "uianim/MemberCopy.h"
 #include "uianim/TweenAnimationBase.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ protected:
 
 private:
     std::vector<engine::Ref<TweenAnimationBase>> _tweenAnimations;
+    MemberCopy showing_;
 };
 
 } // namespace Tern::TweenAnimation

@@ -12,16 +12,17 @@ void TweenAnimationObject::Awake() {
         if (member == this || dynamic_cast<TweenSequenceCustom*>(member)) continue;
         _tweenAnimations.emplace_back(member);
     }
+    showing_.members.reserve(_tweenAnimations.size());
 }
 
 void TweenAnimationObject::Show(float durationDelta, std::function<void()> onComplete) {
     gameObject().SetActive(true);
-    detail::ShowMembers(_tweenAnimations, true, durationDelta, onComplete);
+    detail::ShowMembers(_tweenAnimations, showing_, true, durationDelta, onComplete);
 }
 
 void TweenAnimationObject::Hide(float durationDelta, std::function<void()> onComplete) {
     gameObject().SetActive(true);
-    detail::ShowMembers(_tweenAnimations, false, durationDelta, onComplete);
+    detail::ShowMembers(_tweenAnimations, showing_, false, durationDelta, onComplete);
 }
 
 void TweenAnimationObject::Kill() { detail::WarnUnsupported(*this, "TweenAnimationObject", "Kill"); }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "uianim/MemberCopy.h"
 #include "uianim/TweenAnimationBase.h"
 
 namespace Tern::TweenAnimation {
@@ -22,6 +23,7 @@ protected:
 
 private:
     std::vector<engine::Ref<TweenAnimationBase>> _tweenAnimations;
+    MemberCopy showing_;
 };
 
 } // namespace Tern::TweenAnimation

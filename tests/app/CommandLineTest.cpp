@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/EventsCommandLine.h"
 #include "app/RideCommandLine.h"
 #include "app/SimCommandLine.h"
 
@@ -52,6 +53,14 @@ void ExpectCases(const std::string& command, const std::vector<Case>& cases, Par
     }
 }
 
+std::string DescribeServices(const app::ServicesConfig& c) {
+    std::string text;
+    if (!c.remoteConfigUrl.empty()) text += " remote-config=" + c.remoteConfigUrl;
+    if (!c.attributionNetwork.empty()) text += " attribution=" + c.attributionNetwork;
+    if (!c.analyticsUrl.empty()) text += " analytics-url=" + c.analyticsUrl;
+    return text;
+}
+
 std::string DescribeApp(const app::AppOptions& o) {
     std::ostringstream out;
     if (!o.dataDir.empty()) out << " data-dir=" << o.dataDir;
@@ -62,10 +71,14 @@ std::string DescribeApp(const app::AppOptions& o) {
     if (!o.screenshot.empty()) out << " screenshot=" << o.screenshot;
     if (!o.script.empty()) out << " script=" << o.script;
     if (o.autopilot) out << " autopilot";
+    if (!o.stats.empty()) out << " stats=" << o.stats;
+    if (o.unpaced) out << " unpaced";
     if (o.width != 1280 || o.height != 720) out << " size=" << o.width << "x" << o.height;
     if (o.fullscreen) out << " fullscreen";
     if (o.demo) out << " demo";
     if (!o.scene.empty()) out << " scene=" << o.scene;
+    out << DescribeServices(o.services);
+    if (!o.ads.empty()) out << " ads=" << std::filesystem::path(o.ads).filename().string();
     return out.str().empty() ? "" : out.str().substr(1);
 }
 
@@ -90,6 +103,13 @@ std::string DescribeSim(const app::SimCommandLine& parsed) {
     if (o.noTraffic) out << " no-traffic";
     if (!o.tracePath.empty()) out << " trace=" << o.tracePath;
     if (!o.dataDir.empty()) out << " data-dir=" << o.dataDir.string();
+    const char* finishes[] = {"next", "retry", "home", "x3"};
+    const char* answers[] = {"no", "diamond", "ad"};
+    if (o.finish != game::SimFinishButton::Home) out << " finish=" << finishes[static_cast<int>(o.finish)];
+    if (o.continueAnswer != game::SimContinueAnswer::No) out << " continue=" << answers[static_cast<int>(o.continueAnswer)];
+    out << DescribeServices(parsed.services);
+    if (!o.adsFile.empty()) out << " ads=" << o.adsFile.filename().string();
+    if (o.adsWatch != game::AdWatch::Full) out << " ads-watch=" << (o.adsWatch == game::AdWatch::EarlyClose ? "early-close" : "?");
     return out.str();
 }
 
@@ -117,7 +137,11 @@ std::string WriteFile(const std::string& name, const std::string& text) {
 
 TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
     const std::string script = WriteFile("app-script.txt", "10 tap Right\n");
+    const std::string ads = WriteFile("app-ads.json", R"({"initLatency": 0})");
     const std::vector<Case> cases = {
+        {{"--ads", ads}, "ads=app-ads.json", ""},
+        {{"--ads", "/nonexistent/ads.json"}, "", "--ads: cannot read the advert service file '/nonexistent/ads.json'"},
+        {{"--ads", ""}, "", "--ads: cannot read the advert service file ''"},
         {{}, "", ""},
         {{"--data-dir", "/tmp/cc", "--seed", "4294967295", "--headless", "--frames", "600", "--fixed-dt", "0.02",
           "--script", script, "--autopilot", "--size", "640x360", "--fullscreen", "--demo", "--scene", "Demo"},
@@ -148,10 +172,27 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--size", "0x10"}, "", "--size: '0x10' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--size", "20000x10"}, "", "--size: '20000x10' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless=3"}, "", "--headless takes no value"},
+        {{"--stats", "frames.jsonl", "--unpaced"}, "stats=frames.jsonl unpaced", ""},
+        {{"--stats", "/no/such/folder/frames.jsonl"}, "",
+         "--stats: the folder '/no/such/folder' does not exist"},
+        {{"--stats", "/tmp"}, "", "--stats: '/tmp' is a folder, not a file"},
+        {{"--stats", ""}, "", "--stats: '' is not a file name"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
         {{"--script", "/"}, "", "--script: '/' is a folder, not a file"},
         {{"--screenshot", "/nonexistent/x.png"}, "", "--screenshot: the folder '/nonexistent' does not exist"},
         {{"--scene", ""}, "", "--scene: '' is not a scene name"},
+        // The outside services.
+        {{"--remote-config", "https://config.example/c.json", "--attribution", "Google Ads", "--analytics-url",
+          "http://127.0.0.1:8080/events"},
+         "remote-config=https://config.example/c.json attribution=Google Ads analytics-url=http://127.0.0.1:8080/events", ""},
+        {{"--remote-config", "ftp://config.example/c.json"}, "",
+         "--remote-config: 'ftp://config.example/c.json' is not an http:// or https:// address"},
+        {{"--remote-config", "file:///etc/passwd"}, "", "--remote-config: 'file:///etc/passwd' is not an http:// or https:// address"},
+        {{"--analytics-url", "collector:80"}, "", "--analytics-url: 'collector:80' is not an http:// or https:// address"},
+        {{"--analytics-url", "http://a b"}, "", "--analytics-url: 'http://a b' is not an http:// or https:// address"},
+        {{"--remote-config", ""}, "", "--remote-config: '' is not an http:// or https:// address"},
+        {{"--attribution", ""}, "", "--attribution: '' is not a network name"},
+        {{"--attribution"}, "", "--attribution needs a value"},
     };
     ExpectCases("closecall", cases, app::ParseAppCommandLine, [](const app::AppCommandLine& p) { return DescribeApp(p.options); });
 }
@@ -159,6 +200,7 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
 TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
     const std::string input = WriteFile("sim-input.json", R"([{"t": 1.5, "key": "throttle", "down": true}, {"t": 3, "tilt": -0.4}])");
     const std::string notArray = WriteFile("sim-input-object.json", R"({"t": 1})");
+    const std::string ads = WriteFile("sim-ads.json", R"({"initLatency": 0})");
     const std::vector<Case> cases = {
         {{"--mode", "endless"}, "mode=endless seconds=3600 seed=1", ""},
         {{"--mode", "freeride"}, "mode=freeride seconds=60 seed=1", ""},  // a free ride never ends by itself
@@ -189,6 +231,24 @@ TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--mode", "endless", "--data-dir", input}, "", "--data-dir: '" + input + "' is not a folder"},
         {{"--mode", "endless", "--trace", "/nonexistent/t.jsonl"}, "", "--trace: the folder '/nonexistent' does not exist"},
         {{"--mode", "endless", "--input", "/dev/null"}, "", "--input: '/dev/null' is a device, not a file"},
+        // How the simulated player ends the ride.
+        {{"--mode", "career", "--finish", "x3", "--continue", "diamond"}, "mode=career seconds=3600 seed=1 finish=x3 continue=diamond", ""},
+        {{"--mode", "career", "--finish", "home", "--continue", "no"}, "mode=career seconds=3600 seed=1", ""},
+        {{"--mode", "career", "--finish", "later"}, "", "--finish: 'later' is not next, retry, home or x3"},
+        {{"--mode", "career", "--continue", "maybe"}, "", "--continue: 'maybe' is not no, diamond or ad"},
+        {{"--mode", "career", "--finish"}, "", "--finish needs a value"},
+        // The outside services of the ride.
+        {{"--mode", "career", "--remote-config", "http://127.0.0.1:9/c", "--attribution", "3Mintegral Ads!"},
+         "mode=career seconds=3600 seed=1 remote-config=http://127.0.0.1:9/c attribution=3Mintegral Ads!", ""},
+        {{"--mode", "career", "--analytics-url", "https://collector.example/e"},
+         "mode=career seconds=3600 seed=1 analytics-url=https://collector.example/e", ""},
+        {{"--mode", "career", "--remote-config", "config.json"}, "",
+         "--remote-config: 'config.json' is not an http:// or https:// address"},
+        // The advert service it rides with, and how its player watches the adverts.
+        {{"--mode", "career", "--ads", ads, "--ads-watch", "early-close"}, "mode=career seconds=3600 seed=1 ads=sim-ads.json ads-watch=early-close", ""},
+        {{"--mode", "career", "--ads-watch", "full"}, "mode=career seconds=3600 seed=1", ""},
+        {{"--mode", "career", "--ads-watch", "half"}, "", "--ads-watch: 'half' is not full or early-close"},
+        {{"--mode", "career", "--ads", "/nonexistent/ads.json"}, "", "--ads: cannot read the advert service file '/nonexistent/ads.json'"},
     };
     ExpectCases("closecall sim", cases, app::ParseSimCommandLine, DescribeSim);
 }
@@ -202,6 +262,7 @@ TEST(CommandLine, RideReadsItsOwnAndTheAppOptionsAndRefusesMistakesWithExitCodeT
         // The app's options, declared once, read the same way under ride.
         {{"--time", "evening", "--frames", "5", "--seed", "3", "--headless", "--fixed-dt", "0.5", "--data-dir", "d"},
          "mode=endless time=1 | data-dir=d seed=3 headless frames=5 fixed-dt=0.5", ""},
+        {{"--stats", "ride.jsonl", "--unpaced"}, "mode=endless | stats=ride.jsonl unpaced", ""},
         {{"--time", "dawn"}, "", "--time: 'dawn' is not noon, evening or night"},
         {{"--location"}, "", "--location needs a value"},
         {{"--location", "moon"}, "", "--location: 'moon' is not highway, desert, city or winter"},
@@ -212,6 +273,20 @@ TEST(CommandLine, RideReadsItsOwnAndTheAppOptionsAndRefusesMistakesWithExitCodeT
         {{"--frames", "ten"}, "", "--frames: 'ten' is not a positive whole number"},
         {{"--size", "1x"}, "", "--size: '1x' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
+        {{"--attribution", "Unity Ads"}, "mode=endless | attribution=Unity Ads", ""},
     };
     ExpectCases("closecall ride", cases, app::ParseRideCommandLine, DescribeRide);
+}
+
+TEST(CommandLine, EventsReadsTheDataFolderAndRefusesMistakesWithExitCodeTwo) {
+    const std::vector<Case> cases = {
+        {{}, "", ""},
+        {{"--data-dir", "some/dir"}, "data-dir=some/dir", ""},
+        {{"--data-dir"}, "", "--data-dir needs a value"},
+        {{"--data-dir", ""}, "", "--data-dir: '' is not a folder"},
+        {{"--verbose"}, "", "unknown option '--verbose'"},
+    };
+    ExpectCases("closecall events", cases, app::ParseEventsCommandLine, [](const app::EventsCommandLine& parsed) {
+        return parsed.dataDir.empty() ? std::string() : "data-dir=" + parsed.dataDir;
+    });
 }

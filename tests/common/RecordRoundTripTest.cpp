@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "common/RecordJson.h"
+#include "catalogue/CareerMapStats.h"
 #include "catalogue/DailyLoginStats.h"
 #include "catalogue/GraphicData.h"
 #include "catalogue/MotorStats.h"
 #include "catalogue/GameModeStats.h"
 #include "catalogue/MissionStats.h"
+#include "catalogue/ShopPackStats.h"
 #include "persistence/MotoData.h"
 #include "persistence/UserDaily.h"
 #include "persistence/UserMotorData.h"
@@ -134,6 +136,8 @@ TEST(RecordRoundTrip, PlayerRecords) {
 }
 
 TEST(RecordRoundTrip, CatalogueRecords) {
+    ExpectRoundTrip(Filled<CareerMapStats>());
+    ExpectRoundTrip(Filled<ShopPackStats>());
     ExpectRoundTrip(Filled<ItemStats>());
     MotorStats bike = Filled<MotorStats>();
     bike.Type = ItemStats::EType::Motor;   // read back as a bike whatever it says

@@ -89,6 +89,20 @@ struct Picture {
         for (size_t i = 0; i < rgb.size() && i < other.rgb.size(); ++i) sum += std::abs(int(rgb[i]) - int(other.rgb[i]));
         return static_cast<float>(sum / std::max<size_t>(1, rgb.size()) / 255.0);
     }
+    // The same over a region (fractions of the picture, y from the top).
+    float MeanDifference(const Picture& other, float x0, float y0, float x1, float y1) const {
+        double sum = 0.0;
+        size_t n = 0;
+        for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y)
+            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const size_t i = (static_cast<size_t>(y) * width + x) * 3 + k;
+                    if (i >= rgb.size() || i >= other.rgb.size()) continue;
+                    sum += std::abs(int(rgb[i]) - int(other.rgb[i]));
+                    ++n;
+                }
+        return static_cast<float>(sum / std::max<size_t>(1, n) / 255.0);
+    }
     int DistinctColours() const {
         std::vector<bool> seen(1 << 15);
         int count = 0;

@@ -45,8 +45,10 @@ TEST(RideE2e, RidesOffscreenWithHudAndAPauseThatStopsTheClock) {
     // The road ahead from the rider's eye: grey asphalt below the horizon in the middle.
     EXPECT_GT(riding2.Count(0.35f, 0.55f, 0.65f, 0.65f, Grey), 2000) << "road";
 
-    // Riding, the world moves; paused, a second later of real time shows the very same frame.
-    EXPECT_GT(riding1.MeanDifference(riding2), 0.01f);
+    // Riding, the world ahead moves (the cockpit moves with the eye, so the road
+    // between the horizon and the dials is what is compared); paused, a second
+    // later of real time shows the very same frame.
+    EXPECT_GT(riding1.MeanDifference(riding2, 0.f, 0.4f, 1.f, 0.62f), 0.01f);
     EXPECT_LT(paused1.MeanDifference(paused2), 0.001f) << "the clock stands still while paused";
     // The pause panel is up and the HUD's speed readout is gone.
     EXPECT_LT(paused2.Count(0.02f, 0.47f, 0.23f, 0.64f, Amber), 20);
@@ -60,20 +62,49 @@ bool VehiclePaint(Rgb c) {
     return hi - lo > 0.3f && !greenest;
 }
 
-// The autopilot rides into traffic: twenty seconds in, vehicles fill the road
-// ahead of the rider's eye (the seed makes the traffic the same on every run).
+// The autopilot rides into traffic: twenty seconds in, vehicles are on the road
+// ahead of the rider's eye where the start showed none (the seed makes the
+// traffic the same on every run). The cockpit and the HUD are in both pictures,
+// so only what the traffic adds is counted.
 TEST(RideE2e, TrafficComesIntoViewAhead) {
     const fs::path dir = WorkDir("ride_traffic");
-    std::ofstream(dir / "script.txt") << "1200 screenshot " << (dir / "traffic.png").string() << "\n";
+    std::ofstream(dir / "script.txt") << "200 screenshot " << (dir / "start.png").string() << "\n"
+                                      << "1200 screenshot " << (dir / "traffic.png").string() << "\n";
     const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen",
                                "ride --mode endless --scene map1Day --autopilot --seed 3 --size 640x360 --frames 1201"
                                " --fixed-dt 0.0166667 --script " + (dir / "script.txt").string() +
                                " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    Picture shot;
+    Picture start, shot;
+    ASSERT_TRUE(start.Load(dir / "start.png")) << r.output;
     ASSERT_TRUE(shot.Load(dir / "traffic.png")) << r.output;
-    // Below the horizon, beside and ahead of the bike's handlebar.
-    EXPECT_GT(shot.Count(0.3f, 0.4f, 0.95f, 0.65f, VehiclePaint), 800) << "no vehicle in view";
+    // Below the horizon and above the dials, across the road.
+    const int before = start.Count(0.05f, 0.4f, 0.95f, 0.65f, VehiclePaint);
+    const int after = shot.Count(0.05f, 0.4f, 0.95f, 0.65f, VehiclePaint);
+    EXPECT_GT(after - before, 600) << "no vehicle in view: " << before << " coloured pixels at the start, " << after
+                                   << " twenty seconds in";
+}
+
+// Restarting from the pause panel rebuilds the ride; the autopilot must ride
+// the new one (it once kept the destroyed traffic and crashed the app).
+TEST(RideE2e, AutopilotRidesOnThroughTwoRestarts) {
+    const fs::path dir = WorkDir("ride_restarts");
+    // The pause button, then the panel's RESTART, twice; the last picture is of the third ride.
+    std::ofstream(dir / "script.txt") << "300 tap Escape\n"
+                                         "340 click 320 190\n"
+                                         "700 tap Escape\n"
+                                         "740 click 320 190\n"
+                                         "1199 screenshot " << (dir / "third.png").string() << "\n";
+    const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen",
+                               "ride --mode endless --scene map1Day --autopilot --seed 3 --size 640x360 --frames 1200"
+                               " --fixed-dt 0.0166667 --script " + (dir / "script.txt").string() +
+                               " --data-dir " + (dir / "data").string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Picture shot;
+    ASSERT_TRUE(shot.Load(dir / "third.png")) << r.output;
+    // Riding again: the HUD's speed digits are up, the pause panel is not.
+    EXPECT_GT(shot.Count(0.02f, 0.47f, 0.23f, 0.64f, Amber), 150) << "speed digits";
+    EXPECT_LT(shot.Count(0.42f, 0.18f, 0.58f, 0.3f, Amber), 50) << "the pause panel is still up";
 }
 
 } // namespace

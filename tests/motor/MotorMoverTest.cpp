@@ -150,6 +150,53 @@ TEST_F(MotorFixture, HandsFollowTheThrottleEveryStepThroughAClutchPause) {
     motor->links.riderHands = nullptr;
 }
 
+// A held control is one press: the hands hear of it when it starts (and the
+// throttle when it ends), not again on every step it stays held.
+TEST_F(MotorFixture, HandsHearOfEachPressOnceNotEveryStep) {
+    FakeHands hands;
+    motor->links.riderHands = &hands;
+    struct Phase { bool gas, brake; int steps; int throttleCalls, brakes; float throttle; };
+    const Phase phases[] = {
+        {false, false, 10, 0, 0, -1.f},   // nothing pressed yet: nothing to tell
+        {true, false, 50, 1, 0, 1.f},     // throttle opened once, held for a second
+        {false, false, 5, 2, 0, 0.f},     // and closed
+        {false, true, 50, 2, 1, 0.f},     // a long squeeze of the brake is one squeeze
+        {false, false, 5, 2, 1, 0.f},
+        {false, true, 3, 2, 2, 0.f},      // a second press is a second squeeze
+        {true, true, 3, 3, 2, 1.f},       // throttle under the brake
+    };
+    for (const Phase& p : phases) {
+        motor->gasPressed = p.gas;
+        motor->brakePressed = p.brake;
+        for (int i = 0; i < p.steps; ++i) motor->PhysicsStep(0.02f);
+        EXPECT_EQ(hands.throttleCalls, p.throttleCalls) << "gas " << p.gas << " brake " << p.brake;
+        EXPECT_EQ(hands.brakes, p.brakes) << "gas " << p.gas << " brake " << p.brake;
+        EXPECT_FLOAT_EQ(hands.throttle, p.throttle);
+    }
+    EXPECT_EQ(hands.clutches, 0);
+    motor->links.riderHands = nullptr;
+}
+
+// The clutch hand plays once per change of gear, though the gearbox asks for
+// its gear on every frame.
+TEST_F(MotorFixture, ClutchPlaysOncePerShiftWhileTheGearboxChoosesEveryFrame) {
+    FakeHands hands;
+    motor->links.riderHands = &hands;
+    motor->gasPressed = true;
+    int shifts = 0, gear = motor->curGear;
+    for (int i = 0; i < 1800; ++i) {
+        world.Step();
+        PlaceX(MotorMover::kLaneStartX);
+        if (motor->curGear != gear) {
+            ++shifts;
+            gear = motor->curGear;
+        }
+    }
+    ASSERT_GE(shifts, 3) << "half a minute of throttle should climb through the gears";
+    EXPECT_EQ(hands.clutches, shifts);
+    motor->links.riderHands = nullptr;
+}
+
 TEST_F(MotorFixture, CrashLetsGoOfTheSixHeldControls) {
     auto& in = world.Spawn("Input").AddComponent<game::InputController>();
     motor->input = &in;

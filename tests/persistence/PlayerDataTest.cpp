@@ -12,7 +12,7 @@
 #include "catalogue/MotorEngine.h"
 #include "engine/PlayerPrefs.h"
 #include "persistence/PlayerDataPref.h"
-#include "persistence/ProgressAnalytics.h"
+#include "support/RecordingServices.h"
 #include "persistence/TimeWrapper.h"
 #include "persistence/UserDaily.h"
 #include "persistence/UserDataSave.h"
@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override {
         TimeWrapper::SetNowForTests(std::nullopt);
-        ProgressAnalytics::SetSink(nullptr);
     }
     // Noon of the 10th, 11th, ... of a fixed month, in local time.
     static TimeWrapper::Time DayAt(int day) {
@@ -78,10 +77,7 @@ TEST_F(PlayerData, FreshInstallDefaults) {
 }
 
 TEST_F(PlayerData, AddExpGainsAtMostOneLevelPerCallAndKeepsTheSurplus) {
-    std::vector<std::string> events;
-    ProgressAnalytics::SetSink([&](std::string_view name, std::string_view param, std::string_view value) {
-        events.push_back(std::string(name) + "|" + std::string(param) + "|" + std::string(value));
-    });
+    testsupport::RecordingAnalytics analytics;
     EXPECT_FALSE(UserProfileData::AddExp(8019));
     EXPECT_TRUE(UserProfileData::AddExp(1 + 11670 + 5));   // enough for two levels
     EXPECT_EQ(UserProfileData::GetCurrentLevel(), 2);
@@ -90,7 +86,9 @@ TEST_F(PlayerData, AddExpGainsAtMostOneLevelPerCallAndKeepsTheSurplus) {
     EXPECT_EQ(UserProfileData::GetCurrentLevel(), 3);
     EXPECT_EQ(UserProfileData::GetCurrentExp(), 5);
     EXPECT_FALSE(UserProfileData::AddExp(0));
-    EXPECT_EQ(events, (std::vector<std::string>{"level_up_2||", "level_up|level|2", "level_up_3||", "level_up|level|3"}));
+    using Event = game::AnalyticsEvent;
+    EXPECT_EQ(analytics.events, (std::vector<Event>{{"level_up_2", {}}, {"level_up", {{"level", "2"}}},
+                                                    {"level_up_3", {}}, {"level_up", {{"level", "3"}}}}));
 }
 
 TEST_F(PlayerData, HighScoresOnlyRiseStrictly) {

@@ -17,6 +17,10 @@
 #include "presentation/AudioManager.h"
 #include "presentation/EngineSound.h"
 #include "presentation/GameClips.h"
+#include "engine/Application.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipBank.h"
+#include "support/LogCapture.h"
 #include "ride/GameManager.h"
 #include "common/GameStateManager.h"
 #include "persistence/Globals.h"
@@ -78,6 +82,32 @@ TEST_F(AudioManagerTest, OneInstanceMadeFromItsTemplateSurvivesScenes) {
     world.StepFrames(2);
     EXPECT_EQ(AudioManager::Current(), &am);
     EXPECT_EQ(&AudioManager::Instance(), &am);
+}
+
+TEST_F(AudioManagerTest, SoundsAreMadeWhenFirstPlayedNotWhenTheManagerIsBuilt) {
+    engine::ClipBank::Shared().Clear();
+    AudioManager& am = Make();
+    for (const auto& pair : am.sfxList) EXPECT_FALSE(pair.First->clip->prepared()) << pair.First->gameObject().name();
+    am.PlayHit();
+    world.Step();
+    EXPECT_TRUE(am.hitSource->clip->prepared());
+    EXPECT_TRUE(am.hitSource->isPlaying());
+    EXPECT_FALSE(am.carCrash1Source->clip->prepared()) << "only what sounded";
+}
+
+TEST_F(AudioManagerTest, BatchRunsAskForNoSound) {
+    engine::ClipBank::Shared().Clear();
+    engine::Application::SetBatchMode(true);
+    AudioManager& am = Make();
+    engine::Application::SetBatchMode(false);
+    for (const auto& pair : am.sfxList) EXPECT_EQ(pair.First->clip, nullptr) << pair.First->gameObject().name();
+    EXPECT_EQ(engine::ClipBank::Shared().cachedCount(), 0u);
+    testsupport::LogCapture log;
+    am.PlayHit();
+    am.PlayMetalScrapeLoop();
+    world.Step();
+    EXPECT_FALSE(am.hitSource->isPlaying());
+    EXPECT_EQ(log.messages, std::vector<std::string>{}) << "silence is no mistake";
 }
 
 TEST_F(AudioManagerTest, BuySoundsTakeTurns) {

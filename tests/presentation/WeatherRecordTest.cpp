@@ -62,3 +62,22 @@ TEST(WeatherRecord, AMalformedEntryLeavesEveryListAsItWas) {
     EXPECT_EQ(weather.eveningWeatherList.at(0).weatherName, "kept");
     EXPECT_FALSE(record.warnings.empty());
 }
+
+TEST(WeatherRecord, FogDistancesAreReadAndAnImpossibleFogKeepsTheDefaults) {
+    WeatherRecord record(R"({"weatherList": [{"weatherName": "a", "fogStartDistance": 30, "fogEndDistance": 320},
+                                             {"weatherName": "b", "fogStartDistance": 300, "fogEndDistance": 30},
+                                             {"weatherName": "c", "fogStartDistance": -5, "fogEndDistance": 100},
+                                             {"weatherName": "d"}]})");
+    engine::testing::World world;
+    auto& weather = world.Spawn("Weather").AddComponent<game::WeatherManager>();
+    ASSERT_TRUE(weather.LoadWeatherLists("Weather/Test"));
+    ASSERT_EQ(weather.weatherList.size(), 4u);
+    const game::Weather defaults;
+    EXPECT_FLOAT_EQ(weather.weatherList[0].fogStartDistance, 30.f);
+    EXPECT_FLOAT_EQ(weather.weatherList[0].fogEndDistance, 320.f);
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(weather.weatherList[i].fogStartDistance, defaults.fogStartDistance) << i;
+        EXPECT_FLOAT_EQ(weather.weatherList[i].fogEndDistance, defaults.fogEndDistance) << i;
+    }
+    EXPECT_EQ(record.warnings.size(), 2u);
+}

@@ -107,3 +107,42 @@ TEST(Effects, SplashRateAndLifetimeFollowSpeed) {
         EXPECT_FLOAT_EQ(game::EffectManager::SplashLifetime(c.kmh), c.lifetime) << c.kmh;
     }
 }
+
+// Each time of day draws from its own list; the drawn look's fog (colour and
+// distances) is what the scene rides in, and the cars take the time's tint.
+TEST(Weather, FogAndCarTintFollowTheDrawnWeather) {
+    struct Case { TimeOfDay time; engine::Color fog; float start, end, carTint; };
+    const Case cases[] = {
+        {TimeOfDay::Noon, {0.7f, 0.8f, 0.9f, 1.f}, 70.f, 560.f, 0.85f},
+        {TimeOfDay::Evening, {0.9f, 0.6f, 0.4f, 1.f}, 45.f, 440.f, 0.55f},
+        {TimeOfDay::Night, {0.05f, 0.06f, 0.1f, 1.f}, 12.f, 210.f, 0.35f},
+    };
+    WeatherWorld w;
+    auto car = std::make_shared<engine::Material>();
+    w.weather->affectedMaterialsCars = {car};
+    for (const Case& c : cases) {
+        game::Weather look = Look(false, false);
+        look.fogColor = c.fog;
+        look.fogStartDistance = c.start;
+        look.fogEndDistance = c.end;
+        // The other lists hold a look that would show if the wrong one were drawn.
+        game::Weather wrong = Look(false, false);
+        wrong.fogStartDistance = 1.f;
+        wrong.fogEndDistance = 2.f;
+        w.weather->weatherList = w.weather->eveningWeatherList = w.weather->nightWeatherList = {wrong};
+        (c.time == TimeOfDay::Noon      ? w.weather->weatherList
+         : c.time == TimeOfDay::Evening ? w.weather->eveningWeatherList
+                                        : w.weather->nightWeatherList) = {look};
+        engine::RenderSettings::Reset();
+        GameStateManager::timeOfDay = c.time;
+        w.weather->SetRandomWeather();
+        EXPECT_TRUE(engine::RenderSettings::fog);
+        EXPECT_EQ(engine::RenderSettings::fogMode, engine::FogMode::Linear);
+        EXPECT_EQ(engine::RenderSettings::fogColor, c.fog);
+        EXPECT_FLOAT_EQ(engine::RenderSettings::fogStartDistance, c.start);
+        EXPECT_FLOAT_EQ(engine::RenderSettings::fogEndDistance, c.end);
+        EXPECT_EQ(car->color(), engine::Color(c.carTint, c.carTint, c.carTint, 1.f));
+    }
+    GameStateManager::timeOfDay = TimeOfDay::Noon;
+    engine::RenderSettings::Reset();
+}

@@ -12,6 +12,7 @@
 #include "support/Fakes.h"
 #include "screens/GamePlayManager.h"
 #include "screens/TimeCountDown.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
@@ -219,6 +220,26 @@ TEST_F(RideFixture, TwoCheckpointsInOneStepMarkOnlyTheFirst) {
     EXPECT_TRUE(gm->runOverWithFinish);
 }
 
+// The star is decided by the clock at the very step of the win.
+TEST_F(RideFixture, AStarNeedsTheClockAtItsTimeForGoldAtTheMomentOfTheWin) {
+    struct Case { float leftAfterTheStep; bool star; };
+    for (const Case& c : {Case{5.f, true}, Case{4.99f, false}, Case{30.f, true}}) {
+        BuildRide(GameMode::Career);
+        game::MissionStats mission;
+        mission.missionType = game::MissionType::Y_Overtakes_in_X_Secs;
+        mission.targetCount = 3;
+        mission.timeForGold = 5;
+        gm->currentMission = &mission;
+        gm->isOnFirstCountdown = false;
+        gm->overtakeCount = 3;
+        gm->timeLeft = c.leftAfterTheStep + kStep;
+        gm->ModeCheck(kStep);
+        EXPECT_TRUE(gm->isMissionCompleted);
+        EXPECT_EQ(gm->isMissionCompletedWithStar, c.star) << c.leftAfterTheStep;
+        EXPECT_TRUE(gm->isRunOver);
+    }
+}
+
 TEST_F(RideFixture, CareerRunLaysCheckpointsFromTheMission) {
     BuildRide(GameMode::Career);
     ASSERT_NE(gm->currentMission, nullptr);
@@ -303,19 +324,17 @@ TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
     };
     for (const Case& c : cases) {
         BuildRide(GameMode::Career);
-        testsupport::RecordingServices analytics;
-        gm->links.analytics = &analytics;
+        testsupport::RecordingAnalytics analytics;
         game::MissionStats mission;
         mission.missionType = c.type;
         mission.totalDistanceInMeters = c.total;
         gm->currentMission = &mission;
         gm->distanceInMeters = c.ridden;
         gm->HandleFinish(false);
-        ASSERT_EQ(analytics.progressions.size(), 1u);
-        EXPECT_EQ(analytics.progressions[0], c.progression);
-        EXPECT_EQ(analytics.events.front(), "end_mode_career_Lose");
-        EXPECT_EQ(analytics.events.back(), "mission_end");
-        gm->links.analytics = nullptr;
+        ASSERT_EQ(analytics.Count("gamestep_7_first_play_lose"), 1);
+        EXPECT_EQ(analytics.Parameter("gamestep_7_first_play_lose", "progression"), std::to_string(c.progression));
+        EXPECT_EQ(analytics.Names().front(), "end_mode_career_Lose");
+        EXPECT_EQ(analytics.Names().back(), "mission_end");
     }
 }
 

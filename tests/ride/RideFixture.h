@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/testing/World.h"
 #include "motor/MotorMover.h"
 #include "ride/GameManager.h"
@@ -9,8 +11,9 @@
 // A real ride scene ("map1Day") on a fresh in-memory store, built but not yet stepped.
 class RideFixture : public ::testing::Test {
 protected:
-    void BuildRide(game::GameMode mode) {
-        gm = testsupport::LoadRideScene(world, mode);
+    // `choose` runs on the fresh store before the scene is built (a mission, a bike, a glove).
+    void BuildRide(game::GameMode mode, const std::function<void()>& choose = {}) {
+        gm = testsupport::LoadRideScene(world, mode, "map1Day", choose);
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(gm->motorMover, nullptr);
         motor = gm->motorMover;

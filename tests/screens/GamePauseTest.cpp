@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "menus/LoadSceneManager.h"
 #include "missions/Utility.h"
 #include "persistence/UserTracking.h"
+#include "scenes/LoadSceneManagerTemplate.h"
 #include "screens/HudFixture.h"
 #include "screens/TimeCountDown.h"
 
@@ -79,7 +82,27 @@ TEST_F(HudFixture, ResetReportsWithoutMarkingAndReloadsTheRide) {
     EXPECT_FALSE(game::UserTracking::IsTracking("10_end_game_step"));
     world.StepSeconds(1.3f);
     ASSERT_NE(game::GameManager::Instance(), nullptr);
-    EXPECT_EQ(before.get(), nullptr) << "a fresh run: the old run controller is gone";
+    // A destroyed run controller's memory may be reused by the fresh one: ask the old one whether it lives.
+    EXPECT_EQ(before.get(), nullptr) << "a fresh run";
+    EXPECT_TRUE(game::GameManager::Instance()->isOnFirstCountdown);
+}
+
+// Restart goes through the covering transition back into the same ride scene, whichever it is.
+TEST_F(HudFixture, RestartReloadsTheActiveRideSceneByItsName) {
+    game::LoadSceneManagerTemplate::Register();
+    BuildRide(GameMode::Endless, "map2Day");
+    world.StepSeconds(4.f);
+    engine::Ref<game::GameManager> before(gm);
+    pause->Show();
+    pause->CallBack_Reset();
+    ASSERT_NE(game::LoadSceneManager::Current(), nullptr);
+    EXPECT_EQ(Count(services.placements, "gameplay_pause_buttons"), 1);
+    world.StepSeconds(0.9f);
+    EXPECT_NE(before.get(), nullptr) << "the ride goes on under the cover for the transition's second";
+    world.StepSeconds(0.3f);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "map2Day");
+    EXPECT_EQ(before.get(), nullptr);
+    ASSERT_NE(game::GameManager::Instance(), nullptr);
     EXPECT_TRUE(game::GameManager::Instance()->isOnFirstCountdown);
 }
 

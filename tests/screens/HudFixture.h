@@ -14,7 +14,7 @@
 #include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
 #include "screens/IGameSettingScreen.h"
-#include "support/Fakes.h"
+#include "support/RecordingServices.h"
 #include "support/RideScene.h"
 #include "uianim/TweenAnimationBase.h"
 
@@ -27,8 +27,8 @@ protected:
         game::Globals::speedUnit = game::SpeedUnit::Kmh;
     }
 
-    void BuildRide(game::GameMode mode) {
-        gm = testsupport::LoadRideScene(world, mode);
+    void BuildRide(game::GameMode mode, const char* scene = "map1Day") {
+        gm = testsupport::LoadRideScene(world, mode, scene);
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(gm->motorMover, nullptr);
         motor = gm->motorMover;
@@ -36,8 +36,6 @@ protected:
         ASSERT_NE(hud, nullptr);
         pause = engine::FindObjectOfType<game::GamePause>(true);
         ASSERT_NE(pause, nullptr);
-        pause->adverts = &services;
-        pause->analytics = &services;
     }
     void SetKmh(float kmh) { motor->curSpeed = kmh * 0.4f; }
     std::string Digits() const {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TrafficFixture.h"
+#include "engine/Application.h"
+#include "engine/Random.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Mesh.h"
 #include "scenes/RoadBuilder.h"
@@ -44,4 +46,31 @@ TEST(RoadLoop, CityHasCrossroadVolumesAndPiecesStayLowPoly) {
     for (auto* filter : loop.gameObject().GetComponentsInChildren<engine::MeshFilter>(true))
         vertices += filter->sharedMesh->vertices().size();
     EXPECT_LT(vertices, 200000u);
+}
+
+// A run nothing watches (the simulator) lays out the same road, crossroads and random
+// draws as a window, and builds none of its meshes.
+TEST(RoadLoop, BatchRunsLayTheSameRoadWithoutMeshes) {
+    struct Built {
+        size_t vertices = 0, crossroads = 0;
+        float nextRandom = 0.f;
+    };
+    auto build = [](bool batch) {
+        TrafficWorld t(Segment({1.5f, 4.5f}), 0);
+        engine::Random::InitState(42);
+        engine::Application::SetBatchMode(batch);
+        game::MapLoop& loop = game::RoadBuilder::Build(nullptr, game::Location::City, game::DifficultyMode::OneWay, nullptr);
+        engine::Application::SetBatchMode(false);
+        Built b;
+        for (auto* filter : loop.gameObject().GetComponentsInChildren<engine::MeshFilter>(true))
+            b.vertices += filter->sharedMesh->vertices().size();
+        b.crossroads = loop.gameObject().GetComponentsInChildren<game::CrossroadDetector>(true).size();
+        b.nextRandom = engine::Random::value();
+        return b;
+    };
+    const Built window = build(false), batch = build(true);
+    EXPECT_GT(window.vertices, 0u);
+    EXPECT_EQ(batch.vertices, 0u);
+    EXPECT_EQ(batch.crossroads, window.crossroads);
+    EXPECT_EQ(batch.nextRandom, window.nextRandom) << "the ride after the road draws the same numbers";
 }

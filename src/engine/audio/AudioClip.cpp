@@ -41,19 +41,43 @@ bool AudioClip::CheckShape(const std::string& name, size_t count, int& channels,
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples, int channels,
                                              int frequency) {
-    size_t usable = 0;
-    bool ok = CheckShape(name, samples.size(), channels, frequency, usable);
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), channels, frequency, SampleFormat::Float32));
-    if (ok) {
-        samples.resize(usable);
-        // A non-finite sample would poison every mix it reaches.
-        for (float& s : samples)
-            if (!std::isfinite(s)) s = 0.f;
-        clip->floats_ = std::move(samples);
-        clip->frames_ = static_cast<int>(usable / static_cast<size_t>(channels));
-    }
+    clip->Fill(std::move(samples));
     return clip;
 }
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, FloatSamples make, int channels, int frequency) {
+    // A bad shape is told now, as Create tells it, and the clip is empty from the start.
+    if (channels < 1 || frequency < 1) return Create(std::move(name), std::vector<float>(), channels, frequency);
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), channels, frequency, SampleFormat::Float32));
+    clip->recipe_ = std::make_unique<Recipe>();
+    clip->recipe_->make = std::move(make);
+    return clip;
+}
+
+void AudioClip::Fill(std::vector<float> samples) {
+    size_t usable = 0;
+    if (!CheckShape(name_, samples.size(), channels_, frequency_, usable)) return;
+    samples.resize(usable);
+    // A non-finite sample would poison every mix it reaches.
+    for (float& s : samples)
+        if (!std::isfinite(s)) s = 0.f;
+    floats_ = std::move(samples);
+    frames_ = static_cast<int>(usable / static_cast<size_t>(channels_));
+}
+
+void AudioClip::Prepare() const {
+    if (!recipe_) return;
+    // The samples are this clip's own and written once, before any reader sees them.
+    auto* self = const_cast<AudioClip*>(this);
+    std::call_once(recipe_->once, [self] {
+        self->Fill(self->recipe_->make ? self->recipe_->make() : std::vector<float>());
+        self->recipe_->make = nullptr;
+        self->recipe_->made.store(true, std::memory_order_release);
+    });
+}
+
+bool AudioClip::prepared() const { return !recipe_ || recipe_->made.load(std::memory_order_acquire); }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<int16_t> samples, int channels,
                                              int frequency) {
@@ -69,11 +93,13 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<int16
 }
 
 float AudioClip::SampleAt(size_t index) const {
+    Prepare();
     if (format_ == SampleFormat::Float32) return index < floats_.size() ? floats_[index] : 0.f;
     return index < shorts_.size() ? static_cast<float>(shorts_[index]) / 32768.f : 0.f;
 }
 
 bool AudioClip::GetData(std::span<float> out, int offsetFrames) const {
+    Prepare();
     if (offsetFrames < 0 || offsetFrames > frames_) return false;
     size_t first = static_cast<size_t>(offsetFrames) * static_cast<size_t>(channels_);
     size_t total = static_cast<size_t>(frames_) * static_cast<size_t>(channels_);
@@ -84,6 +110,7 @@ bool AudioClip::GetData(std::span<float> out, int offsetFrames) const {
 }
 
 std::vector<int16_t> AudioClip::ToInt16() const {
+    Prepare();
     if (format_ == SampleFormat::Int16) return shorts_;
     std::vector<int16_t> out(floats_.size());
     std::transform(floats_.begin(), floats_.end(), out.begin(), ToShort);

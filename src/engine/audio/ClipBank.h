@@ -35,6 +35,13 @@ public:
     // The clip named `name`, synthesised now if it has not been; null and a
     // warning for a name the bank does not know.
     std::shared_ptr<const AudioClip> Get(std::string_view name);
+    // The same clip, synthesised only when something first reads its samples or
+    // its length (a source playing it, the sound device, PrepareAll).
+    std::shared_ptr<const AudioClip> GetDeferred(std::string_view name);
+    // Every registered clip, in the order of registration, for a worker thread
+    // to synthesise ahead of use (AudioClip::Prepare); the bank itself is not
+    // touched by that thread.
+    std::vector<std::shared_ptr<const AudioClip>> DeferAll();
 
     size_t cachedCount() const { return cache_.size(); }
     // Forgets the clips made so far; the recipes stay.

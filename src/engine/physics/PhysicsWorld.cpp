@@ -200,7 +200,7 @@ void PhysicsWorld::NotifyObject(GameObject& object, Collider& other, bool enter)
     const auto& components = object.components();
     for (size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
-        if (!c.enabled_ || !c.awoken_ || c.destroyPending_) continue;
+        if (!c.enabled_ || !c.awoken_ || c.destroyPending_ || !(c.hooks_ & kTriggerHooks)) continue;
         if (enter)
             c.OnTriggerEnter(other);
         else

@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/render/RenderIds.h"
 
@@ -20,6 +22,16 @@ Color Texture2D::GetPixel(int x, int y) const {
     y = Mathf::Clamp(y, 0, height_ - 1);
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    const float x = Mathf::Clamp01(u) * static_cast<float>(width_) - 0.5f;
+    const float y = Mathf::Clamp01(v) * static_cast<float>(height_) - 0.5f;
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    const Color bottom = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), fx);
+    const Color top = Color::Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), fx);
+    return Color::Lerp(bottom, top, fy);
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& c) {

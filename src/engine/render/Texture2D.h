@@ -20,6 +20,9 @@ public:
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+    // Smaller copies for surfaces seen from afar; a picture always seen at about
+    // its own size (a dial at arm's length) is cheaper drawn without them.
+    bool mipMaps = true;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -27,6 +30,9 @@ public:
 
     // Out-of-range coordinates are clamped (reads) or ignored (writes).
     Color GetPixel(int x, int y) const;
+    // The picture at normalised (u, v), blended between the four nearest pixel
+    // centres (u, v outside 0..1 clamp to the edge).
+    Color GetPixelBilinear(float u, float v) const;
     void SetPixel(int x, int y, const Color& c);
     void Fill(const Color& c);
     // Replaces all pixels at once; a buffer of the wrong size is refused with a warning.

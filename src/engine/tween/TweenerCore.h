@@ -52,12 +52,13 @@ struct TweenMath<Quaternion> {
 };
 
 // A property tween: reads the start through `getter` when its delay is over,
-// writes every frame through `setter`.
-template <class T>
+// writes every frame through `setter` (which takes a number by value, so the
+// game's setter is kept as it is given, with no wrapper to allocate).
+template <class T, class SetArg = const T&>
 class TweenerCore final : public TweenCore {
 public:
     using Getter = std::function<T()>;
-    using Setter = std::function<void(const T&)>;
+    using Setter = std::function<void(SetArg)>;
 
     TweenerCore(Getter getter, Setter setter, const T& end, float seconds)
         : getter_(std::move(getter)), setter_(std::move(setter)), endSetting_(end), start_(end), end_(end) {

@@ -2,15 +2,22 @@
 
 #include <memory>
 
+#include "engine/BlockPool.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenerCore.h"
 
 namespace engine::tween {
 namespace {
 
-template <class T, class Getter, class Setter>
+// Tweens come and go with every animation shown: their memory is recycled.
+template <class Core, class... Args>
+std::shared_ptr<Core> Make(Args&&... args) {
+    return std::allocate_shared<Core>(PoolAllocator<Core>{}, std::forward<Args>(args)...);
+}
+
+template <class T, class SetArg = const T&, class Getter, class Setter>
 Tween Start(Getter getter, Setter setter, const T& end, float duration) {
-    auto core = std::make_shared<TweenerCore<T>>(std::move(getter), std::move(setter), end, duration);
+    auto core = Make<TweenerCore<T, SetArg>>(std::move(getter), std::move(setter), end, duration);
     Tween handle(core);
     TweenRunner::Instance().Add(std::move(core));
     return handle;
@@ -19,8 +26,7 @@ Tween Start(Getter getter, Setter setter, const T& end, float duration) {
 } // namespace
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
-    std::function<void(const float&)> set = [s = std::move(setter)](const float& v) { s(v); };
-    return Start<float>(std::move(getter), std::move(set), end, duration);
+    return Start<float, float>(std::move(getter), std::move(setter), end, duration);
 }
 
 Tween To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter, const Vector2& end,
@@ -52,10 +58,7 @@ Tween RotateTo(std::function<Quaternion()> getter, std::function<void(const Quat
 }
 
 Tween Virtual(float from, float to, float duration, std::function<void(float)> onValue) {
-    std::function<void(const float&)> set = [f = std::move(onValue)](const float& v) {
-        if (f) f(v);
-    };
-    auto core = std::make_shared<TweenerCore<float>>(nullptr, std::move(set), to, duration);
+    auto core = Make<TweenerCore<float, float>>(nullptr, std::move(onValue), to, duration);
     core->SetFrom(from);
     Tween handle(core);
     TweenRunner::Instance().Add(std::move(core));
@@ -63,7 +66,7 @@ Tween Virtual(float from, float to, float duration, std::function<void(float)> o
 }
 
 Tween DelayedCall(float seconds, std::function<void()> action, bool ignoreTimeScale) {
-    auto core = std::make_shared<SequenceCore>();
+    auto core = Make<SequenceCore>();
     core->AppendInterval(seconds > 0.f ? seconds : 0.f);
     core->independentUpdate = ignoreTimeScale;
     core->onComplete = std::move(action);
@@ -73,7 +76,7 @@ Tween DelayedCall(float seconds, std::function<void()> action, bool ignoreTimeSc
 }
 
 Sequence NewSequence() {
-    auto core = std::make_shared<SequenceCore>();
+    auto core = Make<SequenceCore>();
     Sequence handle(core);
     TweenRunner::Instance().Add(std::move(core));
     return handle;

@@ -13,7 +13,7 @@ template <class I>
 bool HasHandler(const GameObject& go) {
     if (!go.activeInHierarchy()) return false;
     for (const auto& c : go.components())
-        if (c->enabled() && dynamic_cast<I*>(c.get())) return true;
+        if (c->enabled() && ComponentCast<I>(*c)) return true;
     return false;
 }
 
@@ -33,7 +33,7 @@ bool Execute(GameObject* go, Call&& call) {
     for (size_t i = 0; i < go->components().size(); ++i) {
         Component* c = go->components()[i].get();
         if (!c->enabled()) continue;
-        if (I* handler = dynamic_cast<I*>(c)) {
+        if (I* handler = ComponentCast<I>(*c)) {
             call(*handler);
             any = true;
         }
@@ -53,6 +53,7 @@ constexpr float kDoubleClickSeconds = 0.3f;
 } // namespace
 
 void EventSystem::Pointer::Load() {
+    data.pointerCurrentRaycast = over.get();
     data.pointerEnter = enter.get();
     data.pointerPress = press.get();
     data.rawPointerPress = rawPress.get();
@@ -61,6 +62,7 @@ void EventSystem::Pointer::Load() {
 }
 
 void EventSystem::Pointer::Store() {
+    over = data.pointerCurrentRaycast;
     enter = data.pointerEnter;
     press = data.pointerPress;
     rawPress = data.rawPointerPress;
@@ -121,14 +123,17 @@ void EventSystem::Process(const PointerInput& input) {
     p.seen = true;
     p.Load();
     PointerEventData& d = p.data;
+    // The UI is looked through only when the pointer does something: one that
+    // stays put is over what it was over (and a headless run, with no pointer, never looks).
+    const bool acts = !p.hasPosition || input.position != d.position || input.pressed || input.released;
     d.delta = p.hasPosition ? input.position - d.position : Vector2(0.f);
     d.position = input.position;
     p.hasPosition = true;
-    d.pointerCurrentRaycast = RaycastTop(input.position);
+    if (acts) d.pointerCurrentRaycast = RaycastTop(input.position);
 
     const bool mouse = input.pointerId < 0;
     // The mouse hovers all the time; a finger only while it touches.
-    if (mouse || input.pressed) UpdateHover(p, d.pointerCurrentRaycast);
+    if ((mouse && acts) || input.pressed) UpdateHover(p, d.pointerCurrentRaycast);
     if (input.pressed) Press(p);
     if (p.down && !input.released) Drag(p);
     if (input.released && p.down) Release(p);

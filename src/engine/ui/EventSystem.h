@@ -10,7 +10,9 @@ namespace engine::ui {
 
 // Turns the mouse and touches of engine::Input into pointer events on the UI,
 // once per frame (Update). Touches take precedence: while any finger is down
-// the mouse is not read (phones report touches as mouse too).
+// the mouse is not read (phones report touches as mouse too). The UI is hit-tested
+// only on a frame where a pointer moves, presses or releases; a pointer at rest
+// keeps what it was over (hover follows the pointer, not the UI moving under it).
 //
 // Press: the topmost raycast target is hit; PointerDown goes to the nearest
 // object from it upwards that handles it (or, if none does, the press is held
@@ -44,7 +46,7 @@ private:
     struct Pointer {
         PointerEventData data;
         // The objects the event data names, held weakly: one may be destroyed mid-press.
-        Ref<GameObject> enter, press, rawPress, drag, click;
+        Ref<GameObject> over, enter, press, rawPress, drag, click;
         bool down = false;
         bool seen = false;
         bool hasPosition = false;

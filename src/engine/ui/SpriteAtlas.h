@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +18,22 @@ struct Sprite {
     int index = 0;        // position in the atlas (stable)
 };
 
-// The UI's pictures, drawn at start-up from simple shapes into one RGBA8
-// bitmap so that no image files ship: white shapes (tinted by the Image
+// The UI's pictures, drawn from simple shapes into one RGBA8 bitmap (when first
+// drawn, not when first named) so that no image files ship: white shapes (tinted by the Image
 // colour) such as "circle", "ring", "rounded", "triangle", "arrow_right",
 // "arrow_left", "arrow_up", "arrow_down", "star", "check", "cross", "pause",
-// "play", "gear", "lock", "white" (a plain square), and the coloured currency
-// icons "cash" and "diamond". Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
+// "play", "gear", "lock", "flag" (chequered), "trophy", "white" (a plain square),
+// "rounded_outline" (the rim of "rounded"), "motorbike", "halo" (a dashed ring),
+// the places "highway", "desert", "city", "winter", the traffic directions
+// "oneway" and "twoway", the coloured currency icons "cash" and "diamond", the
+// coloured scenery "tree", "pine", "cactus", "mountain", "house", the garage's
+// "glove" (with the overlays "glove_knuckles", "glove_split", "glove_stripe"),
+// "swatch" (with "skin_stripes", "skin_checker", "skin_flames", "skin_carbon"),
+// the stat icons "gauge", "bolt", "steering", "brake" and the tools "wrench" and "brush".
+// Inline text sprites: 0 "cash", 1 "diamond", 2 "star", 3 "lock".
+// The house adverts' pictures: "adchoices"; "gift", "brush" and "calendar" drawn large;
+// and, twice as wide as high, "bike" (tinted with a bike's colour) and "bike_wheels"
+// (drawn over it untinted).
 class SpriteAtlas {
 public:
     // The shared atlas; built on first use and never changed afterwards.
@@ -38,17 +49,24 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // width * height * 4 bytes, rows from the top.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // width * height * 4 bytes, rows from the top; drawn on the first call.
+    const std::vector<uint8_t>& pixels() const;
     uint64_t version() const { return 1; }
 
 private:
-    void Build();
+    void Lay();
+    void Draw() const;
 
     int width_ = 512;
     int height_ = 512;
-    std::vector<uint8_t> pixels_;
+    mutable std::once_flag drawn_;
+    mutable std::vector<uint8_t> pixels_;
+    struct PixelCell {
+        int x, y, w, h;  // in atlas pixels
+    };
+
     std::vector<Sprite> sprites_;
+    std::vector<PixelCell> cells_;  // per sprite, in the same order
     std::vector<int> inlineSprites_;
 };
 

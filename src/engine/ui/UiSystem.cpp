@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +24,12 @@ RectTransform::Resolved CanvasLayout(const Canvas& canvas, const RectTransform* 
     return r;
 }
 
+// Higher sorting orders draw later; ties go by the order the objects were made in.
+bool DrawsAfter(const Canvas& a, const Canvas& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    return a.gameObject().instanceId() > b.gameObject().instanceId();
+}
+
 Rect ScreenBounds(const RectTransform::Resolved& r) {
     const Rect& q = r.rect;
     Vector2 c[4] = {r.toScreen.Apply({q.xMin(), q.yMin()}), r.toScreen.Apply({q.xMin(), q.yMax()}),
@@ -36,13 +43,17 @@ Rect ScreenBounds(const RectTransform::Resolved& r) {
 
 void UiSystem::CollectCanvases() {
     canvases_.clear();
-    for (const auto& go : AllGameObjects()) {
-        if (go->destroyPending()) continue;
-        Canvas* c = go->GetComponent<Canvas>();
-        if (!c || !c->enabled() || !go->activeInHierarchy() || !c->isRootCanvas()) continue;
+    // The engine keeps every canvas. An object's first canvas speaks for it: it is a
+    // root when enabled, on an active object, with no canvas above.
+    for (Component* component : Engine::Current().ComponentsOfKind<Canvas>()) {
+        GameObject& go = component->gameObject();
+        if (go.destroyPending()) continue;
+        Canvas* c = go.GetComponent<Canvas>();
+        if (c != ComponentCast<Canvas>(*component)) continue;
+        if (!c->enabled() || !go.activeInHierarchy() || !c->isRootCanvas()) continue;
         // Insertion keeps creation order among equal sorting orders (and never allocates once grown).
         canvases_.push_back(c);
-        for (size_t i = canvases_.size() - 1; i > 0 && canvases_[i - 1]->sortingOrder > c->sortingOrder; --i)
+        for (size_t i = canvases_.size() - 1; i > 0 && DrawsAfter(*canvases_[i - 1], *c); --i)
             std::swap(canvases_[i], canvases_[i - 1]);
     }
 }

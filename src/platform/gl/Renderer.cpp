@@ -60,6 +60,9 @@ struct Frustum {
     }
 };
 
+// Surfaces whose far side is this close to the eye are drawn strictly front to back.
+constexpr float kArmsLength = 4.f;
+
 float MaxScale(const Matrix4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
 }
@@ -68,17 +71,25 @@ float MaxScale(const Matrix4& m) {
 
 struct Renderer::DrawItem {
     engine::MeshRenderer* renderer;
-    std::shared_ptr<engine::Mesh> mesh;
+    const std::shared_ptr<engine::Mesh>* mesh;   // the filter's own, alive through the frame
     const engine::Material* material;
     Matrix4 model;
+    Vector3 centre;     // of the world bounding sphere
+    float radius;
     int layer;
-    float viewDepth = 0.f;
+    int queue;               // the material's effective render queue
+    int order;               // in the scene's list: ties keep it
+    int variant = 0;         // the surface program, for the camera drawing it
+    float viewDepth = 0.f;   // of the bounds' centre: back to front for blending
+    float farDepth = 0.f;    // of the bounds' far side: front to back for the opaque
 };
 
 struct Renderer::Scene {
     std::vector<DrawItem> items;
+    std::vector<engine::MeshRenderer*> renderers;
     std::vector<engine::ParticleSystem*> particles;
     std::vector<engine::LensFlare*> flares;
+    std::vector<engine::Light*> lights;
     const engine::Light* sun = nullptr;
     std::vector<const engine::Light*> localLights;
 };
@@ -87,22 +98,42 @@ struct Renderer::View {
     engine::Camera* camera;
     Matrix4 view, projection;
     Vector3 position;
-    std::vector<const engine::Light*> lights;  // the local lights nearest the camera
+    // The local lights nearest the camera, as many as the level shades.
+    std::array<const engine::Light*, shaders::kMaxLocalLights> lights{};
+    int lightCount = 0;
 };
 
 namespace {
-// Variant key of the surface program: which parts the fragment shader keeps.
+// Variant key of the surface program: which parts the shaders keep.
 constexpr int kVariantLit = 1, kVariantTextured = 2;
 constexpr int VariantKey(bool lit, bool textured, int fogMode, int lights) {
     return (lit ? kVariantLit : 0) | (textured ? kVariantTextured : 0) | fogMode << 2 | lights << 4;
 }
 int SceneFogMode() { return engine::RenderSettings::fog ? static_cast<int>(engine::RenderSettings::fogMode) : 0; }
+
+// Uniform names of the local lights, made once.
+struct LightUniformNames {
+    std::string position, direction, color, shape;
+};
+const std::array<LightUniformNames, shaders::kMaxLocalLights>& LightUniforms() {
+    static const auto names = [] {
+        std::array<LightUniformNames, shaders::kMaxLocalLights> n;
+        for (size_t i = 0; i < n.size(); ++i) {
+            std::string index = "[" + std::to_string(i) + "]";
+            n[i] = {"uLightPosition" + index, "uLightDirection" + index, "uLightColor" + index, "uLightShape" + index};
+        }
+        return n;
+    }();
+    return names;
+}
 } // namespace
 
-Renderer::Renderer() = default;
+Renderer::Renderer() : scene_(std::make_unique<Scene>()) {}
 Renderer::~Renderer() {
     for (GLuint t : {white_, softDot_, spriteAtlas_, glyphAtlas_})
         if (t) glDeleteTextures(1, &t);
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    FreeSceneTarget();
 }
 
 bool Renderer::Init() {
@@ -113,7 +144,9 @@ bool Renderer::Init() {
         engine::Debug::LogError(engine::Debug::Format("OpenGL ", major, ".", minor, " found; 3.3 is needed"));
         return false;
     }
-    if (!Surface(VariantKey(true, false, 0, 0)) || !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment))
+    // The surface programs are built as surfaces first need them; one proves the context builds them at all.
+    if (!Surface(VariantKey(true, false, 0, 0)) ||
+        !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment))
         return false;
     sprites_ = std::make_unique<SpriteBatch>();
     defaultMaterial_ = std::make_shared<engine::Material>("Standard");
@@ -140,18 +173,19 @@ void Renderer::MakeBuiltinTextures() {
 void Renderer::Render(int width, int height, const engine::ui::DrawList* ui, const UiAtlases* atlases) {
     stats_ = {};
     if (!ready_ || width <= 0 || height <= 0) return;
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    Scene scene;
-    Collect(scene);
-    auto cameras = engine::Camera::allCameras();
-    if (cameras.empty()) {
+    const engine::QualitySettings::Level& quality = engine::QualitySettings::current();
+    Collect();
+    CollectCameras();
+    // Passes that draw before the cameras and read the same level (a sun shadow map) go here.
+    BeginScene(width, height, quality);
+    if (cameras_.empty()) {
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (engine::Camera* camera : cameras) RenderCamera(*camera, scene, width, height);
-    DrawFlares(scene, width, height);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    for (engine::Camera* camera : cameras_) RenderCamera(*camera, aspect, quality);
+    EndScene(width, height);
+    DrawFlares(width, height);
     if (ui) DrawUi(*ui, atlases, width, height);
     if (++frame_ % 120 == 0) {
         meshes_.Collect();
@@ -159,20 +193,33 @@ void Renderer::Render(int width, int height, const engine::ui::DrawList* ui, con
     }
 }
 
-void Renderer::Collect(Scene& scene) const {
-    for (engine::MeshRenderer* r : engine::FindObjectsOfType<engine::MeshRenderer>()) {
+void Renderer::Collect() {
+    Scene& scene = *scene_;
+    scene.items.clear();
+    scene.particles.clear();
+    scene.flares.clear();
+    scene.localLights.clear();
+    scene.sun = nullptr;
+    engine::FindObjectsOfType(scene.renderers);
+    for (engine::MeshRenderer* r : scene.renderers) {
         if (!r->enabled()) continue;
         auto* filter = r->GetComponent<engine::MeshFilter>();
         if (!filter || !filter->sharedMesh || filter->sharedMesh->triangleCount() == 0) continue;
         const engine::Material* m = r->sharedMaterial() ? r->sharedMaterial() : defaultMaterial_.get();
-        scene.items.push_back({r, filter->sharedMesh, m, r->transform().localToWorldMatrix(), r->gameObject().layer()});
+        Matrix4 model = r->transform().localToWorldMatrix();
+        const auto& b = filter->sharedMesh->bounds();
+        Vector3 centre = Vector3(model * Vector4(b.center, 1.f));
+        float radius = 0.5f * glm::length(b.size()) * MaxScale(model);
+        scene.items.push_back({r, &filter->sharedMesh, m, model, centre, radius, r->gameObject().layer(),
+                               m->effectiveRenderQueue(), static_cast<int>(scene.items.size())});
     }
-    for (auto* p : engine::FindObjectsOfType<engine::ParticleSystem>())
-        if (p->enabled() && p->particleCount() > 0) scene.particles.push_back(p);
-    for (auto* f : engine::FindObjectsOfType<engine::LensFlare>())
-        if (f->enabled() && f->brightness > 0.f) scene.flares.push_back(f);
+    engine::FindObjectsOfType(scene.particles);
+    std::erase_if(scene.particles, [](const engine::ParticleSystem* p) { return !p->enabled() || p->particleCount() == 0; });
+    engine::FindObjectsOfType(scene.flares);
+    std::erase_if(scene.flares, [](const engine::LensFlare* f) { return !f->enabled() || f->brightness <= 0.f; });
+    engine::FindObjectsOfType(scene.lights);
     float sunPower = -1.f;
-    for (const auto* light : engine::FindObjectsOfType<engine::Light>()) {
+    for (const auto* light : scene.lights) {
         if (!light->enabled() || light->intensity <= 0.f) continue;
         if (light->type == engine::LightType::Directional) {
             float power = light->intensity * (light->color.r + light->color.g + light->color.b);
@@ -186,15 +233,94 @@ void Renderer::Collect(Scene& scene) const {
     }
 }
 
-void Renderer::RenderCamera(engine::Camera& camera, const Scene& scene, int width, int height) {
+void Renderer::CollectCameras() {
+    engine::FindObjectsOfType(cameras_);
+    std::erase_if(cameras_, [](const engine::Camera* c) { return !c->enabled(); });
+    // Depth order, creation order among equals; an insertion sort keeps it stable with no buffer.
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
+}
+
+void Renderer::BeginScene(int width, int height, const engine::QualitySettings::Level& quality) {
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality.renderScale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * quality.renderScale)));
+    stats_.sceneWidth = width;
+    stats_.sceneHeight = height;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (w != width || h != height) {
+        if (target_.width != w || target_.height != h) {
+            FreeSceneTarget();
+            target_.width = w;
+            target_.height = h;
+            // A texture, not a renderbuffer: it is drawn up to the window as a textured quad,
+            // which a software renderer does faster than a scaling blit.
+            glGenTextures(1, &target_.color);
+            glBindTexture(GL_TEXTURE_2D, target_.color);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glGenRenderbuffers(1, &target_.depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, target_.depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            glGenFramebuffers(1, &target_.framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.color, 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target_.depth);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                Debug::LogWarning(Debug::Format("renderer: no ", w, "x", h, " scene target; drawing at full size"));
+                FreeSceneTarget();
+            }
+        }
+        if (target_.framebuffer) {
+            glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+            stats_.sceneWidth = w;
+            stats_.sceneHeight = h;
+        }
+    }
+    glViewport(0, 0, stats_.sceneWidth, stats_.sceneHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::EndScene(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    if (stats_.sceneWidth == width && stats_.sceneHeight == height) return;
+    // The scene scaled up over the whole window, filtered. The clear first tells
+    // the driver the window's old pixels are not needed: a software renderer
+    // would otherwise read every tile back in before drawing over it.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!upscale_.id() && !upscale_.Build("upscale", shaders::kUpscaleVertex, shaders::kUpscaleFragment)) return;
+    if (!emptyVao_) glGenVertexArrays(1, &emptyVao_);
+    upscale_.Use();
+    upscale_.Set("uScene", 0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target_.color);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    currentSurface_ = nullptr;
+}
+
+void Renderer::FreeSceneTarget() {
+    if (target_.framebuffer) glDeleteFramebuffers(1, &target_.framebuffer);
+    if (target_.color) glDeleteTextures(1, &target_.color);
+    if (target_.depth) glDeleteRenderbuffers(1, &target_.depth);
+    target_ = {};
+}
+
+void Renderer::RenderCamera(engine::Camera& camera, float aspect, const engine::QualitySettings::Level& quality) {
     ++stats_.cameras;
-    float aspect = static_cast<float>(width) / static_cast<float>(height);
-    View view{&camera, camera.worldToCameraMatrix(), camera.projectionMatrix(aspect), camera.transform().position(), {}};
-    view.lights = scene.localLights;
-    std::sort(view.lights.begin(), view.lights.end(), [&](const engine::Light* a, const engine::Light* b) {
-        return glm::length(a->transform().position() - view.position) < glm::length(b->transform().position() - view.position);
-    });
-    if (view.lights.size() > static_cast<size_t>(shaders::kMaxLocalLights)) view.lights.resize(shaders::kMaxLocalLights);
+    View view{&camera, camera.worldToCameraMatrix(), camera.projectionMatrix(aspect), camera.transform().position()};
+    SelectLights(view, quality);
     ++viewSerial_;
     currentSurface_ = nullptr;
     Clear(camera);
@@ -202,43 +328,69 @@ void Renderer::RenderCamera(engine::Camera& camera, const Scene& scene, int widt
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-
-    Frustum frustum(view.projection * view.view);
-    std::vector<DrawItem> opaque, transparent;
-    for (const DrawItem& item : scene.items) {
-        if (camera.CullsLayer(item.layer)) continue;
-        const auto& b = item.mesh->bounds();
-        Vector3 centre = Vector3(item.model * Vector4(b.center, 1.f));
-        float radius = 0.5f * glm::length(b.size()) * MaxScale(item.model);
-        if (!frustum.Sees(centre, radius)) {
-            ++stats_.culled;
-            continue;
-        }
-        DrawItem copy = item;
-        copy.viewDepth = -(view.view * Vector4(centre, 1.f)).z;
-        (item.material->effectiveRenderQueue() >= 2500 ? transparent : opaque).push_back(std::move(copy));
-    }
-    // Opaque surfaces grouped by program, to switch as rarely as possible.
-    std::stable_sort(opaque.begin(), opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
-        int qa = a.material->effectiveRenderQueue(), qb = b.material->effectiveRenderQueue();
-        return qa != qb ? qa < qb : VariantOf(*a.material, view) < VariantOf(*b.material, view);
-    });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-        int qa = a.material->effectiveRenderQueue(), qb = b.material->effectiveRenderQueue();
-        return qa != qb ? qa < qb : a.viewDepth > b.viewDepth;
-    });
+    SortDrawItems(camera, view);
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const DrawItem& item : opaque) DrawMesh(item, view, scene);
+    for (const DrawItem& item : opaque_) DrawMesh(item, view);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem& item : transparent) DrawMesh(item, view, scene);
-    DrawParticles(scene, view);
+    for (const DrawItem& item : transparent_) DrawMesh(item, view);
+    DrawParticles(view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
+}
+
+void Renderer::SelectLights(View& view, const engine::QualitySettings::Level& quality) {
+    nearestLights_.assign(scene_->localLights.begin(), scene_->localLights.end());
+    const size_t count = std::min({nearestLights_.size(), static_cast<size_t>(shaders::kMaxLocalLights),
+                                   static_cast<size_t>(quality.pixelLightCount)});
+    auto distance = [&](const engine::Light* l) { return glm::length(l->transform().position() - view.position); };
+    std::partial_sort(nearestLights_.begin(), nearestLights_.begin() + static_cast<std::ptrdiff_t>(count),
+                      nearestLights_.end(),
+                      [&](const engine::Light* a, const engine::Light* b) { return distance(a) < distance(b); });
+    std::copy_n(nearestLights_.begin(), count, view.lights.begin());
+    view.lightCount = static_cast<int>(count);
+}
+
+void Renderer::SortDrawItems(const engine::Camera& camera, const View& view) {
+    opaque_.clear();
+    transparent_.clear();
+    Frustum frustum(view.projection * view.view);
+    for (const DrawItem& item : scene_->items) {
+        if (camera.CullsLayer(item.layer)) continue;
+        if (!frustum.Sees(item.centre, item.radius)) {
+            ++stats_.culled;
+            continue;
+        }
+        DrawItem& copy = (item.queue >= 2500 ? transparent_ : opaque_).emplace_back(item);
+        copy.viewDepth = -(view.view * Vector4(item.centre, 1.f)).z;
+        // A road piece reaches far ahead even when its middle is behind the eye:
+        // ranked by its far side, it comes after the cockpit and the traffic it lies under.
+        copy.farDepth = std::max(copy.viewDepth, 0.f) + item.radius;
+        copy.variant = VariantOf(*item.material, view);
+    }
+    // Opaque surfaces nearest first, so that what is hidden behind them fails the
+    // depth test before it is shaded: the few at arm's length (the cockpit, the
+    // hands) strictly so, the rest grouped by program to switch as rarely as possible.
+    // std::sort with the scene's order as the last key: as stable as a stable sort,
+    // without the buffer one takes from the heap.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        const bool nearA = a.farDepth < kArmsLength, nearB = b.farDepth < kArmsLength;
+        if (nearA != nearB) return nearA;
+        if (!nearA && a.variant != b.variant) return a.variant < b.variant;
+        if (a.farDepth != b.farDepth) return a.farDepth < b.farDepth;
+        return a.order < b.order;
+    });
+    // Transparent ones farthest first, as blending needs.
+    std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;
+        return a.order < b.order;
+    });
 }
 
 void Renderer::Clear(const engine::Camera& camera) {
@@ -260,29 +412,26 @@ void Renderer::Clear(const engine::Camera& camera) {
 }
 
 ShaderProgram* Renderer::Surface(int variant) {
-    SurfaceProgram& entry = surfaces_[variant];
-    if (entry.program) return entry.program.get();
+    if (auto it = surfaces_.find(variant); it != surfaces_.end()) return it->second.program.get();
     std::string prelude = std::string(kDesktopPrelude) + Debug::Format(
         "#define LIT ", variant & kVariantLit ? 1 : 0, "\n#define TEXTURED ", variant & kVariantTextured ? 1 : 0,
         "\n#define FOG_MODE ", (variant >> 2) & 3, "\n#define LIGHT_COUNT ", variant >> 4, "\n");
     auto program = std::make_unique<ShaderProgram>();
-    if (!program->Build(Debug::Format("surface ", variant), shaders::kSurfaceVertex, shaders::kSurfaceFragment, prelude)) {
-        surfaces_.erase(variant);
-        return nullptr;
-    }
-    entry.program = std::move(program);
-    return entry.program.get();
+    if (!program->Build(Debug::Format("surface ", variant), shaders::kSurfaceVertex, shaders::kSurfaceFragment, prelude))
+        return nullptr;   // logged; the surfaces needing it are not drawn
+    return (surfaces_[variant].program = std::move(program)).get();
 }
 
 int Renderer::VariantOf(const engine::Material& material, const View& view) const {
     SurfaceKind kind = KindOf(material.shaderName);
     bool lit = kind != SurfaceKind::Unlit && kind != SurfaceKind::Sky;
     int fog = kind == SurfaceKind::Sky ? 0 : SceneFogMode();
-    return VariantKey(lit, material.mainTexture() != nullptr, fog, lit ? static_cast<int>(view.lights.size()) : 0);
+    return VariantKey(lit, material.mainTexture() != nullptr, fog, lit ? view.lightCount : 0);
 }
 
-void Renderer::SetFrameUniforms(ShaderProgram& program, const View& view, const Scene& scene) {
+void Renderer::SetFrameUniforms(ShaderProgram& program, const View& view) {
     using engine::RenderSettings;
+    const Scene& scene = *scene_;
     program.Set("uView", view.view);
     program.Set("uProjection", view.projection);
     program.Set("uMainTex", 0);
@@ -294,36 +443,35 @@ void Renderer::SetFrameUniforms(ShaderProgram& program, const View& view, const 
         program.Set("uSunColor", Vector3(0.f));
         program.Set("uSunDirection", Vector3(0, -1, 0));
     }
-    for (size_t i = 0; i < view.lights.size(); ++i) {
-        const engine::Light& l = *view.lights[i];
-        std::string index = "[" + std::to_string(i) + "]";
+    for (int i = 0; i < view.lightCount; ++i) {
+        const engine::Light& l = *view.lights[static_cast<size_t>(i)];
+        const LightUniformNames& names = LightUniforms()[static_cast<size_t>(i)];
         float half = engine::Mathf::Clamp(l.spotAngle, 1.f, 179.f) * 0.5f * engine::Mathf::Deg2Rad;
         bool spot = l.type == engine::LightType::Spot;
         Vector3 position = l.transform().position();
         Vector3 dir = glm::normalize(l.transform().forward());
         Vector3 color = Rgb(l.color, l.intensity);
         Vector4 shape{l.range, std::cos(half), std::cos(half * 0.8f), spot ? 1.f : 0.f};
-        glUniform3fv(program.Location(("uLightPosition" + index).c_str()), 1, &position[0]);
-        glUniform3fv(program.Location(("uLightDirection" + index).c_str()), 1, &dir[0]);
-        glUniform3fv(program.Location(("uLightColor" + index).c_str()), 1, &color[0]);
-        glUniform4fv(program.Location(("uLightShape" + index).c_str()), 1, &shape[0]);
+        program.Set(names.position.c_str(), position);
+        program.Set(names.direction.c_str(), dir);
+        program.Set(names.color.c_str(), color);
+        program.Set(names.shape.c_str(), shape);
     }
     program.Set("uFogColor", Rgb(RenderSettings::fogColor));
     program.Set("uFogParams", Vector3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
                                       RenderSettings::fogDensity));
 }
 
-void Renderer::DrawMesh(const DrawItem& item, const View& view, const Scene& scene) {
+void Renderer::DrawMesh(const DrawItem& item, const View& view) {
     const engine::Material& m = *item.material;
-    int variant = VariantOf(m, view);
-    ShaderProgram* program = Surface(variant);
+    ShaderProgram* program = Surface(item.variant);
     if (!program) return;
     if (program != currentSurface_) {
         program->Use();
         currentSurface_ = program;
-        SurfaceProgram& entry = surfaces_[variant];
+        SurfaceProgram& entry = surfaces_[item.variant];
         if (entry.viewSerial != viewSerial_) {
-            SetFrameUniforms(*program, view, scene);
+            SetFrameUniforms(*program, view);
             entry.viewSerial = viewSerial_;
         }
     }
@@ -344,7 +492,7 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view, const Scene& sce
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
     }
-    const auto& gpu = meshes_.Get(item.mesh);
+    const auto& gpu = meshes_.Get(*item.mesh);
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
@@ -352,7 +500,8 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view, const Scene& sce
     stats_.triangles += gpu.indexCount / 3;
 }
 
-void Renderer::DrawParticles(const Scene& scene, const View& view) {
+void Renderer::DrawParticles(const View& view) {
+    const Scene& scene = *scene_;
     if (scene.particles.empty()) return;
     Vector3 right = Vector3(glm::row(view.view, 0)), up = Vector3(glm::row(view.view, 1));
     sprite_.Use();
@@ -401,13 +550,13 @@ void Renderer::DrawParticles(const Scene& scene, const View& view) {
     currentSurface_ = nullptr;
 }
 
-void Renderer::DrawFlares(const Scene& scene, int width, int height) {
+void Renderer::DrawFlares(int width, int height) {
+    const Scene& scene = *scene_;
     if (scene.flares.empty()) return;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) {
-        auto all = engine::Camera::allCameras();
-        if (all.empty()) return;
-        camera = all.back();
+        if (cameras_.empty()) return;
+        camera = cameras_.back();
     }
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     sprite_.Use();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/QualitySettings.h"
 #include "platform/gl/MeshCache.h"
 #include "platform/gl/ShaderProgram.h"
 #include "platform/gl/SpriteBatch.h"
@@ -41,10 +42,17 @@ struct UiAtlases {
 // in depth order (each clears as its flags say, so a sky camera goes under the
 // main one), meshes with their materials, lights and fog, particle billboards,
 // lens-flare sprites, and last the UI draw list. Needs a current GL context.
+//
+// The current quality level (engine::QualitySettings) says how: the cameras may
+// draw into a smaller target that is then scaled up to the window, while the
+// flares and the UI are always drawn at the window's own size; it also says how
+// many local lights a surface takes. Every list a frame needs is kept from frame
+// to frame, so a steady frame asks the heap for nothing.
 class Renderer {
 public:
     struct FrameStats {
         int cameras = 0, drawCalls = 0, triangles = 0, culled = 0, particles = 0, flares = 0, uiQuads = 0;
+        int sceneWidth = 0, sceneHeight = 0;   // the size the cameras drew at
     };
 
     Renderer();
@@ -65,28 +73,46 @@ private:
     struct Scene;
     struct View;
     struct DrawItem;
+    // The smaller target the cameras draw into when the level scales the scene down.
+    struct SceneTarget {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
 
-    void Collect(Scene& scene) const;
-    void RenderCamera(engine::Camera& camera, const Scene& scene, int width, int height);
+    void Collect();
+    void CollectCameras();
+    void BeginScene(int width, int height, const engine::QualitySettings::Level& quality);
+    void EndScene(int width, int height);
+    void RenderCamera(engine::Camera& camera, float aspect, const engine::QualitySettings::Level& quality);
+    void SelectLights(View& view, const engine::QualitySettings::Level& quality);
+    void SortDrawItems(const engine::Camera& camera, const View& view);
     void Clear(const engine::Camera& camera);
     // The surface program for a variant key (compiled on first use; null if it does not build).
     ShaderProgram* Surface(int variant);
     int VariantOf(const engine::Material& material, const View& view) const;
-    void SetFrameUniforms(ShaderProgram& program, const View& view, const Scene& scene);
-    void DrawMesh(const DrawItem& item, const View& view, const Scene& scene);
-    void DrawParticles(const Scene& scene, const View& view);
-    void DrawFlares(const Scene& scene, int width, int height);
+    void SetFrameUniforms(ShaderProgram& program, const View& view);
+    void DrawMesh(const DrawItem& item, const View& view);
+    void DrawParticles(const View& view);
+    void DrawFlares(int width, int height);
     void DrawUi(const engine::ui::DrawList& list, const UiAtlases* atlases, int width, int height);
     void MakeBuiltinTextures();
+    void FreeSceneTarget();
 
     struct SurfaceProgram {
         std::unique_ptr<ShaderProgram> program;
         uint64_t viewSerial = 0;  // the view its per-view uniforms were last set for
     };
+    std::unique_ptr<Scene> scene_;                 // what the frame draws, kept for the next
+    std::vector<engine::Camera*> cameras_;
+    std::vector<DrawItem> opaque_, transparent_;   // one camera's, in drawing order
+    std::vector<const engine::Light*> nearestLights_;
+    SceneTarget target_;
     std::unordered_map<int, SurfaceProgram> surfaces_;
     ShaderProgram* currentSurface_ = nullptr;
     uint64_t viewSerial_ = 0;
     ShaderProgram sprite_;
+    ShaderProgram upscale_;   // built when a level first scales the scene
+    GLuint emptyVao_ = 0;     // the upscale's triangle needs no vertices, but core GL needs a VAO
     MeshCache meshes_;
     TextureCache textures_;
     std::unique_ptr<SpriteBatch> sprites_;

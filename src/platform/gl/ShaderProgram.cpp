@@ -65,7 +65,7 @@ bool ShaderProgram::Build(std::string_view name, std::string_view vertexBody, st
 }
 
 GLint ShaderProgram::Location(const char* uniform) {
-    auto it = locations_.find(uniform);
+    auto it = locations_.find(std::string_view(uniform));
     if (it != locations_.end()) return it->second;
     GLint loc = glGetUniformLocation(program_, uniform);
     locations_.emplace(uniform, loc);

@@ -2,6 +2,13 @@
 
 namespace platform::gl::shaders {
 
+// Specialised at compile time by LIT, FOG_MODE (0 none, 1 linear, 2 exp, 3 exp2),
+// TEXTURED and LIGHT_COUNT: a software renderer runs every branch of a shader,
+// so each surface gets a program with only what it needs. The game's meshes are
+// flat-shaded (every face has its own normal), so the sun and the ambient light
+// are the same across a face and are worked out once per vertex; only the local
+// lights, which fall off across a face, are lit per pixel. Linear fog is linear
+// in view depth, which interpolates exactly, so it too is worked out per vertex.
 const std::string_view kSurfaceVertex = R"GLSL(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -11,43 +18,61 @@ uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUV;
-out float vViewDepth;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec4 view = uView * world;
-    vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vUV = aUV;
-    vViewDepth = -view.z;
-    gl_Position = uProjection * view;
-}
-)GLSL";
-
-// Specialised at compile time by LIT, FOG_MODE (0 none, 1 linear, 2 exp, 3 exp2),
-// TEXTURED and LIGHT_COUNT: a software renderer runs every branch of a shader,
-// so each surface gets a program with only what it needs.
-const std::string_view kSurfaceFragment = R"GLSL(
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUV;
-in float vViewDepth;
 uniform vec4 uColor;
 uniform vec4 uTint;
-#if TEXTURED
-uniform sampler2D uMainTex;
-#endif
+out vec4 vColor;   // vertex colour x material colour x tint, lit when only the sun and sky light it
+out vec2 vUV;
 #if LIT
 uniform vec3 uAmbient;
 uniform vec3 uSunColor;
 uniform vec3 uSunDirection;
 #endif
 #if LIT && LIGHT_COUNT > 0
+out vec3 vLight;
+#endif
+#if LIT && LIGHT_COUNT > 0
+out vec3 vWorldPosition;
+out vec3 vNormal;
+#endif
+#if FOG_MODE != 0
+uniform vec3 uFogParams;   // start, end, density
+out float vFog;            // linear: the fog factor; exp modes: the view depth
+#endif
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 view = uView * world;
+    vColor = aColor * uColor * uTint;
+    vUV = aUV;
+#if LIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+#if LIGHT_COUNT > 0
+    vLight = light;
+    vWorldPosition = world.xyz;
+    vNormal = n;
+#else
+    vColor.rgb *= light;
+#endif
+#endif
+#if FOG_MODE == 1
+    vFog = (uFogParams.y + view.z) / max(uFogParams.y - uFogParams.x, 1e-4);
+#elif FOG_MODE != 0
+    vFog = -view.z;
+#endif
+    gl_Position = uProjection * view;
+}
+)GLSL";
+
+const std::string_view kSurfaceFragment = R"GLSL(
+in vec4 vColor;
+in vec2 vUV;
+#if TEXTURED
+uniform sampler2D uMainTex;
+#endif
+#if LIT && LIGHT_COUNT > 0
+in vec3 vLight;
+in vec3 vWorldPosition;
+in vec3 vNormal;
 uniform vec3 uLightPosition[LIGHT_COUNT];
 uniform vec3 uLightDirection[LIGHT_COUNT];
 uniform vec3 uLightColor[LIGHT_COUNT];
@@ -66,29 +91,28 @@ vec3 LocalLight(int i, vec3 n) {
 #if FOG_MODE != 0
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;   // start, end, density
+in float vFog;
 #endif
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    vec4 albedo = vColor * uColor * uTint;
+    vec4 albedo = vColor;
 #if TEXTURED
     albedo *= texture(uMainTex, vUV);
 #endif
     vec3 rgb = albedo.rgb;
-#if LIT
+#if LIT && LIGHT_COUNT > 0
+    vec3 light = vLight;
     vec3 n = normalize(vNormal);
-    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
-#if LIGHT_COUNT > 0
     for (int i = 0; i < LIGHT_COUNT; ++i) light += LocalLight(i, n);
-#endif
     rgb *= light;
 #endif
 #if FOG_MODE == 1
-    float fog = (uFogParams.y - vViewDepth) / max(uFogParams.y - uFogParams.x, 1e-4);
+    float fog = vFog;
 #elif FOG_MODE == 2
-    float fog = exp(-uFogParams.z * vViewDepth);
+    float fog = exp(-uFogParams.z * vFog);
 #elif FOG_MODE == 3
-    float k = uFogParams.z * vViewDepth;
+    float k = uFogParams.z * vFog;
     float fog = exp(-k * k);
 #endif
 #if FOG_MODE != 0
@@ -123,6 +147,24 @@ void main() {
     if (uCoverage == 1) t = vec4(1.0, 1.0, 1.0, t.r);
     fragColor = vColor * t;
 }
+)GLSL";
+
+// The scene drawn at a smaller size, brought up to the window: one triangle
+// over the whole screen (no vertex buffer), one filtered read a pixel.
+const std::string_view kUpscaleVertex = R"GLSL(
+out vec2 vUV;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUV = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)GLSL";
+
+const std::string_view kUpscaleFragment = R"GLSL(
+in vec2 vUV;
+uniform sampler2D uScene;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUV); }
 )GLSL";
 
 } // namespace platform::gl::shaders

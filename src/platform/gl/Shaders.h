@@ -16,4 +16,8 @@ extern const std::string_view kSurfaceFragment;
 extern const std::string_view kSpriteVertex;
 extern const std::string_view kSpriteFragment;
 
+// The scene's smaller target scaled up over the whole window.
+extern const std::string_view kUpscaleVertex;
+extern const std::string_view kUpscaleFragment;
+
 } // namespace platform::gl::shaders

@@ -9,6 +9,7 @@
 namespace platform::sdl {
 
 SdlWindow::~SdlWindow() {
+    if (inFlight_) glDeleteSync(inFlight_);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -46,6 +47,17 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool fulls
                                            reinterpret_cast<const char*>(glGetString(GL_RENDERER)), " (video driver ",
                                            driver ? driver : "?", ")");
     return true;
+}
+
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+    if (inFlight_) {
+        constexpr GLuint64 kSecond = 1000000000ull;
+        while (glClientWaitSync(inFlight_, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED) {
+        }
+        glDeleteSync(inFlight_);
+    }
+    inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void SdlWindow::ToggleFullscreen() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <epoxy/gl.h>
+
 #include <SDL.h>
 
 #include <string>
@@ -16,7 +18,11 @@ public:
 
     // False (logged) when SDL's video, the window or the context cannot be made.
     bool Open(const std::string& title, int width, int height, bool fullscreen);
-    void Swap() { SDL_GL_SwapWindow(window_); }
+    // Shows the frame drawn, then waits until the frame before it is finished:
+    // neither an offscreen surface nor a swap without vsync waits for anything,
+    // and a driver left alone queues frame after frame (memory grows by a frame
+    // each, and what is shown falls ever further behind the game).
+    void Swap();
     void ToggleFullscreen();
 
     int pixelWidth() const;
@@ -31,6 +37,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    GLsync inFlight_ = nullptr;   // the fence after the last frame swapped
     bool fullscreen_ = false;
     bool offscreen_ = false;
     std::string glDescription_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/AudioTestSupport.h"
@@ -110,6 +111,40 @@ TEST(ClipBank, RunsARecipeOnlyWhenItsClipIsFirstAskedFor) {
     EXPECT_TRUE(counted.bank.Knows("Boop"));
     EXPECT_EQ(SamplesOf(*counted.bank.Get("Boop")), before);
     EXPECT_EQ(counted.boopsMade, 2);
+}
+
+TEST(ClipBank, DeferredClipIsMadeOnceOnFirstReadWithTheSameSamples) {
+    CountingBank counted;
+    auto deferred = counted.bank.GetDeferred("Boop");
+    ASSERT_NE(deferred, nullptr);
+    EXPECT_EQ(counted.boopsMade, 0) << "asking for it makes nothing";
+    EXPECT_FALSE(deferred->prepared());
+    EXPECT_EQ(deferred->name(), "Boop");
+    EXPECT_EQ(deferred->channels(), 1);
+    EXPECT_NEAR(deferred->length(), 0.2f, 1e-3f) << "its length is the first read";
+    EXPECT_TRUE(deferred->prepared());
+    EXPECT_EQ(counted.bank.Get("Boop"), deferred) << "one clip per name, made once";
+    EXPECT_EQ(counted.boopsMade, 1);
+    CountingBank fresh;
+    EXPECT_EQ(SamplesOf(*deferred), SamplesOf(*fresh.bank.Get("Boop")));
+    EXPECT_EQ(counted.bank.GetDeferred("Beep9"), nullptr);
+}
+
+TEST(ClipBank, AWorkerMakesTheClipsWhileTheMainThreadPlaysThem) {
+    CountingBank counted;
+    auto clips = counted.bank.DeferAll();
+    ASSERT_EQ(clips.size(), 2u);
+    std::thread worker([&clips] {
+        for (const auto& clip : clips) clip->Prepare();
+    });
+    // Whichever thread comes first makes it; the other waits and reads the same samples.
+    const auto boop = SamplesOf(*clips[1]);
+    worker.join();
+    EXPECT_EQ(counted.beepsMade, 1);
+    EXPECT_EQ(counted.boopsMade, 1);
+    CountingBank fresh;
+    EXPECT_EQ(boop, SamplesOf(*fresh.bank.Get("Boop")));
+    EXPECT_TRUE(clips[0]->prepared());
 }
 
 TEST(ClipBank, KeepsTheFirstRecipeOfAName) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,26 @@ struct EventsFixture : UiFixture {
                 if (log.empty() || log.back() != name + "." + what || what != "drag") log.push_back(name + "." + what);
             });
         return t;
+    }
+    // Logs enter and exit too, which the trigger above leaves out.
+    void HoverLogOn(GameObject& go, const std::string& name) {
+        auto& t = go.AddComponent<EventTrigger>();
+        t.EntryFor(EventTriggerType::PointerEnter).callback.AddListener([this, name](PointerEventData&) {
+            log.push_back(name + ".enter");
+        });
+        t.EntryFor(EventTriggerType::PointerExit).callback.AddListener([this, name](PointerEventData&) {
+            log.push_back(name + ".exit");
+        });
+    }
+};
+
+// A full-screen backdrop that counts how often the UI is hit-tested.
+class CountingImage : public Image {
+public:
+    mutable int hitTests = 0;
+    bool HitTest(Vector2 localPoint, const Rect& rect) const override {
+        ++hitTests;
+        return Image::HitTest(localPoint, rect);
     }
 };
 
@@ -188,4 +209,51 @@ TEST(EventRouting, DestroyedPressTargetIsForgotten) {
     ui.world.Step();
     ui.Release({150, 150});   // must not touch the destroyed object
     EXPECT_TRUE(ui.log.empty());
+}
+
+TEST(EventRouting, TheUiIsHitTestedOnlyWhenAPointerActs) {
+    EventsFixture ui;
+    auto& backdrop = ui.Box("Backdrop", {0, 0}, {1280, 720}).gameObject().AddComponent<CountingImage>();
+    auto& button = ui.ButtonAt("Button", {100, 100}, {100, 100});
+    ui.HoverLogOn(button.gameObject(), "Button");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int hitTests;          // backdrop hit tests after the act
+        size_t logged;         // log entries after the act
+    };
+    const Case cases[] = {
+        {"the first frame sees the mouse", [&] { ui.world.Step(); }, 1, 0},
+        {"a mouse at rest", [&] { ui.world.StepFrames(30); }, 1, 0},
+        {"the mouse moves onto the button", [&] { ui.MoveTo({150, 150}); }, 2, 1},
+        {"it rests there", [&] { ui.world.StepFrames(30); }, 2, 1},
+        {"a press where it rests", [&] { ui.Press({150, 150}); }, 3, 1},
+        {"held still", [&] { ui.world.StepFrames(30); }, 3, 1},
+        {"released where it rests", [&] { ui.Release({150, 150}); }, 4, 2},
+        {"the mouse moves off", [&] { ui.MoveTo({600, 600}); }, 5, 3},
+        {"a finger comes down", [&] { Input::ApplyTouch(3, {150, 150}, TouchPhase::Began); ui.world.Step(); }, 6, 4},
+        {"the finger rests", [&] { ui.world.StepFrames(30); }, 6, 4},
+        {"the finger moves a little", [&] { Input::ApplyTouch(3, {152, 150}, TouchPhase::Moved); ui.world.Step(); }, 7, 4},
+        {"the finger lifts", [&] { Input::ApplyTouch(3, {152, 150}, TouchPhase::Ended); ui.world.Step(); }, 8, 6},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        EXPECT_EQ(backdrop.hitTests, c.hitTests) << c.what;
+        EXPECT_EQ(ui.log.size(), c.logged) << c.what;
+    }
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"Button.enter", "Button.click", "Button.exit", "Button.enter",
+                                                "Button.click", "Button.exit"}));
+}
+
+TEST(EventRouting, HoverFollowsThePointerNotTheUiUnderARestingMouse) {
+    EventsFixture ui;
+    ui.MoveTo({150, 150});
+    auto& button = ui.ButtonAt("Late", {100, 100}, {100, 100});   // appears under the resting mouse
+    ui.HoverLogOn(button.gameObject(), "Late");
+    ui.world.StepFrames(5);
+    EXPECT_TRUE(ui.log.empty());
+    ui.MoveTo({151, 150});
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"Late.enter"}));
+    ui.Tap({151, 150});
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"Late.enter", "Late.click"}));
 }

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Component.h"
+#include "common/RideLinks.h"
+
+namespace game {
+
+// The ride's way out to the next scene: the game's covering transition, which
+// loads the scene after the given seconds of game time.
+class RideSceneLoader : public engine::Component, public ISceneLoader {
+public:
+    void LoadScene(const std::string& sceneName, float delayLoad) override;
+};
+
+} // namespace game
