@@ -53,10 +53,8 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = event_script sim_input record scrambled command_line advert_config service_files
 fuzz: $(addprefix fuzz-,$(FUZZ_TARGETS))
 
-build-fuzz/CMakeCache.txt:
+fuzz-build: bootstrap
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLOSECALL_UNIT_ONLY=ON -DCLOSECALL_FUZZ=ON
-
-fuzz-build: bootstrap build-fuzz/CMakeCache.txt
 	cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 
 fuzz-%: fuzz-build
