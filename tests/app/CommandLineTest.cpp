@@ -147,6 +147,7 @@ std::string WriteFile(const std::string& name, const std::string& text) {
 } // namespace
 
 TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
+    const std::string script = WriteFile("app-script.txt", "10 tap Right\n");
     const std::string ads = WriteFile("app-ads.json", R"({"initLatency": 0})");
     const std::vector<Case> cases = {
         {{"--ads", ads}, "ads=app-ads.json", ""},
@@ -154,9 +155,9 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--ads", ""}, "", "--ads: cannot read the advert service file ''"},
         {{}, "", ""},
         {{"--data-dir", "/tmp/cc", "--seed", "4294967295", "--headless", "--frames", "600", "--fixed-dt", "0.02",
-          "--script", "s.txt", "--autopilot", "--size", "640x360", "--fullscreen", "--demo", "--scene", "Demo"},
-         "data-dir=/tmp/cc seed=4294967295 headless frames=600 fixed-dt=0.02 script=s.txt autopilot size=640x360 "
-         "fullscreen demo scene=Demo",
+          "--script", script, "--autopilot", "--size", "640x360", "--fullscreen", "--demo", "--scene", "Demo"},
+         "data-dir=/tmp/cc seed=4294967295 headless frames=600 fixed-dt=0.02 script=" + script +
+             " autopilot size=640x360 fullscreen demo scene=Demo",
          ""},
         {{"--screenshot", "x.png", "--size", "1x16384", "--fixed-dt", "1"}, "fixed-dt=1 screenshot=x.png size=1x16384", ""},
         {{"--seed", "0", "--seed", "7"}, "seed=7", ""},  // the last one counts
@@ -184,8 +185,8 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--headless=3"}, "", "--headless takes no value"},
         {{"--stats", "frames.jsonl", "--unpaced"}, "stats=frames.jsonl unpaced", ""},
         {{"--stats", "/no/such/folder/frames.jsonl"}, "",
-         "--stats: cannot write the stats file '/no/such/folder/frames.jsonl': No such file or directory"},
-        {{"--stats", "/tmp"}, "", "--stats: cannot write the stats file '/tmp': it is a folder"},
+         "--stats: the folder '/no/such/folder' does not exist"},
+        {{"--stats", "/tmp"}, "", "--stats: '/tmp' is a folder, not a file"},
         {{"--stats", ""}, "", "--stats: '' is not a file name"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
         {{"--date", "2024-02-29"}, "date=2024-2-29", ""},
@@ -199,6 +200,9 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--date", "2024-06-1x"}, "", "--date: '2024-06-1x' is not a date YYYY-MM-DD from 1970 on"},
         {{"--date", "2024-+6-01"}, "", "--date: '2024-+6-01' is not a date YYYY-MM-DD from 1970 on"},
         {{"--date", "tomorrow"}, "", "--date: 'tomorrow' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--script", "/"}, "", "--script: '/' is a folder, not a file"},
+        {{"--screenshot", "/nonexistent/x.png"}, "", "--screenshot: the folder '/nonexistent' does not exist"},
+        {{"--scene", ""}, "", "--scene: '' is not a scene name"},
         // The outside services.
         {{"--remote-config", "https://config.example/c.json", "--attribution", "Google Ads", "--analytics-url",
           "http://127.0.0.1:8080/events"},
@@ -242,9 +246,13 @@ TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--mode", "endless", "--trace", ""}, "", "--trace: '' is not a file name"},
         {{"--mode", "endless", "--data-dir", ""}, "", "--data-dir: '' is not a folder"},
         {{"--mode", "endless", "--input"}, "", "--input needs a value"},
-        {{"--mode", "endless", "--input", "/nonexistent/in.json"}, "", "--input: cannot read the input file '/nonexistent/in.json'"},
+        {{"--mode", "endless", "--input", "/nonexistent/in.json"}, "", "--input: cannot read '/nonexistent/in.json' (No such file or directory)"},
         {{"--mode", "endless", "--input", notArray}, "", "--input: malformed input file '" + notArray + "': the input file is not a JSON array"},
         {{"--mode", "endless", "--autopilot=no"}, "", "--autopilot takes no value"},
+        // What the values name is checked before the ride is built.
+        {{"--mode", "endless", "--data-dir", input}, "", "--data-dir: '" + input + "' is not a folder"},
+        {{"--mode", "endless", "--trace", "/nonexistent/t.jsonl"}, "", "--trace: the folder '/nonexistent' does not exist"},
+        {{"--mode", "endless", "--input", "/dev/null"}, "", "--input: '/dev/null' is a device, not a file"},
         // How the simulated player ends the ride.
         {{"--mode", "career", "--finish", "x3", "--continue", "diamond"}, "mode=career seconds=3600 seed=1 finish=x3 continue=diamond", ""},
         {{"--mode", "career", "--finish", "home", "--continue", "no"}, "mode=career seconds=3600 seed=1", ""},
