@@ -30,6 +30,7 @@
 #include "scenes/AdvertScreensBuilder.h"
 #include "scenes/DemoScene.h"
 #include "engine/GameObject.h"
+#include "persistence/TimeWrapper.h"
 #include "ride/GameManager.h"
 #include "scenes/GameScenes.h"
 #include "screens/GamePause.h"
@@ -136,6 +137,7 @@ int AppShell::Start() {
         }
     }
     if (!options_.dataDir.empty()) engine::DataFolder::SetOverride(options_.dataDir);
+    if (options_.date) game::TimeWrapper::SetCurrentDate(options_.date);
     // Pushed events and the quit signal need SDL's event queue even with no window.
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         engine::Debug::LogError(Format("SDL cannot start: ", SDL_GetError()));

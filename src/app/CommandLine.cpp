@@ -7,6 +7,7 @@
 #include "app/EventScript.h"
 #include "app/Subcommands.h"
 #include "catalogue/ResourcesWrapper.h"
+#include "persistence/TimeWrapper.h"
 #include "sim/RideSimulator.h"
 
 namespace app {
@@ -75,6 +76,7 @@ void AddAppOptions(OptionTable& table, AppOptions& o) {
     table.Flag("--autopilot", o.autopilot, "let the autopilot ride (ride scenes); a run that is over restarts");
     table.Value("--size", WindowSize(o.width, o.height), "window size (default 1280x720)");
     table.Flag("--fullscreen", o.fullscreen, "start full screen (F11 toggles)");
+    table.Value("--date", DateKind(o.date), "play as if today were this local date (the time of day runs on)");
     AddServiceOptions(table, o.services);
     table.Value("--stats", OutputFile(o.stats, "FILE"),
                 "write each frame's times as a JSON line to FILE, and their summary when the run ends");
@@ -104,6 +106,13 @@ ValueKind BikeKind(std::string& target) {
 }
 
 ValueKind MissionKind(std::optional<int>& target) { return WholeNumber(target, 0, INT_MAX); }
+
+ValueKind DateKind(std::optional<std::chrono::year_month_day>& target) {
+    return {"YYYY-MM-DD", [&target](const std::string& text) {
+                target = game::TimeWrapper::ParseDate(text);
+                return target ? std::string() : NotA(text, "a date YYYY-MM-DD from 1970 on");
+            }};
+}
 
 ValueKind AdsFileKind(std::string& target) {
     return {"FILE", [&target](const std::string& path) {

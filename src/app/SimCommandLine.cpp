@@ -53,6 +53,7 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
                                                              {"diamond", SimContinueAnswer::Diamond},
                                                              {"ad", SimContinueAnswer::Ad}}),
                 "the answer to every continue offer (default no)");
+    table.Value("--date", DateKind(o.date), "ride as if today were this local date (the time of day runs on)");
     AddServiceOptions(table, parsed.services);
     std::string adsFile;
     table.Value("--ads", AdsFileKind(adsFile), "how the local advert service fills and pays (default: resources/Ads)");

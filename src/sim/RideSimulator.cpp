@@ -23,6 +23,7 @@
 #include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
+#include "persistence/TimeWrapper.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
@@ -190,6 +191,7 @@ bool RideSimulator::Start(std::string& error) {
     // Nothing of the ride is seen or heard: its scene builds no meshes and asks for no sounds.
     engine::Application::SetBatchMode(true);
     engine::Input::Reset();
+    if (options_.date) TimeWrapper::SetCurrentDate(options_.date);
     if (!OpenStore(error)) return false;
     started_ = true;
     if (options_.services) {
@@ -494,6 +496,7 @@ SimSummary RideSimulator::Finish() {
 
 void RideSimulator::CloseStore() {
     engine::PlayerPrefs::Close();
+    if (options_.date) TimeWrapper::SetCurrentDate(std::nullopt);
     engine::DataFolder::SetOverride({});
     engine::Time::SetTimeScale(1.f);
     if (!tempDir_.empty()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -63,6 +64,7 @@ struct SimOptions {
     std::filesystem::path dataDir;         // empty: a fresh temporary folder, removed at the end
     SimFinishButton finish = SimFinishButton::Home;
     SimContinueAnswer continueAnswer = SimContinueAnswer::No;
+    std::optional<std::chrono::year_month_day> date;   // today's local date; empty: the clock's
     // Non-owning. With services the game's start-up of them runs before the ride
     // (RunServicesStartUp); null: the ride runs without them.
     ISimServices* services = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,6 +54,14 @@ void ExpectCases(const std::string& command, const std::vector<Case>& cases, Par
     }
 }
 
+std::string DateText(const std::optional<std::chrono::year_month_day>& date) {
+    if (!date) return "";
+    std::ostringstream out;
+    out << static_cast<int>(date->year()) << "-" << static_cast<unsigned>(date->month()) << "-"
+        << static_cast<unsigned>(date->day());
+    return out.str();
+}
+
 std::string DescribeServices(const app::ServicesConfig& c) {
     std::string text;
     if (!c.remoteConfigUrl.empty()) text += " remote-config=" + c.remoteConfigUrl;
@@ -77,6 +86,7 @@ std::string DescribeApp(const app::AppOptions& o) {
     if (o.fullscreen) out << " fullscreen";
     if (o.demo) out << " demo";
     if (!o.scene.empty()) out << " scene=" << o.scene;
+    if (o.date) out << " date=" << DateText(o.date);
     out << DescribeServices(o.services);
     if (!o.ads.empty()) out << " ads=" << std::filesystem::path(o.ads).filename().string();
     return out.str().empty() ? "" : out.str().substr(1);
@@ -107,6 +117,7 @@ std::string DescribeSim(const app::SimCommandLine& parsed) {
     const char* answers[] = {"no", "diamond", "ad"};
     if (o.finish != game::SimFinishButton::Home) out << " finish=" << finishes[static_cast<int>(o.finish)];
     if (o.continueAnswer != game::SimContinueAnswer::No) out << " continue=" << answers[static_cast<int>(o.continueAnswer)];
+    if (o.date) out << " date=" << DateText(o.date);
     out << DescribeServices(parsed.services);
     if (!o.adsFile.empty()) out << " ads=" << o.adsFile.filename().string();
     if (o.adsWatch != game::AdWatch::Full) out << " ads-watch=" << (o.adsWatch == game::AdWatch::EarlyClose ? "early-close" : "?");
@@ -178,6 +189,17 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--stats", "/tmp"}, "", "--stats: '/tmp' is a folder, not a file"},
         {{"--stats", ""}, "", "--stats: '' is not a file name"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
+        {{"--date", "2024-02-29"}, "date=2024-2-29", ""},
+        {{"--date", "1970-01-01", "--date", "9999-12-31"}, "date=9999-12-31", ""},
+        {{"--date"}, "", "--date needs a value"},
+        {{"--date", "2023-02-29"}, "", "--date: '2023-02-29' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-13-01"}, "", "--date: '2024-13-01' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-6-1"}, "", "--date: '2024-6-1' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "06/11/2024"}, "", "--date: '06/11/2024' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "1969-12-31"}, "", "--date: '1969-12-31' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-06-1x"}, "", "--date: '2024-06-1x' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-+6-01"}, "", "--date: '2024-+6-01' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "tomorrow"}, "", "--date: 'tomorrow' is not a date YYYY-MM-DD from 1970 on"},
         {{"--script", "/"}, "", "--script: '/' is a folder, not a file"},
         {{"--screenshot", "/nonexistent/x.png"}, "", "--screenshot: the folder '/nonexistent' does not exist"},
         {{"--scene", ""}, "", "--scene: '' is not a scene name"},
@@ -237,6 +259,8 @@ TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--mode", "career", "--finish", "later"}, "", "--finish: 'later' is not next, retry, home or x3"},
         {{"--mode", "career", "--continue", "maybe"}, "", "--continue: 'maybe' is not no, diamond or ad"},
         {{"--mode", "career", "--finish"}, "", "--finish needs a value"},
+        {{"--mode", "endless", "--date", "2031-12-31"}, "mode=endless seconds=3600 seed=1 date=2031-12-31", ""},
+        {{"--mode", "endless", "--date", "2031-12-32"}, "", "--date: '2031-12-32' is not a date YYYY-MM-DD from 1970 on"},
         // The outside services of the ride.
         {{"--mode", "career", "--remote-config", "http://127.0.0.1:9/c", "--attribution", "3Mintegral Ads!"},
          "mode=career seconds=3600 seed=1 remote-config=http://127.0.0.1:9/c attribution=3Mintegral Ads!", ""},
@@ -273,6 +297,8 @@ TEST(CommandLine, RideReadsItsOwnAndTheAppOptionsAndRefusesMistakesWithExitCodeT
         {{"--frames", "ten"}, "", "--frames: 'ten' is not a positive whole number"},
         {{"--size", "1x"}, "", "--size: '1x' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
+        {{"--date", "2024-06-11"}, "mode=endless | date=2024-6-11", ""},
+        {{"--date", "11-06-2024"}, "", "--date: '11-06-2024' is not a date YYYY-MM-DD from 1970 on"},
         {{"--attribution", "Unity Ads"}, "mode=endless | attribution=Unity Ads", ""},
     };
     ExpectCases("closecall ride", cases, app::ParseRideCommandLine, DescribeRide);

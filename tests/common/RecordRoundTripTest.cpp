@@ -16,6 +16,7 @@
 #include "catalogue/GraphicData.h"
 #include "catalogue/MotorStats.h"
 #include "catalogue/GameModeStats.h"
+#include "catalogue/ShopFreePackStats.h"
 #include "catalogue/MissionStats.h"
 #include "catalogue/ShopPackStats.h"
 #include "persistence/MotoData.h"
@@ -146,6 +147,7 @@ TEST(RecordRoundTrip, CatalogueRecords) {
     ExpectRoundTrip(Filled<GraphicData>());
     ExpectRoundTrip(Filled<MissionStats>());
     ExpectRoundTrip(Filled<GameModeStats>());
+    ExpectRoundTrip(Filled<ShopFreePackStats>());
 }
 
 } // namespace
