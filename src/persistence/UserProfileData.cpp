@@ -8,6 +8,8 @@
 
 namespace game {
 
+std::optional<UserProfileData::Data> UserProfileData::data_;
+
 const char* GameModeName(GameMode mode) {
     switch (mode) {
     case GameMode::Career: return "Career";

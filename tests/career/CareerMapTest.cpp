@@ -117,12 +117,13 @@ TEST_F(CareerMap, WaypointsAndMissionsThatDoNotAgreeAreLoggedAndTheMapStillOpens
 // exactly the difficulty, Normal down to 55 % of it, Hard below; colours,
 // the upgrade button and the hint follow.
 TEST_F(CareerMap, DotsAreGradedByTheBikesPower) {
-    Upgrade("Motor 0", 6);   // 80 + 6 x 5
-    const int power = 110;
+    Upgrade("Motor 0", 5);   // 80 + 5 x 5, its last level
+    const int power = 105;
     struct Case { int mission; float difficulty; engine::Color colour; bool upgrade; };
-    const Case cases[] = {{1, 110.f, ChallegeElement::kEasy, false},
-                          {2, 200.f, ChallegeElement::kNormal, true},
-                          {3, 201.f, ChallegeElement::kHard, true}};
+    // 55 % of 190 is 104.5, of 191 is 105.05.
+    const Case cases[] = {{1, 105.f, ChallegeElement::kEasy, false},
+                          {2, 190.f, ChallegeElement::kNormal, true},
+                          {3, 191.f, ChallegeElement::kHard, true}};
     for (const Case& c : cases) {
         game::ResourcesWrapper::GetMissionStats(c.mission)->missionDifficulty = c.difficulty;
         UserProfileData::UnlockMission(c.mission);

@@ -32,11 +32,13 @@ using Stat = game::MotorEngine::MotorEngineType;
 // paid; with exactly the price the bike is paid once, owned and in use.
 TEST_F(BikeScreenFixture, BuyingABikeByCashOrDiamondsPaysOnceOrOpensTheShop) {
     struct Case { const char* bike; int gold, diamonds; bool bought; int shopPanel; int goldLeft, diamondsLeft; };
+    const int cash = Price("Motor 1"), diamonds = Price("Motor 4");   // a cash bike, a diamond bike
+    ASSERT_EQ(game::ResourcesWrapper::GetMotorStats("Motor 4")->AllBuyProperties[0].BuyMethod, game::BuyMethod::DIAMOND);
     const Case cases[] = {
-        {"Motor 1", 5999, 0, false, 1, 5999, 0},     // 6,000 cash
-        {"Motor 1", 6000, 0, true, -1, 0, 0},
-        {"Motor 4", 0, 59, false, 0, 0, 59},         // 60 diamonds
-        {"Motor 4", 0, 60, true, -1, 0, 0},
+        {"Motor 1", cash - 1, 0, false, 1, cash - 1, 0},
+        {"Motor 1", cash, 0, true, -1, 0, 0},
+        {"Motor 4", 0, diamonds - 1, false, 0, 0, diamonds - 1},
+        {"Motor 4", 0, diamonds, true, -1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bike) + " with " + std::to_string(c.gold) + " gold, " + std::to_string(c.diamonds) +
@@ -70,13 +72,14 @@ TEST_F(BikeScreenFixture, BuyingABikeByCashOrDiamondsPaysOnceOrOpensTheShop) {
 
 // A second press (the button still fading out, or a double tap) buys nothing more.
 TEST_F(BikeScreenFixture, ADoublePressOnBuyPaysOnce) {
-    OpenBikeScreen(20000);
+    const int start = 3 * Price("Motor 1");
+    OpenBikeScreen(start);
     Select("Motor 1");
     PressBuy();
     PressBuy();
     Settle();
     PressBuy();
-    EXPECT_EQ(Gold(), 14000);
+    EXPECT_EQ(Gold(), start - Price("Motor 1"));
     EXPECT_EQ(analytics.Count("buy_item_motor_1"), 1);
     EXPECT_EQ(analytics.Count("bike_unlock"), 1);
 }
@@ -137,7 +140,7 @@ TEST_F(BikeScreenFixture, AnAdvertRewardCountsForTheBikeItWasWatchedFor) {
     adverts.pendingRewards[0]();
     EXPECT_EQ(UserMotorData::GetMotorUnlockValue("Motor 2"), 1);
     EXPECT_EQ(UserMotorData::GetMotorUnlockValue("Motor 1"), 0);
-    EXPECT_EQ(bikes->buttonBuyMethod->cashTxt->text, "<sprite=0> 6,000") << "the bike on show keeps its price";
+    EXPECT_EQ(bikes->buttonBuyMethod->cashTxt->text, "<sprite=0> 1,500") << "the bike on show keeps its price";
     // A reward that is never earned (closed early, no fill) counts nothing.
     EXPECT_EQ(UserMotorData::GetMotorUnlockValue("Motor 2"), 1);
     EXPECT_EQ(analytics.Count("buy_item_motor_2"), 1);
