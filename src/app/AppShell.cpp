@@ -76,6 +76,8 @@ int AppShell::Run() {
         uint64_t frameStart = SDL_GetPerformanceCounter();
         std::vector<std::string> screenshots;
         if (script_) screenshots = script_->Push(frame_, window_ ? window_->id() : 0, probe_.get());
+        // Presses made while a full-screen advert covers the window are the advert's, not the game's.
+        if (input_) input_->SetCovered(adverts_ && adverts_->CoversTheGame());
         PollEvents();
         float dt = FrameDelta();
         FrameTimes times;

@@ -84,7 +84,8 @@ struct UserProfileData {
     static bool IsUnlockMission(int missionId);
     static void SetBonusMissionData(int missionId);
     static bool GetBonusMissionData(int missionId);
-    // Makes the lowest incomplete mission below maxMission current (unchanged when all are complete).
+    // Makes the lowest incomplete mission below maxMission current; when all are complete the
+    // current one stays, or becomes the last when it is not below maxMission.
     static void CalculatorMission(int maxMission);
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "garage/BikeScreenFixture.h"
 #include "garage/CameraManager.h"
@@ -228,7 +229,7 @@ TEST_F(BikeScreenFixture, ALockedBikeCannotBeUpgraded) {
     EXPECT_EQ(UserMotorData::GetMotorUpgradeLevel(Stat::TOP_SPEED, "Motor 1"), 0);
 }
 
-// What a stat row says: the cash sign while an upgrade is on offer, what the
+// What a stat row says: the upgrade arrow while an upgrade is on offer, what the
 // next level adds while the row is chosen, MAX at the top, nothing on a bike
 // not owned; and the bar filled to the level with the next level behind it,
 // as long as the stat's base is against the best bike's.
@@ -241,6 +242,12 @@ TEST_F(BikeScreenFixture, AStatRowShowsItsValueWhatTheNextLevelAddsAndItsBar) {
     const game::MotorStats& best = *game::ResourcesWrapper::GetMotorStats("Motor 7");
     auto v = [&](int n) { return bike.GetUpgradeValue(Stat::HANDLING, n); };
     EXPECT_EQ(handling.valueTxt->text, "<sprite=0> 44.6");   // base 40, one level
+    // Its sign is drawn as the upgrade arrow on every row: a stat shows no currency.
+    for (const game::MotorUpgradeElement* row : bikes->upgradeElements) {
+        ASSERT_EQ(row->valueTxt->inlineSprites.size(), 1u);
+        EXPECT_EQ(row->valueTxt->inlineSprites[0], "upgrade");
+    }
+    ASSERT_NE(engine::ui::SpriteAtlas::Default().Find("upgrade"), nullptr);
     EXPECT_EQ(handling.stageTxt->text, "01");
     EXPECT_NEAR(handling.fillBar.current->fillAmount, v(1) / v(6), 1e-5f);
     EXPECT_NEAR(handling.fillBar.next->fillAmount, v(2) / v(6), 1e-5f);
