@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build bootstrap sanitize tsan clean bench
+.PHONY: play test build bootstrap sanitize tsan clean bench clang fuzz soak
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -41,8 +41,33 @@ tsan: bootstrap
 	cmake --build build-tsan -j $(JOBS) $(addprefix --target test_,$(TSAN_TESTS))
 	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS) -R '^($(subst $(space),|,$(strip $(TSAN_TESTS))))$$'
 
+# The unit tests built and run with clang, as CI does beside GCC.
+clang: bootstrap
+	CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLOSECALL_UNIT_ONLY=ON -DCLOSECALL_WERROR=$(WERROR)
+	cmake --build build-clang -j $(JOBS)
+	cd build-clang && ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets (tests/fuzz), each run FUZZ_SECONDS on a copy of its seed corpus;
+# new findings land in build-fuzz/findings/NAME (keep them in tests/fuzz/corpus once fixed).
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = event_script sim_input record scrambled command_line advert_config service_files
+fuzz: $(addprefix fuzz-,$(FUZZ_TARGETS))
+
+fuzz-build: bootstrap
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLOSECALL_UNIT_ONLY=ON -DCLOSECALL_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+
+fuzz-%: fuzz-build
+	@bash scripts/fuzz.sh build-fuzz $* $(FUZZ_SECONDS)
+
+# The windowed app offscreen on the autopilot for SOAK_SECONDS (default an hour), rides
+# chained through the restart path; frames, crashes and resident memory every minute.
+SOAK_SECONDS ?= 3600
+soak: build
+	@bash scripts/soak.sh $(BUILD_DIR) $(SOAK_SECONDS)
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-tsan
+	rm -rf $(BUILD_DIR) build-asan build-tsan build-clang build-fuzz

@@ -2,9 +2,15 @@
 """Writes the authored catalogue of Close Call under resources/.
 
 Run from anywhere: python3 resources/tools/make_content.py
-The JSON it writes is the shipped data; this script only keeps the numbers
-consistent (mission difficulties are the game's own formula, stored).
-The unit tests check the written files against the game's formulas.
+The JSON it writes is the shipped data; this script keeps the numbers consistent. Mission
+targets and difficulties come from rides measured by mission_power.py (see write_missions):
+
+    python3 resources/tools/mission_power.py build --probe   # each mission's road, goal out of reach
+    python3 resources/tools/make_content.py                  # targets from those rides
+    python3 resources/tools/mission_power.py build --write   # the power each mission asks
+    python3 resources/tools/make_content.py                  # stored as the missions' difficulty
+
+The unit tests check the written files against the game's formulas and the balance targets.
 """
 import json
 import math
@@ -33,13 +39,13 @@ TOP_SPEED, ACCELERATION, HANDLING, BRAKING = 0, 1, 2, 3
 #  lives, buy method, cost, base upgrade price, default colour)
 BIKES = [
     (0, "Scooter Dash", 1, 80, 40, 40, 30, 5, 6, 1, CASH, 0, 500, color(0.85, 0.20, 0.15)),
-    (1, "Street Hopper", 1, 105, 46, 46, 36, 5, 6, 1, CASH, 6000, 600, color(0.15, 0.45, 0.85)),
-    (2, "Neon Viper", 2, 130, 52, 52, 42, 5, 7, 2, REWARD_ADS, 4, 750, color(0.10, 0.80, 0.35)),
-    (3, "Road Falcon", 2, 155, 58, 58, 48, 5, 7, 2, CASH, 25000, 900, color(0.95, 0.65, 0.10)),
-    (4, "Storm Runner", 3, 180, 64, 64, 54, 5, 8, 2, DIAMOND, 60, 1100, color(0.55, 0.20, 0.75)),
-    (5, "Night Blade", 4, 205, 70, 70, 60, 5, 8, 3, CASH, 90000, 1300, color(0.12, 0.12, 0.14)),
-    (6, "Thunder GT", 4, 228, 77, 77, 67, 5, 9, 3, DIAMOND, 180, 1500, color(0.90, 0.90, 0.92)),
-    (7, "Apex Phantom", 5, 250, 85, 85, 75, 10, 10, 3, DIAMOND, 350, 1800, color(0.80, 0.05, 0.35)),
+    (1, "Street Hopper", 1, 105, 46, 46, 36, 5, 6, 1, CASH, 1500, 800, color(0.15, 0.45, 0.85)),
+    (2, "Neon Viper", 2, 130, 52, 52, 42, 5, 7, 2, REWARD_ADS, 4, 1200, color(0.10, 0.80, 0.35)),
+    (3, "Road Falcon", 2, 155, 58, 58, 48, 5, 7, 2, CASH, 7000, 1400, color(0.95, 0.65, 0.10)),
+    (4, "Storm Runner", 3, 180, 64, 64, 54, 5, 8, 2, DIAMOND, 40, 2000, color(0.55, 0.20, 0.75)),
+    (5, "Night Blade", 4, 205, 70, 70, 60, 5, 8, 3, CASH, 18000, 2500, color(0.12, 0.12, 0.14)),
+    (6, "Thunder GT", 4, 228, 77, 77, 67, 5, 9, 3, CASH, 24000, 3500, color(0.90, 0.90, 0.92)),
+    (7, "Apex Phantom", 5, 250, 85, 85, 75, 10, 10, 3, DIAMOND, 200, 5000, color(0.80, 0.05, 0.35)),
 ]
 
 
@@ -127,82 +133,44 @@ MISSIONS = 52
 GOAL_ORDER = [FINISH, OVERTAKES, DISTANCE, COMBO]
 # Share of the clock a star asks to keep, by goal (see make_mission).
 STAR_SHARE = {FINISH: 0.12, DISTANCE: 0.12, OVERTAKES: 0.30, COMBO: 0.55}
+FIRST_EASY = 6          # missions 0-5 are for the stock first bike
+LAST_TEN = MISSIONS - 10
 
-
-def f32(x):
-    import struct
-    return struct.unpack("f", struct.pack("f", x))[0]
-
-
-def difficulty(m):
-    """The game's difficulty formula (MissionStats::CalculateDifficulty)."""
-    t = m["missionType"]
-    if t == FINISH:
-        seconds = m["duration"] + m["cpTimeIncrement"] * m["cpCount"]
-        d = ((m["totalDistanceInMeters"] * 1.2) / seconds - 84) * 1.5 + 40
-    elif t == OVERTAKES:
-        d = max(20.0, m["targetCount"] / (m["duration"] - 5) * 700 - 330)
-    elif t == COMBO:
-        d = m["targetCount"] * 200 / (m["duration"] - 8)
-    else:
-        d = ((m["totalDistanceInMeters"] * 1.2) / m["duration"] - 84) * 1.5 + 40
-    if m["difficultyMode"] == 1:
-        d *= 1.2
-    return d
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+# Rides of every mission's road and clock with a goal out of reach, on every rung of the bike
+# ladder (mission_power.py --probe): how far, how many overtakes, how long a combo.
+PROBES = os.path.join(TOOLS, "mission_probes.json")
+# The power each mission asks, measured by riding it (mission_power.py --write).
+POWERS = os.path.join(TOOLS, "mission_power.json")
 
 
 def progress(i):
     return i / (MISSIONS - 1)
 
 
-# What the autopilot rider (`closecall sim --autopilot`) manages through traffic,
-# at its lower quartile (three of four rides do at least this), as straight lines
-# in the bike's top speed in km/h. Fitted to rides of every bike, stock and fully
-# upgraded, on one-way and two-way roads of both segment kinds, six seeds each,
-# 45 to 150 s of mission clock. Traffic, not the top speed, sets the pace: the
-# best bike covers only about twice the ground of the first one.
-#   distance:     speed(kmh) x (seconds - start loss(kmh)) metres; on two-way
-#                 roads the first seconds, before the oncoming traffic, go faster
-#   overtakes:    rate(kmh) x (seconds - lead-in), the first traffic is sparse
-#   longest combo: 1.5 + seconds x (0.018 + 0.00027 x (kmh - 156)); chains are
-#                 luck as much as pace, so the slope leans on the fast bikes' best
-RIDE_SPEED = {0: (0.173, 8.8), 1: (0.145, 5.3)}         # units/s per km/h of top speed, offset; by two-way
-CLOSE_CALL_RATE = {0: (0.0012, -0.054), 1: (0.0014, -0.146)}
+def design_power(i):
+    """The top-speed power of the bike a mission is made for: the stock first bike (80) for
+    the first six; from mission 6 the first bike fully upgraded (105); a steady climb through
+    every bike to 245 at mission 41; in the last ten from 260, past any bike but an upgraded
+    best one, to 288 for the finale."""
+    if i < FIRST_EASY:
+        return 80
+    if i < LAST_TEN:
+        return 105 + (i - FIRST_EASY) * (245 - 105) / (LAST_TEN - 1 - FIRST_EASY)
+    return 260 + (i - LAST_TEN) * (288 - 260) / (MISSIONS - 1 - LAST_TEN)
 
 
-def ride_speed(kmh, two_way):
-    slope, offset = RIDE_SPEED[two_way]
-    return slope * kmh + offset
-
-
-def start_loss(kmh, two_way):
-    return 0.04 * kmh - 15 if two_way else 0.035 * kmh - 5.5
-
-
-def ride_distance(kmh, two_way, seconds):
-    return ride_speed(kmh, two_way) * (seconds - start_loss(kmh, two_way))
-
-
-def ride_overtakes(kmh, two_way, seconds):
-    slope, offset = CLOSE_CALL_RATE[two_way]
-    return (slope * kmh + offset) * (seconds - (5 if two_way else 15))
-
-
-def ride_combo(kmh, seconds):
-    return 1.5 + seconds * (0.018 + 0.00027 * (kmh - 156))
-
-
-def expected_power(i):
-    """Top-speed power of the bike a mission is made for: the stock first bike for
-    the first six, then a steady climb to the fully upgraded best bike (300) from
-    mission 46 on, so the end of map 2 wants that bike."""
-    return 80 + 220 * min(1.0, max(0.0, (i - 5) / 41))
-
-
-def margin(i):
-    """Share of the rider's lower quartile asked for: the first missions leave
-    room for a new player's mistakes."""
-    return 0.8 if i < 6 else 0.97
+def reach(i):
+    """Of the probe rides of the bike a mission is made for, how many must reach its target,
+    and the share of that target asked. The first six leave room for a new player's mistakes.
+    Then a distance is a challenge for that bike, one it covers on two seeds of seven: the map
+    calls it Normal for it and Easy some power later, the measured difficulty. Chains and
+    overtakes are more luck than pace (a faster bike makes them little more often), so they ask
+    what the bike makes on most seeds, as do the last ten, where the best bike tells little
+    from the next ones, so that the fully upgraded best bike still wins each on most seeds."""
+    if i < FIRST_EASY:
+        return 6, 0.9
+    return (2 if goal_of(i) in (FINISH, DISTANCE) and i < LAST_TEN else 4), 1.0
 
 
 def round_down(x, step):
@@ -213,76 +181,157 @@ def round_to(x, step):
     return int(round(x / step) * step)
 
 
-def make_mission(i):
-    goal = GOAL_ORDER[(i + i // 4) % 4]
-    # The finale is a long ride, where the bike tells most; chains are luck.
-    if i == MISSIONS - 1 and goal == COMBO:
-        goal = DISTANCE
-    elif i == MISSIONS - 2 and goal == DISTANCE:
-        goal = COMBO
-    location = (i // 2 + (i // 8)) % 4
-    two_way = 1 if (i % 3 == 2 or (i >= 26 and i % 2 == 1)) else 0
+def goal_of(i):
+    # Chains and overtakes are luck as much as pace: in the last ten, where only the fastest
+    # bikes should win, the goals are the ones the bike tells in, to a finish and for distance.
+    if i >= LAST_TEN:
+        return FINISH if (i - LAST_TEN) % 2 == 0 else DISTANCE
+    return GOAL_ORDER[(i + i // 4) % 4]
+
+
+def mission_road(i):
+    """What a mission rides on, before its target: goal, scenery, traffic and clock."""
     p = progress(i)
-    kmh = top_speed_kmh(expected_power(i))
+    goal = goal_of(i)
     m = {
-        "missionType": goal, "missionState": 0, "description": "",
-        "totalDistanceInMeters": 0.0, "totalDistanceInKm": 0,
-        "cpCount": 0, "cpTimeIncrement": 0, "duration": 0, "targetCount": 0,
-        "goldReward": 1 + int(4 * p + 0.5), "cashReward": round_to(300 + 2700 * p ** 1.2, 50),
-        "timeForGold": 0, "location": location, "difficultyMode": two_way, "missionDifficulty": 0.0,
+        "missionType": goal, "location": (i // 2 + (i // 8)) % 4,
+        "difficultyMode": 1 if (i % 3 == 2 or (i >= 26 and i % 2 == 1)) else 0,
+        "cpCount": 0, "cpTimeIncrement": 0,
     }
-    road = "two-way " if two_way else ""
-    where = LOCATION_NAMES[location]
-    # Star times: the seconds a rider in the best third of the autopilot's rides
-    # still has on the clock; the counting goals spread wider than the distances.
     if goal == FINISH:
         cp = [0, 1, 2, 3][i % 4] if i > 0 else 0
-        increment = 0 if cp == 0 else round_to(8 + 7 * p, 1)
-        duration = round_to(45 + 55 * p, 5)
-        clock = duration + cp * increment
-        meters = round_down(margin(i) * ride_distance(kmh, two_way, clock), 100)
-        m.update(cpCount=cp, cpTimeIncrement=increment, duration=duration, totalDistanceInMeters=float(meters),
-                 timeForGold=max(2, round_to(clock * STAR_SHARE[FINISH], 1)))
-        checkpoints = " with %d checkpoint%s" % (cp, "" if cp == 1 else "s") if cp else ""
-        m["description"] = "Reach the finish %.1f km down the %s%s road%s before the clock runs out" % (
-            meters / 1000, road, where, checkpoints)
+        m.update(cpCount=cp, cpTimeIncrement=0 if cp == 0 else round_to(8 + 7 * p, 1), duration=round_to(45 + 55 * p, 5))
     elif goal == DISTANCE:
-        duration = round_to(45 + 95 * p, 5)
-        meters = round_down(margin(i) * ride_distance(kmh, two_way, duration), 100)
-        m.update(duration=duration, totalDistanceInMeters=float(meters),
-                 timeForGold=max(2, round_to(duration * STAR_SHARE[DISTANCE], 1)))
-        m["description"] = "Ride %.1f km on the %s%s road in %d seconds" % (meters / 1000, road, where, duration)
+        m["duration"] = round_to(45 + 95 * p, 5)
     elif goal == OVERTAKES:
-        duration = round_to(45 + 105 * p, 5)
-        count = max(3, int(margin(i) * ride_overtakes(kmh, two_way, duration)))
-        m.update(duration=duration, targetCount=count,
-                 totalDistanceInMeters=float(round_to(ride_distance(kmh, two_way, duration), 100)),
-                 timeForGold=max(2, round_to(duration * STAR_SHARE[OVERTAKES], 1)))
-        m["description"] = "Overtake %d vehicles on the %s%s road in %d seconds" % (count, road, where, duration)
+        m["duration"] = round_to(45 + 105 * p, 5)
     else:
-        duration = round_to(45 + 75 * p, 5)
-        count = max(2, int(margin(i) * ride_combo(kmh, duration)))
-        m.update(duration=duration, targetCount=count,
-                 totalDistanceInMeters=float(round_to(ride_distance(kmh, two_way, duration), 100)),
-                 timeForGold=max(2, round_to(duration * STAR_SHARE[COMBO], 1)))
-        m["description"] = "Chain a combo of %d close calls on the %s%s road in %d seconds" % (
-            count, road, where, duration)
-    m["totalDistanceInKm"] = int(round(m["totalDistanceInMeters"] / 1000))
-    m["missionDifficulty"] = round(f32(difficulty(m)), 2)
+        m["duration"] = round_to(45 + 75 * p, 5)
     return m
 
 
+def clock_of(m):
+    return m["duration"] + m["cpTimeIncrement"] * m["cpCount"]
+
+
+def probe_key(m):
+    return {"missionType": m["missionType"], "location": m["location"], "difficultyMode": m["difficultyMode"],
+            "clock": clock_of(m)}
+
+
+def load(path):
+    if not os.path.exists(path):
+        return {}
+    with open(path) as f:
+        return json.load(f)
+
+
+def isotonic(values):
+    """The closest non-decreasing sequence (pool adjacent violators): a faster bike does not
+    do worse, whatever one rung's seeds drew."""
+    blocks = []
+    for v in values:
+        blocks.append([v, 1])
+        while len(blocks) > 1 and blocks[-2][0] / blocks[-2][1] > blocks[-1][0] / blocks[-1][1]:
+            total, n = blocks.pop()
+            blocks[-1][0] += total
+            blocks[-1][1] += n
+    fit = []
+    for total, n in blocks:
+        fit += [total / n] * n
+    return fit
+
+
+def reached(probe, metric, power, seeds):
+    """What at least `seeds` of the probe rides reach on a bike of `power`, along the ladder."""
+    powers = [r[0] for r in probe["rungs"]]
+    per_rung = isotonic([sorted(rides, reverse=True)[seeds - 1] for rides in probe[metric]])
+    if power <= powers[0]:
+        return per_rung[0]
+    for k in range(1, len(powers)):
+        if power <= powers[k]:
+            t = (power - powers[k - 1]) / (powers[k] - powers[k - 1])
+            return per_rung[k - 1] + t * (per_rung[k] - per_rung[k - 1])
+    return per_rung[-1]
+
+
+def make_mission(i, probes, powers):
+    m = mission_road(i)
+    goal, p = m["missionType"], progress(i)
+    probe = probes.get("missions", {}).get(str(i))
+    if not probe or probe["road"] != probe_key(m):
+        raise SystemExit("mission %d has no probe rides for its road and clock: run "
+                         "resources/tools/mission_power.py BUILD_DIR --probe" % i)
+    probe = dict(probe, rungs=probes["rungs"])
+    seeds, share = reach(i)
+    power = design_power(i)
+    distance = reached(probe, "distance", power, seeds) * share
+    m.update(description="", missionState=0, totalDistanceInKm=0, targetCount=0,
+             goldReward=1 + int(4 * p + 0.5), cashReward=round_to(300 + 2700 * p ** 1.2, 50))
+    road = "two-way " if m["difficultyMode"] else ""
+    where = LOCATION_NAMES[m["location"]]
+    clock = clock_of(m)
+    # Star times: a share of the clock to keep, wider for the counting goals.
+    m["timeForGold"] = max(2, round_to(clock * STAR_SHARE[goal], 1))
+    if goal in (FINISH, DISTANCE):
+        m["totalDistanceInMeters"] = float(round_down(distance, 100))
+    else:
+        m["totalDistanceInMeters"] = float(max(100, round_to(distance, 100)))
+        m["targetCount"] = max(3 if goal == OVERTAKES else 2, int(reached(probe, "count", power, seeds) * share))
+    km = m["totalDistanceInMeters"] / 1000
+    if goal == FINISH:
+        cp = m["cpCount"]
+        checkpoints = " with %d checkpoint%s" % (cp, "" if cp == 1 else "s") if cp else ""
+        m["description"] = "Reach the finish %.1f km down the %s%s road%s before the clock runs out" % (
+            km, road, where, checkpoints)
+    elif goal == DISTANCE:
+        m["description"] = "Ride %.1f km on the %s%s road in %d seconds" % (km, road, where, m["duration"])
+    elif goal == OVERTAKES:
+        m["description"] = "Overtake %d vehicles on the %s%s road in %d seconds" % (
+            m["targetCount"], road, where, m["duration"])
+    else:
+        m["description"] = "Chain a combo of %d close calls on the %s%s road in %d seconds" % (
+            m["targetCount"], road, where, m["duration"])
+    m["totalDistanceInKm"] = int(round(km))
+    # The grade's scale is the bike's top-speed power: the stored difficulty is what riding the
+    # mission measured; until it is measured, the power it was made for.
+    measured = powers.get("missions", {}).get(str(i))
+    if measured and measured["ride"] == ride_fields(m) and measured["power"] is not None:
+        m["missionDifficulty"] = float(measured["power"])
+    else:
+        print("mission %d: not measured as it is now (resources/tools/mission_power.py BUILD_DIR --write); "
+              "stored as made, %.0f" % (i, power))
+        m["missionDifficulty"] = float(round(power))
+    return {k: m[k] for k in MISSION_FIELDS}
+
+
+# The record's fields in their order; the ones that decide how a mission rides.
+MISSION_FIELDS = ("missionType", "missionState", "description", "totalDistanceInMeters", "totalDistanceInKm",
+                  "cpCount", "cpTimeIncrement", "duration", "targetCount", "goldReward", "cashReward", "timeForGold",
+                  "location", "difficultyMode", "missionDifficulty")
+RIDE_FIELDS = ("missionType", "totalDistanceInMeters", "cpCount", "cpTimeIncrement", "duration", "targetCount",
+               "location", "difficultyMode")
+
+
+def ride_fields(m):
+    return {k: m[k] for k in RIDE_FIELDS}
+
+
 def write_missions():
+    probes, powers = load(PROBES), load(POWERS)
     for i in range(MISSIONS):
-        write("Missions", "Mission %d" % i, make_mission(i))
+        write("Missions", "Mission %d" % i, make_mission(i, probes, powers))
 
 
 # --- Daily login -------------------------------------------------------------
 GOLD, MOTOR, SKIN, DIAMOND_REWARD = 0, 1, 2, 3
+# Mostly cash, about a ride's earnings at the point of the career a day of play reaches, some
+# diamonds, and on the last day the best bike: after two weeks of play, or for diamonds.
 DAILY = [
-    (GOLD, 200), (GOLD, 300), (GOLD, 400), (DIAMOND_REWARD, 2), (GOLD, 500), (GOLD, 600), (DIAMOND_REWARD, 5),
-    (GOLD, 800), (GOLD, 1000), (DIAMOND_REWARD, 5), (GOLD, 1200), (GOLD, 1500), (DIAMOND_REWARD, 10), (MOTOR, 0),
+    (GOLD, 500), (GOLD, 800), (GOLD, 1000), (DIAMOND_REWARD, 3), (GOLD, 1500), (GOLD, 2000), (DIAMOND_REWARD, 5),
+    (GOLD, 2500), (GOLD, 3000), (DIAMOND_REWARD, 8), (GOLD, 4000), (GOLD, 5000), (DIAMOND_REWARD, 10), (MOTOR, 0),
 ]
+DAILY_BIKE = "Motor 7"
 
 
 def write_daily():
@@ -293,15 +342,28 @@ def write_daily():
         elif kind == DIAMOND_REWARD:
             record["Icon"] = "Sprites/Rewards/Diamond"
         else:
-            record.update(Icon="Sprites/Motor/Motor 3", carId="Motor 3", gold=0)
+            record.update(Icon="Sprites/Motor/" + DAILY_BIKE, carId=DAILY_BIKE, gold=0)
         write("DailyLoginDatas", "Daily Login Day %d" % day, record)
+
+
+# --- Shop free packs -----------------------------------------------------------
+# The shop's daily free packs, claimed one after another, each for a rewarded advert, anew
+# every local day: (currency, amount), 0 Gold or 1 Diamond.
+SHOP_FREE_PACKS = [(0, 1000), (1, 2), (0, 2000)]
+
+
+def write_shop_packs():
+    for index, (currency, amount) in enumerate(SHOP_FREE_PACKS):
+        write("ShopFreePacks", "Shop Free Pack %d" % index, {"rewardCurrency": currency, "rewardValue": amount})
 
 
 # --- Graphics presets ------------------------------------------------------------
 def write_graphics():
-    for name, level, far, shadows in [("Low", 0, 300.0, 0), ("Medium", 1, 500.0, 1), ("High", 2, 800.0, 2),
-                                      ("Ultra", 3, 1200.0, 2)]:
-        write("GraphicDatas", name, {"QualityLevel": level, "FarClipPlane": far, "LightShadows": shadows})
+    # (name, level, far clip, shadows, render scale, pixel lights)
+    for name, level, far, shadows, scale, lights in [("Low", 0, 300.0, 0, 1.0, 1), ("Medium", 1, 500.0, 1, 1.0, 4),
+                                                     ("High", 2, 800.0, 2, 1.0, 4), ("Ultra", 3, 1200.0, 2, 1.0, 4)]:
+        write("GraphicDatas", name, {"QualityLevel": level, "FarClipPlane": far, "LightShadows": shadows,
+                                     "RenderScale": scale, "PixelLightCount": lights})
 
 
 if __name__ == "__main__":
@@ -310,4 +372,5 @@ if __name__ == "__main__":
     write_modes()
     write_missions()
     write_daily()
+    write_shop_packs()
     write_graphics()

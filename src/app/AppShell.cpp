@@ -30,8 +30,10 @@
 #include "scenes/AdvertScreensBuilder.h"
 #include "scenes/DemoScene.h"
 #include "engine/GameObject.h"
+#include "persistence/TimeWrapper.h"
 #include "ride/GameManager.h"
 #include "scenes/GameScenes.h"
+#include "screens/GamePause.h"
 #include "sim/RideAutopilot.h"
 #include "app/UiFrame.h"
 
@@ -41,6 +43,8 @@ using engine::Debug::Format;
 
 namespace {
 constexpr int kPlatformFrameRate = 60;  // what "-1, leave it to the platform" means here
+constexpr uint64_t kHeartbeatSeconds = 60;
+constexpr int kRestartAfterFrames = 300;   // five seconds to see how the run ended
 
 double MillisecondsSince(uint64_t ticks) {
     return static_cast<double>(SDL_GetPerformanceCounter() - ticks) * 1000.0 /
@@ -66,10 +70,14 @@ int AppShell::Run() {
         return failed;
     }
     lastTicks_ = SDL_GetPerformanceCounter();
+    const uint64_t startTicks = lastTicks_;
+    uint64_t nextBeat = startTicks + kHeartbeatSeconds * SDL_GetPerformanceFrequency();
     for (frame_ = 0;; ++frame_) {
         uint64_t frameStart = SDL_GetPerformanceCounter();
         std::vector<std::string> screenshots;
         if (script_) screenshots = script_->Push(frame_, window_ ? window_->id() : 0, probe_.get());
+        // Presses made while a full-screen advert covers the window are the advert's, not the game's.
+        if (input_) input_->SetCovered(adverts_ && adverts_->CoversTheGame());
         PollEvents();
         float dt = FrameDelta();
         FrameTimes times;
@@ -77,7 +85,10 @@ int AppShell::Run() {
             if (input_) input_->BeginFrame(dt);
             // The autopilot presses keys before the frame, as a player's events arrive.
             if (autopilot_)
-                if (game::GameManager* gm = game::GameManager::Instance()) autopilot_->Drive(*gm, frame_);
+                if (game::GameManager* gm = game::GameManager::Instance()) {
+                    autopilot_->Drive(*gm, frame_);
+                    RestartFinishedRide(*gm);
+                }
             // A full-screen advert covers the game, which stands still behind it.
             if (adverts_) adverts_->BeginFrame(dt);
             engine_->Step(adverts_ ? adverts_->GameDelta(dt) : dt);
@@ -91,6 +102,12 @@ int AppShell::Run() {
         Draw(screenshots, last, times);
         RecordFrame(times);
         if (last) break;
+        // Long runs (a soak, a night of demo) say once a minute that they go on.
+        if (const uint64_t now = SDL_GetPerformanceCounter(); now >= nextBeat) {
+            nextBeat = now + kHeartbeatSeconds * SDL_GetPerformanceFrequency();
+            engine::Debug::Log(Format("closecall: ", frame_ + 1, " frames after ",
+                                      (now - startTicks) / SDL_GetPerformanceFrequency(), " s"));
+        }
         Pace(frameStart);
     }
     if (!windowClosed_) engine::Application::NotifyQuit();
@@ -106,11 +123,13 @@ int AppShell::Run() {
         std::fprintf(stderr, "closecall: %d script checks failed\n", script_->failures());
         return kScriptFailed;
     }
-    return 0;
+    // A requested picture that is missing is a failed run, however well it went.
+    return outputFailed_ ? kOutputUnwritten : 0;
 }
 
 int AppShell::Start() {
-    // A script that does not parse stops the run before anything happens.
+    // A script that does not parse stops the run before anything happens (the command
+    // line read it once already; it is read again here).
     if (!options_.script.empty()) {
         std::string error;
         script_ = EventScript::Load(options_.script, error);
@@ -120,6 +139,7 @@ int AppShell::Start() {
         }
     }
     if (!options_.dataDir.empty()) engine::DataFolder::SetOverride(options_.dataDir);
+    if (options_.date) game::TimeWrapper::SetCurrentDate(options_.date);
     // Pushed events and the quit signal need SDL's event queue even with no window.
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         engine::Debug::LogError(Format("SDL cannot start: ", SDL_GetError()));
@@ -166,12 +186,32 @@ int AppShell::Start() {
     services_->Start();
     StartAdverts();
     RegisterScenes();
+    if (!options_.scene.empty() && !engine_->scenes().Has(options_.scene)) {
+        engine::Debug::LogError(Format("--scene: there is no scene '", options_.scene, "'"));
+        return kBadCommandLine;
+    }
     std::string scene = options_.beforeFirstScene ? options_.beforeFirstScene() : std::string();
     if (scene.empty()) scene = StartSceneName();
     engine::Debug::Log(Format("closecall: starting in scene '", scene, "'"));
     engine_->scenes().LoadNow(scene);
     if (options_.autopilot) autopilot_ = std::make_unique<game::RideAutopilot>();
     return 0;
+}
+
+// The app's autopilot rides on: once a run has been over (the continue offer or
+// the finish) for a few seconds, it restarts the ride as the pause panel's
+// RESTART does, so that a watched or soaked ride chains ride after ride.
+void AppShell::RestartFinishedRide(game::GameManager& gm) {
+    if (!gm.isRunOver && !gm.isShowContinuePopup) {
+        overSinceFrame_ = -1;
+        return;
+    }
+    if (overSinceFrame_ < 0) overSinceFrame_ = frame_;
+    if (frame_ - overSinceFrame_ != kRestartAfterFrames) return;
+    for (game::GamePause* pause : engine::FindObjectsOfType<game::GamePause>(true)) {
+        pause->CallBack_Reset();
+        return;
+    }
 }
 
 // The local advert service and the game's advert front on it; the window draws the
@@ -272,7 +312,8 @@ void AppShell::Draw(const std::vector<std::string>& screenshots, bool last, Fram
         std::vector<std::string> shots = screenshots;
         if (last && !options_.screenshot.empty()) shots.push_back(options_.screenshot);
         auto pixels = renderer_->ReadPixels(w, h);
-        for (const auto& path : shots) WritePng(path, w, h, pixels);
+        for (const auto& path : shots)
+            if (!WritePng(path, w, h, pixels)) outputFailed_ = true;
     }
     window_->Swap();
     times.presentMs = MillisecondsSince(presentStart);

@@ -19,6 +19,7 @@ class UiSystem;
 } // namespace engine
 
 namespace game {
+class GameManager;
 class LocalAdverts;
 class RideAutopilot;
 } // namespace game
@@ -47,23 +48,27 @@ public:
     explicit AppShell(AppOptions options);
     ~AppShell();
 
-    // The process exit code: 0, 1 when the app cannot start, kBadScript, kScriptFailed, kStatsUnwritable.
+    // The process exit code: 0, 1 when the app cannot start, else one of these.
     int Run();
 
     static constexpr int kBadScript = 2;        // a --script line does not parse: nothing runs
     static constexpr int kScriptFailed = 3;     // a press found nothing or an expectation did not hold
     static constexpr int kStatsUnwritable = 2;  // --stats names a file that cannot be written
+    static constexpr int kBadCommandLine = 2;   // the command line names something that is not there
+    static constexpr int kOutputUnwritten = 2;  // a requested output (a screenshot) could not be written
 
     // The scene the shell starts in when none is named.
     static constexpr const char* kStartupScene = "Startup";
     static constexpr const char* kDemoScene = "Demo";
 
 private:
-    // 0, or the exit code to stop with.
+    // 0 when the shell is ready; else the exit code (2: the command line names
+    // something that is not there, 1: the platform cannot start).
     int Start();
     void OpenPlayerStore();
     void RegisterScenes();
     void StartAdverts();
+    void RestartFinishedRide(game::GameManager& gm);
     std::string StartSceneName() const;
     void PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& e);
@@ -94,6 +99,8 @@ private:
     bool pace_ = true;
     uint64_t lastTicks_ = 0;
     int frame_ = 0;
+    bool outputFailed_ = false;   // a screenshot asked for could not be written
+    int overSinceFrame_ = -1;     // the frame since which the autopilot's run is over
 };
 
 } // namespace app

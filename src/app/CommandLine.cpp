@@ -1,15 +1,13 @@
 #include "app/CommandLine.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 
+#include "app/EventScript.h"
 #include "app/Subcommands.h"
+#include "catalogue/ResourcesWrapper.h"
+#include "persistence/TimeWrapper.h"
 #include "sim/RideSimulator.h"
 
 namespace app {
@@ -32,20 +30,21 @@ ValueKind WindowSize(int& width, int& height) {
             }};
 }
 
-// A file the run writes: checked before anything runs, so a run is never lost to a
-// typing mistake in a folder name. The folder must take new files, a file already
-// there must take writing.
-ValueKind StatsFile(std::string& target) {
-    return {"FILE", [&target](const std::string& text) {
-                if (text.empty()) return NotA(text, "a file name");
-                const std::filesystem::path file(text);
-                std::error_code ec;
-                if (std::filesystem::is_directory(file, ec)) return "cannot write the stats file '" + text + "': it is a folder";
-                const bool exists = std::filesystem::exists(file, ec);
-                const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-                if (::access((exists ? file : folder).c_str(), W_OK) != 0)
-                    return "cannot write the stats file '" + text + "': " + std::strerror(errno);
-                target = text;
+std::string BikeList() {
+    std::string names;
+    for (const game::MotorStats* bike : game::ResourcesWrapper::SortedByIndex(game::ResourcesWrapper::GetAllMotorStats()))
+        names += (names.empty() ? "" : ", ") + bike->GetId();
+    return names.empty() ? "none found" : names;
+}
+
+// The script is read and checked here, so that a bad one stops the command before
+// a window opens; the shell reads it again when it starts.
+ValueKind ScriptFile(std::string& target) {
+    return {"FILE", [&target](const std::string& path) {
+                if (path.empty()) return NotA(path, "a file name");
+                std::string error;
+                if (!EventScript::Load(path, error)) return error;
+                target = path;
                 return std::string();
             }};
 }
@@ -67,18 +66,19 @@ std::string SubcommandList() {
 } // namespace
 
 void AddAppOptions(OptionTable& table, AppOptions& o) {
-    table.Value("--data-dir", Text(o.dataDir, "DIR"), "folder for saved progress and logs");
+    table.Value("--data-dir", DataFolderPath(o.dataDir, true), "folder for saved progress and logs");
     table.Value("--seed", WholeNumber(o.seed, 0, UINT32_MAX), "seed of the random source (rides repeat with the same seed)");
     table.Flag("--headless", o.headless, "no window, no drawing, no sound: the game loop alone");
     table.Value("--frames", WholeNumber(o.frames, 1, INT_MAX), "quit after N frames");
     table.Value("--fixed-dt", Seconds(o.fixedDt, 0.f, 1.f), "advance every frame by S seconds instead of the clock");
-    table.Value("--screenshot", Text(o.screenshot, "FILE"), "write the last frame as a PNG picture");
-    table.Value("--script", Text(o.script, "FILE"), "feed timed input events (see tests/e2e for the format)");
-    table.Flag("--autopilot", o.autopilot, "let the autopilot ride (ride scenes)");
+    table.Value("--screenshot", OutputFile(o.screenshot, "FILE"), "write the last frame as a PNG picture");
+    table.Value("--script", ScriptFile(o.script), "feed timed input events (see tests/e2e for the format)");
+    table.Flag("--autopilot", o.autopilot, "let the autopilot ride (ride scenes); a run that is over restarts");
     table.Value("--size", WindowSize(o.width, o.height), "window size (default 1280x720)");
     table.Flag("--fullscreen", o.fullscreen, "start full screen (F11 toggles)");
+    table.Value("--date", DateKind(o.date), "play as if today were this local date (the time of day runs on)");
     AddServiceOptions(table, o.services);
-    table.Value("--stats", StatsFile(o.stats),
+    table.Value("--stats", OutputFile(o.stats, "FILE"),
                 "write each frame's times as a JSON line to FILE, and their summary when the run ends");
     table.Flag("--unpaced", o.unpaced, "draw frames as fast as possible instead of at the target frame rate");
     table.Value("--ads", AdsFileKind(o.ads), "how the local advert service fills and pays (default: resources/Ads)");
@@ -94,9 +94,25 @@ ValueKind GameModeKind(game::GameMode& target) {
     return Choice<game::GameMode>(target, std::move(modes));
 }
 
-ValueKind BikeKind(std::string& target) { return NonEmptyText(target, "ID", "a bike identifier such as \"Motor 0\""); }
+// A bike the catalogue holds: a ride on another would quietly be a ride on "Motor 0".
+ValueKind BikeKind(std::string& target) {
+    ValueKind name = NameText(target, "ID", "a bike identifier such as \"Motor 0\"");
+    return {name.valueName, [&target, check = name.read](const std::string& text) {
+                if (std::string mistake = check(text); !mistake.empty()) return mistake;
+                if (game::ResourcesWrapper::GetMotorStats(text)) return std::string();
+                target.clear();
+                return NotA(text, "a bike of the catalogue (" + BikeList() + ")");
+            }};
+}
 
 ValueKind MissionKind(std::optional<int>& target) { return WholeNumber(target, 0, INT_MAX); }
+
+ValueKind DateKind(std::optional<std::chrono::year_month_day>& target) {
+    return {"YYYY-MM-DD", [&target](const std::string& text) {
+                target = game::TimeWrapper::ParseDate(text);
+                return target ? std::string() : NotA(text, "a date YYYY-MM-DD from 1970 on");
+            }};
+}
 
 ValueKind AdsFileKind(std::string& target) {
     return {"FILE", [&target](const std::string& path) {
@@ -111,7 +127,7 @@ AppCommandLine ParseAppCommandLine(const std::vector<std::string>& args) {
     OptionTable table("closecall");
     AddAppOptions(table, parsed.options);
     table.Flag("--demo", parsed.options.demo, "start in the demo scene");
-    table.Value("--scene", Text(parsed.options.scene, "NAME"), "start in the named scene");
+    table.Value("--scene", NameText(parsed.options.scene, "NAME", "a scene name"), "start in the named scene");
     table.Note(SubcommandList());
     parsed.outcome = table.Parse(args);
     return parsed;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,6 +25,7 @@ struct AppOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool autopilot = false;       // the autopilot rides the ride scenes
+    std::optional<std::chrono::year_month_day> date;   // today's local date instead of the clock's
     ServicesConfig services = ServicesConfig::FromEnvironment();
     std::string stats;            // per-frame times as JSON lines, and their summary
     bool unpaced = false;         // draw as fast as possible instead of at the target frame rate
@@ -42,6 +44,7 @@ void AddAppOptions(OptionTable& table, AppOptions& options);
 ValueKind GameModeKind(game::GameMode& target);        // career|endless|timetrial|freeride
 ValueKind BikeKind(std::string& target);               // a bike identifier such as "Motor 0"
 ValueKind MissionKind(std::optional<int>& target);     // a career mission number
+ValueKind DateKind(std::optional<std::chrono::year_month_day>& target);   // YYYY-MM-DD
 ValueKind AdsFileKind(std::string& target);            // a readable advert service file
 
 struct AppCommandLine {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <sstream>
 
+#include "app/InputFiles.h"
 #include "app/ScriptProbe.h"
 #include "engine/Log.h"
 
@@ -17,10 +18,22 @@ bool ToInt(const std::string& s, int& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// Finite numbers only: "1e99" and "nan" are not positions.
 bool ToFloat(const std::string& s, float& out) {
-    char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+int IntOf(const std::string& s) {
+    int value = 0;
+    ToInt(s, value);
+    return value;
+}
+
+float FloatOf(const std::string& s) {
+    float value = 0.f;
+    ToFloat(s, value);
+    return value;
 }
 
 // A '#' that begins a word starts a comment; one inside a word is text ("<color=#FFC700>").
@@ -130,8 +143,10 @@ std::optional<EventScript> EventScript::Parse(const std::string& text, std::stri
         std::string frameText;
         if (!(words >> frameText)) continue;
         Entry e;
-        if (!ToInt(frameText, e.frame) || e.frame < 0) {
-            error = "line " + std::to_string(number) + ": '" + frameText + "' is not a frame number";
+        // Bounded so that the frame after it (the up of a tap) is a frame too.
+        if (!ToInt(frameText, e.frame) || e.frame < 0 || e.frame > kLastFrame) {
+            error = "line " + std::to_string(number) + ": '" + frameText + "' is not a frame number (0 to " +
+                    std::to_string(kLastFrame) + ")";
             return std::nullopt;
         }
         if (!(words >> e.verb)) {
@@ -181,14 +196,16 @@ std::optional<EventScript> EventScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<EventScript> EventScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read '" + path + "'";
+    std::string text;
+    if (std::string mistake = ReadInputFile(path, kMostInputBytes, text); !mistake.empty()) {
+        error = mistake;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto script = Parse(text.str(), error);
+    if (std::string where = FirstBadUtf8(text); !where.empty()) {
+        error = path + ": not UTF-8 text (" + where + ")";
+        return std::nullopt;
+    }
+    auto script = Parse(text, error);
     if (!script) error = path + ": " + error;
     return script;
 }
@@ -214,14 +231,14 @@ std::vector<std::string> EventScript::Push(int frame, Uint32 windowId, ScriptPro
         if (e.verb == "key") {
             PushKey(e.args[1], e.args[0] == "down", windowId);
         } else if (e.verb == "mouse") {
-            PushMouse(e.args[0], std::stoi(e.args[1]), std::stoi(e.args[2]), windowId);
+            PushMouse(e.args[0], IntOf(e.args[1]), IntOf(e.args[2]), windowId);
         } else if (e.verb == "touch") {
             SDL_Event ev{};
             ev.type = e.args[0] == "down" ? SDL_FINGERDOWN : e.args[0] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION;
             ev.tfinger.touchId = 1;
-            ev.tfinger.fingerId = std::stoi(e.args[1]);
-            ev.tfinger.x = std::stof(e.args[2]);
-            ev.tfinger.y = std::stof(e.args[3]);
+            ev.tfinger.fingerId = IntOf(e.args[1]);
+            ev.tfinger.x = FloatOf(e.args[2]);
+            ev.tfinger.y = FloatOf(e.args[3]);
             ev.tfinger.pressure = 1.f;
             ev.tfinger.windowID = windowId;
             SDL_PushEvent(&ev);

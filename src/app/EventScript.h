@@ -33,6 +33,8 @@ class ScriptProbe;
 // as the player's; presses and expectations look at the game as the previous
 // frame left it. A press that finds nothing and an expectation that does not
 // hold are logged with what was there instead and counted as failures.
+// A script is a regular UTF-8 file of at most 16 MiB; numbers are whole (frames
+// up to kLastFrame) or finite.
 class EventScript {
 public:
     struct Entry {
@@ -41,6 +43,9 @@ public:
         std::vector<std::string> args;
         int line = 0;
     };
+
+    // The last frame a line may name (about 46 hours at 60 frames a second).
+    static constexpr int kLastFrame = 10000000;
 
     // Nothing (and the reason in `error`) when a line does not parse.
     static std::optional<EventScript> Parse(const std::string& text, std::string& error);

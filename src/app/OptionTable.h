@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/InputFiles.h"
+
 namespace app {
 
 // Reads the text given after an option into the option's target. An empty answer means the
@@ -57,6 +59,39 @@ template <class Target> ValueKind Text(Target& target, std::string valueName) {
 template <class Target> ValueKind NonEmptyText(Target& target, std::string valueName, std::string expected) {
     return {std::move(valueName), [&target, expected](const std::string& text) {
                 if (text.empty()) return NotA(text, expected);
+                target = Target(text);
+                return std::string();
+            }};
+}
+
+// Text that must say something and be UTF-8 (names that end up in messages and
+// JSON summaries).
+template <class Target> ValueKind NameText(Target& target, std::string valueName, std::string expected) {
+    return {std::move(valueName), [&target, expected](const std::string& text) {
+                if (text.empty()) return NotA(text, expected);
+                if (!IsUtf8(text)) return "'" + Printable(text) + "' is not UTF-8 text";
+                target = Target(text);
+                return std::string();
+            }};
+}
+
+// A file the command writes: its folder must exist and take it.
+template <class Target> ValueKind OutputFile(Target& target, std::string valueName) {
+    return {std::move(valueName), [&target](const std::string& text) {
+                if (text.empty()) return NotA(text, "a file name");
+                if (std::string mistake = CheckOutputFile(text); !mistake.empty()) return mistake;
+                target = Target(text);
+                return std::string();
+            }};
+}
+
+// The folder the command keeps its data in (made when missing); `emptyMeans` set
+// lets the empty text stand for the default.
+template <class Target> ValueKind DataFolderPath(Target& target, bool emptyAllowed) {
+    return {"DIR", [&target, emptyAllowed](const std::string& text) {
+                if (text.empty() && !emptyAllowed) return NotA(text, "a folder");
+                if (!text.empty())
+                    if (std::string mistake = CheckDataFolder(text); !mistake.empty()) return mistake;
                 target = Target(text);
                 return std::string();
             }};

@@ -46,9 +46,13 @@ int RunSim(int argc, char** argv) {
     auto summary = sim.Run(error);
     if (!summary) {
         std::fprintf(stderr, "closecall sim: %s\n", error.c_str());
-        return 1;
+        return sim.outputFailed() ? 2 : 1;
     }
     std::printf("%s\n", summary->ToJson().c_str());
+    if (sim.outputFailed()) {
+        std::fprintf(stderr, "closecall sim: the trace file could not be written in full\n");
+        return 2;
+    }
     return 0;
 }
 

@@ -1,9 +1,7 @@
 #include "app/SimCommandLine.h"
 
 #include <climits>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "app/CommandLine.h"
 
@@ -15,19 +13,11 @@ constexpr float kLongestRide = 3600.f;     // game seconds: a ride that never en
 constexpr float kFreeRideSeconds = 60.f;   // a free ride never ends
 constexpr float kMostSeconds = 1.0e6f;
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
 ValueKind InputEvents(std::vector<game::SimInputEvent>& target) {
     return {"FILE", [&target](const std::string& path) {
                 std::string text, error;
-                if (!ReadFile(path, text)) return "cannot read the input file '" + path + "'";
+                if (std::string mistake = ReadInputFile(path, kMostInputBytes, text); !mistake.empty())
+                    return mistake;
                 auto events = game::RideSimulator::ParseInput(text, error);
                 if (!events) return "malformed input file '" + path + "': " + error;
                 target = std::move(*events);
@@ -50,8 +40,8 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
     table.Value("--input", InputEvents(o.input), "timed keys and tilts, a JSON array");
     table.Flag("--autopilot", o.autopilot, "let the autopilot ride through traffic looking for close calls");
     table.Flag("--no-traffic", o.noTraffic, "an empty road");
-    table.Value("--trace", NonEmptyText(o.tracePath, "FILE", "a file name"), "write one JSON line per physics step");
-    table.Value("--data-dir", NonEmptyText(o.dataDir, "DIR", "a folder"), "folder for the store (default: a fresh temporary one, never your save)");
+    table.Value("--trace", OutputFile(o.tracePath, "FILE"), "write one JSON line per physics step");
+    table.Value("--data-dir", DataFolderPath(o.dataDir, false), "folder for the store (default: a fresh temporary one, never your save)");
     using game::SimFinishButton;
     table.Value("--finish",
                 Choice<SimFinishButton>(o.finish, {{"next", SimFinishButton::Next}, {"retry", SimFinishButton::Retry},
@@ -63,6 +53,7 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
                                                              {"diamond", SimContinueAnswer::Diamond},
                                                              {"ad", SimContinueAnswer::Ad}}),
                 "the answer to every continue offer (default no)");
+    table.Value("--date", DateKind(o.date), "ride as if today were this local date (the time of day runs on)");
     AddServiceOptions(table, parsed.services);
     std::string adsFile;
     table.Value("--ads", AdsFileKind(adsFile), "how the local advert service fills and pays (default: resources/Ads)");

@@ -19,6 +19,13 @@ float DistanceDifficulty(float meters, int seconds) {
 
 std::string MissionName(int missionId) { return "Mission " + std::to_string(missionId); }
 
+std::string MissionStats::Unusable() const {
+    if (duration <= 0) return "its duration is not positive";
+    if (missionType == MissionType::Finish_in_Time && !(totalDistanceInMeters > 0.f))
+        return "its finish is at no distance";
+    return {};
+}
+
 void MissionStats::SetName(const std::string& name) {
     name_ = name;
     id_ = IndexOfId(name);

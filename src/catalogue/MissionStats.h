@@ -10,6 +10,10 @@ namespace game {
 // the rewards and how much bike power it calls for.
 class MissionStats {
 public:
+    // Authored values outside these are clamped on load with a warning.
+    static constexpr int kLongestSeconds = 86400;
+    static constexpr int kMostReward = 100000000;
+
     MissionType missionType = MissionType::Finish_in_Time;
     MissionState missionState = MissionState::LockedEasy;   // set by the career map, never authored
     std::string description;
@@ -27,20 +31,20 @@ public:
     float missionDifficulty = 0.f;
 
     static constexpr auto Fields() {
-        return record::AuthoredFields(record::Field("missionType", &MissionStats::missionType),
-                                      record::Field("missionState", &MissionStats::missionState),
+        return record::AuthoredFields(record::Field("missionType", &MissionStats::missionType).Within(0, 3),
+                                      record::Field("missionState", &MissionStats::missionState).Within(0, 7),
                                       record::Field("description", &MissionStats::description),
-                                      record::Field("totalDistanceInMeters", &MissionStats::totalDistanceInMeters),
-                                      record::Field("totalDistanceInKm", &MissionStats::totalDistanceInKm),
-                                      record::Field("cpCount", &MissionStats::cpCount),
-                                      record::Field("cpTimeIncrement", &MissionStats::cpTimeIncrement),
-                                      record::Field("duration", &MissionStats::duration),
-                                      record::Field("targetCount", &MissionStats::targetCount),
-                                      record::Field("goldReward", &MissionStats::goldReward),
-                                      record::Field("cashReward", &MissionStats::cashReward),
-                                      record::Field("timeForGold", &MissionStats::timeForGold),
-                                      record::Field("location", &MissionStats::location),
-                                      record::Field("difficultyMode", &MissionStats::difficultyMode),
+                                      record::Field("totalDistanceInMeters", &MissionStats::totalDistanceInMeters).Within(0, 1.0e7),
+                                      record::Field("totalDistanceInKm", &MissionStats::totalDistanceInKm).Within(0, 10000),
+                                      record::Field("cpCount", &MissionStats::cpCount).Within(0, 100),
+                                      record::Field("cpTimeIncrement", &MissionStats::cpTimeIncrement).Within(0, kLongestSeconds),
+                                      record::Field("duration", &MissionStats::duration).Within(0, kLongestSeconds),
+                                      record::Field("targetCount", &MissionStats::targetCount).Within(0, 1000000),
+                                      record::Field("goldReward", &MissionStats::goldReward).Within(0, kMostReward),
+                                      record::Field("cashReward", &MissionStats::cashReward).Within(0, kMostReward),
+                                      record::Field("timeForGold", &MissionStats::timeForGold).Within(0, kLongestSeconds),
+                                      record::Field("location", &MissionStats::location).Within(0, 3),
+                                      record::Field("difficultyMode", &MissionStats::difficultyMode).Within(0, 1),
                                       record::Field("missionDifficulty", &MissionStats::missionDifficulty));
     }
 
@@ -56,6 +60,10 @@ public:
     bool IsNormal() const;
     bool IsHard() const;
     int GetGoldReward() const { return goldReward; }
+
+    // Why a ride of this mission cannot be played (no time to ride, a distance
+    // goal with no distance); empty when it can.
+    std::string Unusable() const;
 
     // The power the goal calls for; the authored missionDifficulty is what play uses.
     float CalculateDifficulty() const;

@@ -17,9 +17,9 @@ struct MotorEngine {
     int UpgradeIncrementMax = 0;
 
     static constexpr auto Fields() {
-        return record::AuthoredFields(record::Field("EngineType", &MotorEngine::EngineType),
-                                      record::Field("BaseValue", &MotorEngine::BaseValue),
-                                      record::Field("UpgradeIncrementMax", &MotorEngine::UpgradeIncrementMax));
+        return record::AuthoredFields(record::Field("EngineType", &MotorEngine::EngineType).Within(0, 3),
+                                      record::Field("BaseValue", &MotorEngine::BaseValue).Within(0, 10000),
+                                      record::Field("UpgradeIncrementMax", &MotorEngine::UpgradeIncrementMax).Within(0, 100));
     }
 };
 

@@ -23,6 +23,17 @@ const char* MotoRankName(MotoRank rank) {
     return "";
 }
 
+std::string MotorStats::Unusable() const {
+    if (InGameMotorPrefab.empty()) return "it names no ridable model (InGameMotorPrefab)";
+    for (MotorEngine::MotorEngineType type : {MotorEngine::MotorEngineType::TOP_SPEED, MotorEngine::MotorEngineType::ACCELERATION,
+                                              MotorEngine::MotorEngineType::HANDLING, MotorEngine::MotorEngineType::BRAKING}) {
+        const MotorEngine* engine = FindEngine(type);
+        if (!engine) return std::string("it lists no ") + MotorEngineTypeName(type) + " stat";
+        if (!(engine->BaseValue > 0.f)) return std::string("its ") + MotorEngineTypeName(type) + " base value is not positive";
+    }
+    return {};
+}
+
 const MotorEngine* MotorStats::FindEngine(MotorEngine::MotorEngineType type) const {
     for (const MotorEngine& engine : MotorEngines)
         if (engine.EngineType == type) return &engine;

@@ -33,19 +33,23 @@ public:
 
     static constexpr auto Fields() {
         return record::Extend(ItemStats::Fields(),
-                              record::Field("rank", &MotorStats::rank),
+                              record::Field("rank", &MotorStats::rank).Within(0, 7),
                               record::Field("newName", &MotorStats::newName),
-                              record::Field("star", &MotorStats::star),
-                              record::Field("requiredLevel", &MotorStats::requiredLevel),
+                              record::Field("star", &MotorStats::star).Within(0, 10),
+                              record::Field("requiredLevel", &MotorStats::requiredLevel).Within(0, 1000),
                               record::Field("motorDefaultColor", &MotorStats::motorDefaultColor),
-                              record::Field("lifeCount", &MotorStats::lifeCount),
+                              record::Field("lifeCount", &MotorStats::lifeCount).Within(1, 100),
                               record::Field("GarageMotorPrefab", &MotorStats::GarageMotorPrefab),
                               record::Field("InGameMotorPrefab", &MotorStats::InGameMotorPrefab),
                               record::Field("soundEventName", &MotorStats::soundEventName),
-                              record::Field("baseUpgradePrice", &MotorStats::baseUpgradePrice),
-                              record::Field("perUpgradeIncrement", &MotorStats::perUpgradeIncrement),
+                              record::Field("baseUpgradePrice", &MotorStats::baseUpgradePrice).Within(0, 100000000),
+                              record::Field("perUpgradeIncrement", &MotorStats::perUpgradeIncrement).Within(0, 1000),
                               record::Field("MotorEngines", &MotorStats::MotorEngines));
     }
+
+    // Why this record cannot be ridden (no ridable model, a missing or senseless
+    // engine stat); empty when it can.
+    std::string Unusable() const;
 
     // A bike record is a bike whatever its Type says.
     void OnFieldsRead() { Type = EType::Motor; }

@@ -71,6 +71,32 @@ MotorStats* ResourcesWrapper::GetMotorStats(const std::string& motorId) {
     return GetRecord<MotorStats>(kMotorFolder, motorId);
 }
 
+MissionStats* ResourcesWrapper::GetPlayableMission(int missionId) {
+    if (auto it = playableMissions_.find(missionId); it != playableMissions_.end()) return it->second;
+    MissionStats* chosen = GetMissionStats(missionId);
+    const auto& files = engine::Resources::ListFolder(kMissionFolder);
+    const bool hasFile = std::find(files.begin(), files.end(), std::string(kMissionFolder) + "/" + MissionName(missionId)) != files.end();
+    std::string why = chosen ? chosen->Unusable() : hasFile ? "its record does not read" : "";
+    if (!why.empty()) {
+        chosen = nullptr;
+        std::vector<MissionStats*> missions = GetAllMissionData();
+        std::stable_sort(missions.begin(), missions.end(),
+                         [](const MissionStats* a, const MissionStats* b) { return a->GetId() < b->GetId(); });
+        for (MissionStats* m : missions)
+            if (m->GetId() > missionId && m->Unusable().empty()) {
+                chosen = m;
+                break;
+            }
+        for (MissionStats* m : missions)
+            if (!chosen && m->Unusable().empty()) chosen = m;
+        engine::Debug::LogWarning(engine::Debug::Format(
+            MissionName(missionId), " cannot be played (", why, "); ",
+            chosen ? "riding " + chosen->GetName() + " instead" : std::string("no mission can be played")));
+    }
+    playableMissions_.emplace(missionId, chosen);
+    return chosen;
+}
+
 const std::vector<MotorStats*>& ResourcesWrapper::GetAllMotorStats() { return GetFolder<MotorStats>(kMotorFolder); }
 
 ItemStats* ResourcesWrapper::GetItemStats(ItemStats::EType type, const std::string& itemId) {
@@ -136,6 +162,7 @@ std::vector<ShopPackStats*> ResourcesWrapper::GetAllShopPacks() {
 void ResourcesWrapper::ClearCache() {
     records_.clear();
     folders_.clear();
+    playableMissions_.clear();
     recordLoads_ = 0;
 }
 

@@ -32,6 +32,11 @@ public:
     static const std::vector<ItemStats*>& GetAllItemStats(ItemStats::EType type);
     static const std::vector<ItemStats*>& GetAllItemStats(const std::string& id);
     static MissionStats* GetMissionStats(int missionId);
+    // The mission to ride for `missionId`: its record when it can be played; when
+    // its file is there but unusable (damaged, no time to ride), warned about once,
+    // the next playable one by number, else the first one. nullptr when there is
+    // no such mission (past the last) or none can be played.
+    static MissionStats* GetPlayableMission(int missionId);
     static const std::vector<MissionStats*>& GetAllMissionData();
     static const std::vector<GameModeStats*>& GetAllGameModeStats();
     static const std::vector<DailyLoginStats*>& GetAllDailyLoginStats();
@@ -66,6 +71,7 @@ private:
     static inline std::unordered_map<std::string, Entry> records_;
     static inline std::unordered_map<std::string, Entry> folders_;
     static inline int recordLoads_ = 0;
+    static inline std::unordered_map<int, MissionStats*> playableMissions_;
 };
 
 } // namespace game

@@ -4,8 +4,9 @@
 namespace game {
 
 // Lifetime counters and one-shot flags kept by the older settings store. A ride
-// touches only gamesPlayedAfterLastAd (run start), lifetimeContinued (continue)
-// and lifetimeCrashes (crash); SaveManager::SavePlayerStats makes them durable.
+// touches only gamesPlayedAfterLastAd and lifetimePlayCount (run start; the play
+// count is stored at once), lifetimeContinued (continue) and lifetimeCrashes
+// (crash); SaveManager::SavePlayerStats makes them durable.
 struct PlayerStats {
     using Time = std::chrono::system_clock::time_point;
 

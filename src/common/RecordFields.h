@@ -21,11 +21,13 @@
 // - AuthoredFields: data written by hand (the catalogue, configuration). The field
 //   keeps its default and the rest of the record is still read.
 //
-// Per-field options (a valid range to clamp to on load) belong on Field, and
-// per-record ones (keeping fields the list does not name, to write them back)
-// on FieldList; the JSON code reads both from here.
+// Per-field options: a valid range to clamp numbers to on load (Field::Within).
+// Per-record ones: keeping the fields the list does not name, to write them back
+// (KeepingOthers). The JSON code reads both from here.
 //
 // No JSON header here: record headers include this one.
+#include <limits>
+#include <string>
 #include <tuple>
 #include <type_traits>
 
@@ -33,12 +35,36 @@ namespace game::record {
 
 enum class WrongType { RejectsRecord, KeepsDefault };
 
+// What a number must lie within; a stored or authored value outside it is
+// clamped on load with a warning. Also applies to each number of a list or map.
+struct Range {
+    double lo = -std::numeric_limits<double>::infinity();
+    double hi = std::numeric_limits<double>::infinity();
+    constexpr bool Limited() const { return lo > -std::numeric_limits<double>::infinity() || hi < std::numeric_limits<double>::infinity(); }
+};
+
 template <class Owner, class Member>
 struct Field {
     const char* name;
     Member Owner::*member;
+    Range range{};
 
     constexpr Field(const char* name_, Member Owner::*member_) : name(name_), member(member_) {}
+
+    // `Field("day", &Data::day).Within(0, 100000)`
+    constexpr Field Within(double lo, double hi) const {
+        Field limited = *this;
+        limited.range = Range{lo, hi};
+        return limited;
+    }
+};
+
+// The fields of a record's text that its list does not name (a newer game's), as
+// the JSON text of an object; empty when there are none. A record that keeps them
+// writes them back after its own, so an older game loses nothing of a newer one.
+struct OtherFields {
+    std::string json;
+    bool operator==(const OtherFields&) const = default;
 };
 
 template <WrongType rule, class... Fields>
@@ -46,6 +72,17 @@ struct FieldList {
     static constexpr WrongType wrongType = rule;
     std::tuple<Fields...> fields;
 };
+
+// A list whose record keeps the fields it does not name in `others`.
+template <class Owner, WrongType rule, class... Fields>
+struct FieldListKeepingOthers : FieldList<rule, Fields...> {
+    OtherFields Owner::*others;
+};
+
+template <class Owner, WrongType rule, class... Fields>
+constexpr auto KeepingOthers(FieldList<rule, Fields...> list, OtherFields Owner::*others) {
+    return FieldListKeepingOthers<Owner, rule, Fields...>{list, others};
+}
 
 template <class... Fields>
 constexpr auto StoredFields(Fields... fields) {

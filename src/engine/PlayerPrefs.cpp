@@ -9,7 +9,8 @@
 //       value             -- by type: INTEGER in 32-bit range, REAL (NULL for NaN), TEXT
 //   ) WITHOUT ROWID;
 //
-// A row whose value disagrees with its type tag marks the file as not ours.
+// A row whose value disagrees with its type tag is set aside on its own: its
+// value is kept as text under "<key>_Backup" and the key reads as absent.
 //
 // Save() writes every key changed since the last save (or, after DeleteAll, the
 // whole table) inside one BEGIN IMMEDIATE ... COMMIT, so a kill at any moment
@@ -29,6 +30,7 @@
 #include <set>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -204,19 +206,56 @@ std::optional<Value> ReadValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-OpenOutcome ReadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out) {
+// A row that holds a value its type cannot (an integer beyond 32 bits, a text
+// tagged as a number): only that key is set aside, not the whole store.
+struct BadRow {
+    std::string key, text;
+};
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, column)));
+}
+
+OpenOutcome ReadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out, std::vector<BadRow>& bad) {
     Statement select(db, "SELECT key, type, value FROM prefs");
     if (select.prepareResult() != SQLITE_OK) return Problem(db, select.prepareResult(), "read");
     int rc;
     while ((rc = select.Step()) == SQLITE_ROW) {
-        auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        std::string keyText(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
+        std::string keyText = ColumnText(select.get(), 0);
         auto value = ReadValue(select.get());
-        if (!value) return WrongLayout("key \"" + keyText + "\" holds a value of the wrong type");
+        if (!value) {
+            bad.push_back({std::move(keyText), ColumnText(select.get(), 2)});
+            continue;
+        }
         out.insert_or_assign(std::move(keyText), std::move(*value));
     }
     if (rc != SQLITE_DONE) return Problem(db, rc, "read");
     return {};
+}
+
+// "<key>_Backup", or "<key>_Backup2", ... when that is taken (the player
+// records keep their unreadable texts under the same names).
+std::string FreeBackupKey(const std::map<std::string, Value, std::less<>>& values, const std::string& key) {
+    std::string base = key + "_Backup";
+    if (!values.contains(base)) return base;
+    for (int n = 2;; ++n) {
+        std::string candidate = base + std::to_string(n);
+        if (!values.contains(candidate)) return candidate;
+    }
+}
+
+// Each bad row's value is kept as text under a backup key; its own key reads as
+// absent (its default), and both reach the file at the next save.
+void SetAsideRows(Store& store, const std::vector<BadRow>& bad) {
+    for (const BadRow& row : bad) {
+        std::string backup = FreeBackupKey(store.values, row.key);
+        store.values.emplace(backup, Value{row.text});
+        store.dirty.insert(backup);
+        store.dirty.insert(row.key);
+        Debug::LogWarning(Debug::Format("PlayerPrefs: key \"", row.key, "\" holds a value of the wrong type (", row.text,
+                                        "); kept it under \"", backup, "\", the key reads as absent"));
+    }
 }
 
 OpenOutcome TryOpen(const std::filesystem::path& file, Store& store) {
@@ -226,7 +265,8 @@ OpenOutcome TryOpen(const std::filesystem::path& file, Store& store) {
     bool needsLayout = false;
     if (outcome.result == OpenResult::Ok) outcome = CheckLayout(db, needsLayout);
     std::map<std::string, Value, std::less<>> values;
-    if (outcome.result == OpenResult::Ok && !needsLayout) outcome = ReadAll(db, values);
+    std::vector<BadRow> bad;
+    if (outcome.result == OpenResult::Ok && !needsLayout) outcome = ReadAll(db, values, bad);
     if (outcome.result == OpenResult::Ok) outcome = Configure(db);
     if (outcome.result == OpenResult::Ok && needsLayout) outcome = CreateLayout(db);
     if (outcome.result != OpenResult::Ok) {
@@ -236,6 +276,7 @@ OpenOutcome TryOpen(const std::filesystem::path& file, Store& store) {
     store.db = db;
     store.file = file;
     store.values = std::move(values);
+    SetAsideRows(store, bad);
     return outcome;
 }
 

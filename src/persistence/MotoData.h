@@ -16,17 +16,24 @@ struct MotoData {
     int brakingUpgradeCur = 0;
     std::vector<int> decalOwned;
     int currentDecalIndex = 0;
+    record::OtherFields others;
+
+    // Colour and decal numbers index short authored lists; counts and levels are small.
+    static constexpr int kMostIndex = 1000;
+    static constexpr int kMostCount = 1000000;
 
     static constexpr auto Fields() {
-        return record::StoredFields(record::Field("isOwned", &MotoData::isOwned),
-                                    record::Field("ownedColor", &MotoData::ownedColor),
-                                    record::Field("rewardWatched", &MotoData::rewardWatched),
-                                    record::Field("currentColorIndex", &MotoData::currentColorIndex),
-                                    record::Field("powerUpgradeCur", &MotoData::powerUpgradeCur),
-                                    record::Field("handlingUpgradeCur", &MotoData::handlingUpgradeCur),
-                                    record::Field("brakingUpgradeCur", &MotoData::brakingUpgradeCur),
-                                    record::Field("decalOwned", &MotoData::decalOwned),
-                                    record::Field("currentDecalIndex", &MotoData::currentDecalIndex));
+        return record::KeepingOthers(
+            record::StoredFields(record::Field("isOwned", &MotoData::isOwned),
+                                 record::Field("ownedColor", &MotoData::ownedColor).Within(0, kMostIndex),
+                                 record::Field("rewardWatched", &MotoData::rewardWatched).Within(0, kMostCount),
+                                 record::Field("currentColorIndex", &MotoData::currentColorIndex).Within(0, kMostIndex),
+                                 record::Field("powerUpgradeCur", &MotoData::powerUpgradeCur).Within(0, kMostIndex),
+                                 record::Field("handlingUpgradeCur", &MotoData::handlingUpgradeCur).Within(0, kMostIndex),
+                                 record::Field("brakingUpgradeCur", &MotoData::brakingUpgradeCur).Within(0, kMostIndex),
+                                 record::Field("decalOwned", &MotoData::decalOwned).Within(0, kMostIndex),
+                                 record::Field("currentDecalIndex", &MotoData::currentDecalIndex).Within(0, kMostIndex)),
+            &MotoData::others);
     }
 };
 

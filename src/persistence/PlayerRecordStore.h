@@ -4,7 +4,9 @@
 //
 // Records are written with ordered objects so the fields keep their listed
 // order. Their field lists are StoredFields: a field of the wrong type means the
-// text is not the record, and a missing or null field keeps its default.
+// text is not the record, and a missing or null field keeps its default. A number
+// outside its field's range is clamped with a warning naming the key; fields the
+// list does not name are kept and written back.
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -29,9 +31,12 @@ void KeepUnreadable(std::string_view key, const std::string& text, const std::st
 // key) when it does not read as the record.
 template <class T>
 std::optional<T> ParseStored(std::string_view key, const std::string& text) {
+    record::ReadingContext reading(key);
     try {
         Json json = Json::parse(text);
         if (!json.is_object()) throw std::invalid_argument("not a JSON object");
+        // Every record the game writes names all its fields: one naming none is not ours.
+        if (!record::NamesAField<T>(json)) throw std::invalid_argument("no field of the record");
         return json.template get<T>();
     } catch (const std::exception& e) {
         KeepUnreadable(key, text, e.what());

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <set>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "persistence/StringEncryptor.h"
 
@@ -13,16 +16,33 @@ namespace Prefs = engine::PlayerPrefs;
 
 namespace {
 
+// A tampered or half-written entry reads as absent (its default); it is named
+// once per key and process, however often it is read.
+void ReportDisagreement(std::string_view key, std::string_view why) {
+    static std::set<std::string, std::less<>> reported;
+    if (!reported.emplace(key).second) return;
+    engine::Debug::LogWarning(engine::Debug::Format("SaveHelper: the stored entry \"", key, "\" is not trusted (", why,
+                                                    "); its default is used until it is saved again"));
+}
+
 // The decoded primary text of a present entry; nothing when either copy is
 // missing or the two disagree.
 std::optional<std::string> ReadAgreed(std::string_view key) {
     std::optional<std::string> primaryKey = StringEncryptor::EncryptStr(key);
     std::optional<std::string> controlKey = StringEncryptor::EncryptStrControl(key);
     if (!primaryKey || !controlKey) return std::nullopt;
-    if (!Prefs::HasKey(*primaryKey) || !Prefs::HasKey(*controlKey)) return std::nullopt;
+    const bool hasPrimary = Prefs::HasKey(*primaryKey), hasControl = Prefs::HasKey(*controlKey);
+    if (!hasPrimary && !hasControl) return std::nullopt;
+    if (!hasPrimary || !hasControl) {
+        ReportDisagreement(key, hasPrimary ? "its control copy is missing" : "its primary copy is missing");
+        return std::nullopt;
+    }
     std::string primary = StringEncryptor::DecryptStr(Prefs::GetString(*primaryKey));
     std::string control = StringEncryptor::DecryptStrControl(Prefs::GetString(*controlKey));
-    if (primary != control) return std::nullopt;
+    if (primary != control) {
+        ReportDisagreement(key, "its two copies disagree");
+        return std::nullopt;
+    }
     return primary;
 }
 

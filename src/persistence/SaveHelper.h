@@ -10,7 +10,8 @@ namespace game {
 // Each logical entry is two physical entries: the key and the value scrambled
 // once with the primary key and once with the control key. An entry counts as
 // present only when both copies exist and decode to the same text, so a hand
-// edit reads as a missing value and the caller's default applies.
+// edit reads as a missing value and the caller's default applies (the entry is
+// named in the log once per process; nothing is repaired).
 //
 // Saves only change the store in memory; WriteToDisc makes them durable.
 struct SaveHelper {

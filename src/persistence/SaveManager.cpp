@@ -1,5 +1,6 @@
 #include "persistence/SaveManager.h"
 
+#include <limits>
 #include <tuple>
 #include <type_traits>
 
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "common/ControllerStates.h"
+#include "common/StoredRange.h"
 #include "persistence/MotorProperties.h"
 #include "persistence/PlayerRecordStore.h"
 #include "persistence/SaveConstants.h"
@@ -27,6 +29,9 @@ using P = PlayerStats;
 using L = LockInfo;
 using Time = PlayerStats::Time;
 
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+constexpr ValueRange kCount{0, std::numeric_limits<int>::max()};
+constexpr ValueRange kAmount{0, std::numeric_limits<float>::max()};
 constexpr int kDefaultTimeHour = 3;   // stored times default to today 03:00
 constexpr const char* kDefaultLanguage = "English";
 
@@ -34,14 +39,19 @@ Time TodayAtThree() { return TimeWrapper::TodayAt(kDefaultTimeHour); }
 
 // One value of the older store: its key, the static holder it is copied into,
 // and what a fresh install reads (a value, or a function for a time of today).
+// Numbers and enumerations also have the range they must lie within (counts are
+// never negative, enumerations name one of their values).
 template <class T, class Default>
 struct StoredValue {
     const char* key;
     T* holder;
     Default fallback;
+    ValueRange range{-kUnbounded, kUnbounded};
 };
 template <class T, class Default>
 StoredValue(const char*, T*, Default) -> StoredValue<T, Default>;
+template <class T, class Default>
+StoredValue(const char*, T*, Default, ValueRange) -> StoredValue<T, Default>;
 
 template <class T, class Default>
 T DefaultOf(const StoredValue<T, Default>& value) {
@@ -73,9 +83,22 @@ void SaveValue(const char* key, T value) {
     }
 }
 
+// The stored value, held to its range; the key named in the warning is the logical one.
+template <class T, class Default>
+T LoadWithin(const StoredValue<T, Default>& value) {
+    T loaded = LoadValue(value.key, DefaultOf(value));
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+        return ClampStored(value.key, loaded, value.range, "older settings store");
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<T>(ClampStored(value.key, static_cast<int>(loaded), value.range, "older settings store"));
+    } else {
+        return loaded;
+    }
+}
+
 template <class Group>
 void LoadGroup(const Group& group) {
-    std::apply([](const auto&... value) { ((*value.holder = LoadValue(value.key, DefaultOf(value))), ...); }, group);
+    std::apply([](const auto&... value) { ((*value.holder = LoadWithin(value)), ...); }, group);
 }
 
 template <class Group>
@@ -88,34 +111,34 @@ constexpr std::tuple kSettings{
     StoredValue{K::driveOnLeft, &Globals::driveOnLeft, false},
     StoredValue{K::showWeatherEffects, &Globals::showWeatherEffects, true},
     StoredValue{K::showBloodEffects, &Globals::showBloodEffects, false},
-    StoredValue{K::trafficDensityForRelaxMode, &GameStateManager::trafficDensityForRelaxMode, 30},
-    StoredValue{K::speedUnit, &Globals::speedUnit, SpeedUnit::Kmh},
+    StoredValue{K::trafficDensityForRelaxMode, &GameStateManager::trafficDensityForRelaxMode, 30, {0, 100}},
+    StoredValue{K::speedUnit, &Globals::speedUnit, SpeedUnit::Kmh, {0, 1}},
 };
 
 constexpr std::tuple kControllerStates{
-    StoredValue{K::calibrationOffset, &ControllerStates::calibrationOffset, 0.f},
+    StoredValue{K::calibrationOffset, &ControllerStates::calibrationOffset, 0.f, {-1, 1}},
 };
 
 constexpr std::tuple kPlayerStats{
-    StoredValue{K::extraLifeCount, &P::extraLifeCount, 0},
-    StoredValue{K::experience, &P::experience, 0},
-    StoredValue{K::level, &P::level, 1},
-    StoredValue{K::localMaxScoreEndlessOneWay, &P::localMaxScoreEndlessOneWay, 0},
-    StoredValue{K::localMaxScoreEndlessTwoWay, &P::localMaxScoreEndlessTwoWay, 0},
-    StoredValue{K::localMaxScoreTimeTrialOneWay, &P::localMaxScoreTimeTrialOneWay, 0},
-    StoredValue{K::localMaxScoreTimeTrialTwoWay, &P::localMaxScoreTimeTrialTwoWay, 0},
-    StoredValue{K::lifetimeCash, &P::lifetimeCash, 0},
-    StoredValue{K::lifetimeGold, &P::lifetimeGold, 0},
-    StoredValue{K::lifetimePlayCount, &P::lifetimePlayCount, 0},
-    StoredValue{K::lifetimePlayTime, &P::lifetimePlayTime, 0},
-    StoredValue{K::lifetimeContinued, &P::lifetimeContinued, 0},
-    StoredValue{K::lifetimeDistanceTraveled, &P::lifetimeDistanceTraveled, 0.f},
-    StoredValue{K::lifetimeOpposingLaneTimer, &P::lifetimeOpposingLaneTimer, 0.f},
-    StoredValue{K::lifetimeWheelieTimer, &P::lifetimeWheelieTimer, 0.f},
-    StoredValue{K::lifetimeMaxSpeed, &P::lifetimeMaxSpeed, 0.f},
-    StoredValue{K::lifetimeCrashes, &P::lifetimeCrashes, 0},
-    StoredValue{K::lifetimeOvertakes, &P::lifetimeOvertakes, 0},
-    StoredValue{K::lifetimePlayCountAboveTopClass, &P::lifetimePlayCountAboveTopClass, 0},
+    StoredValue{K::extraLifeCount, &P::extraLifeCount, 0, kCount},
+    StoredValue{K::experience, &P::experience, 0, kCount},
+    StoredValue{K::level, &P::level, 1, {1, 1000}},
+    StoredValue{K::localMaxScoreEndlessOneWay, &P::localMaxScoreEndlessOneWay, 0, kCount},
+    StoredValue{K::localMaxScoreEndlessTwoWay, &P::localMaxScoreEndlessTwoWay, 0, kCount},
+    StoredValue{K::localMaxScoreTimeTrialOneWay, &P::localMaxScoreTimeTrialOneWay, 0, kCount},
+    StoredValue{K::localMaxScoreTimeTrialTwoWay, &P::localMaxScoreTimeTrialTwoWay, 0, kCount},
+    StoredValue{K::lifetimeCash, &P::lifetimeCash, 0, kCount},
+    StoredValue{K::lifetimeGold, &P::lifetimeGold, 0, kCount},
+    StoredValue{K::lifetimePlayCount, &P::lifetimePlayCount, 0, kCount},
+    StoredValue{K::lifetimePlayTime, &P::lifetimePlayTime, 0, kCount},
+    StoredValue{K::lifetimeContinued, &P::lifetimeContinued, 0, kCount},
+    StoredValue{K::lifetimeDistanceTraveled, &P::lifetimeDistanceTraveled, 0.f, kAmount},
+    StoredValue{K::lifetimeOpposingLaneTimer, &P::lifetimeOpposingLaneTimer, 0.f, kAmount},
+    StoredValue{K::lifetimeWheelieTimer, &P::lifetimeWheelieTimer, 0.f, kAmount},
+    StoredValue{K::lifetimeMaxSpeed, &P::lifetimeMaxSpeed, 0.f, kAmount},
+    StoredValue{K::lifetimeCrashes, &P::lifetimeCrashes, 0, kCount},
+    StoredValue{K::lifetimeOvertakes, &P::lifetimeOvertakes, 0, kCount},
+    StoredValue{K::lifetimePlayCountAboveTopClass, &P::lifetimePlayCountAboveTopClass, 0, kCount},
 };
 
 constexpr std::tuple kPlayerActions{
@@ -130,18 +153,18 @@ constexpr std::tuple kPlayerActions{
     StoredValue{K::everOpenedCareerHelpMenu, &P::everOpenedCareerHelpMenu, false},
     StoredValue{K::everSavedToCloud, &P::everSavedToCloud, false},
     StoredValue{K::nextDailyBonusTime, &P::nextDailyBonusTime, &TodayAtThree},
-    StoredValue{K::lastTakenDailyBonusDay, &P::lastTakenDailyBonusDay, 0},
+    StoredValue{K::lastTakenDailyBonusDay, &P::lastTakenDailyBonusDay, 0, kCount},
 };
 
 constexpr std::tuple kSelectedMotorIndex{
-    StoredValue{K::lastSelectedMotorIndex, &GameStateManager::selectedMotorIndex, 0},
+    StoredValue{K::lastSelectedMotorIndex, &GameStateManager::selectedMotorIndex, 0, {0, 1000}},
 };
 
 constexpr std::tuple kSelections{
-    StoredValue{K::lastSelectedGameMode, &GameStateManager::gameMode, GameMode::Career},
-    StoredValue{K::lastSelectedDifficultyMode, &GameStateManager::difficultyMode, DifficultyMode::OneWay},
-    StoredValue{K::lastSelectedLocation, &GameStateManager::location, Location::Highway},
-    StoredValue{K::lastSelectedTimeOfDay, &GameStateManager::timeOfDay, TimeOfDay::Noon},
+    StoredValue{K::lastSelectedGameMode, &GameStateManager::gameMode, GameMode::Career, {0, 3}},
+    StoredValue{K::lastSelectedDifficultyMode, &GameStateManager::difficultyMode, DifficultyMode::OneWay, {0, 1}},
+    StoredValue{K::lastSelectedLocation, &GameStateManager::location, Location::Highway, {0, 3}},
+    StoredValue{K::lastSelectedTimeOfDay, &GameStateManager::timeOfDay, TimeOfDay::Noon, {0, 2}},
 };
 
 constexpr std::tuple kLockInfo{
@@ -165,11 +188,11 @@ constexpr std::tuple kLockInfo{
 };
 
 constexpr std::tuple kAdStats{
-    StoredValue{K::lifetimeWatchedVideoCount, &P::lifetimeWatchedVideoCount, 0},
+    StoredValue{K::lifetimeWatchedVideoCount, &P::lifetimeWatchedVideoCount, 0, kCount},
     StoredValue{K::isDailyVideoAwardActive, &P::isDailyVideoAwardActive, true},
     StoredValue{K::timeForNextDailyVideoAward, &P::timeForNextDailyVideoAward, &TodayAtThree},
-    StoredValue{K::gamesPlayedAfterLastAd, &P::gamesPlayedAfterLastAd, 0},
-    StoredValue{K::lastPlayCountWhenMoreAppsClicked, &P::lastPlayCountWhenMoreAppsClicked, 0},
+    StoredValue{K::gamesPlayedAfterLastAd, &P::gamesPlayedAfterLastAd, 0, kCount},
+    StoredValue{K::lastPlayCountWhenMoreAppsClicked, &P::lastPlayCountWhenMoreAppsClicked, 0, kCount},
 };
 
 constexpr std::tuple kTutorials{
@@ -210,6 +233,11 @@ void SaveManager::LoadPlayerStats() {
 }
 
 void SaveManager::SavePlayerStats() { SaveGroup(kPlayerStats); }
+
+void SaveManager::CountPlay() {
+    if (PlayerStats::lifetimePlayCount < std::numeric_limits<int>::max()) ++PlayerStats::lifetimePlayCount;
+    SaveValue(K::lifetimePlayCount, PlayerStats::lifetimePlayCount);
+}
 
 void SaveManager::LoadPlayerActions() { LoadGroup(kPlayerActions); }
 

@@ -26,6 +26,9 @@ struct SaveManager {
 
     // Stores the player statistics group (the first-open time is stored on its own).
     static void SavePlayerStats();
+    // One more ride played, stored at once: a player who has played keeps the
+    // first-open time of the first start instead of a new one at every start.
+    static void CountPlay();
 
     // The stored language, or on the first start the device's language, stored at once.
     static void LoadLanguage();

@@ -7,6 +7,8 @@
 
 namespace game {
 
+std::optional<UserDaily::Data> UserDaily::data_;
+
 namespace {
 constexpr const char* kKey = "UserDaily";
 }

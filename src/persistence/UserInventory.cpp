@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/StoredRange.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 
@@ -30,13 +31,19 @@ std::string UserInventory::GetCurrencyId(CurrencyType currencyType) {
 
 int UserInventory::GetCurrencyValue(CurrencyType currencyType) {
     std::string id = GetCurrencyId(currencyType);
-    return id.empty() ? 0 : engine::PlayerPrefs::GetInt(id, 0);
+    if (id.empty()) return 0;
+    // Spending is checked against the balance, so a negative one is damage: it
+    // reads (and is stored again) as 0, once warned about.
+    const int stored = engine::PlayerPrefs::GetInt(id, 0);
+    const int value = ClampStored(id, stored, {0, std::numeric_limits<int>::max()});
+    if (value != stored) engine::PlayerPrefs::SetInt(id, value);
+    return value;
 }
 
 void UserInventory::ChangeCurrency(CurrencyType currencyType, int value, bool raisedEvent) {
     std::string id = GetCurrencyId(currencyType);
     if (id.empty()) return;
-    int old = engine::PlayerPrefs::GetInt(id, 0);
+    int old = GetCurrencyValue(currencyType);
     // Saturate instead of wrapping: a wrapped balance would turn a rich player broke.
     std::int64_t sum = static_cast<std::int64_t>(old) + value;
     sum = std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());

@@ -1,7 +1,9 @@
 #include "persistence/UserMotorData.h"
 
 #include "persistence/PlayerRecordStore.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "common/GameConst.h"
+#include "common/StoredRange.h"
 
 namespace game {
 
@@ -78,7 +80,14 @@ void UserMotorData::AddItemUnlockValue(const std::string& motorId, const std::st
 }
 
 int UserMotorData::GetMotorUpgradeLevel(MotorEngineType motorEngine, const std::string& motorId) {
-    return GetMotorData(motorId).upgrades[MotorEngineTypeName(motorEngine)];
+    int& level = GetMotorData(motorId).upgrades[MotorEngineTypeName(motorEngine)];
+    // Levels past the bike's last one would make it faster than it can be bought;
+    // a bike the catalogue does not know keeps what is stored.
+    if (const MotorStats* stats = ResourcesWrapper::GetMotorStats(motorId)) {
+        const std::string field = "motorDatas." + motorId + ".upgrades." + MotorEngineTypeName(motorEngine);
+        level = ClampStored(field, level, {0, static_cast<double>(stats->GetUpgradeMaxLevel(motorEngine))}, kKey);
+    }
+    return level;
 }
 
 void UserMotorData::UpgradeMotorEngine(MotorEngineType motorEngine, const std::string& motorId) {

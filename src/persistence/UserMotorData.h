@@ -11,13 +11,21 @@ namespace game {
 // The bikes the player owns and how each is customised and upgraded
 // (plain key "UserMotorData"). Bikes and items are named by catalogue identifier.
 struct UserMotorData {
+    // Valid ranges of the stored counters; a bike's upgrade levels are further held
+    // to that bike's maximum when they are read.
+    static constexpr int kMostUnlockValue = 1000000;
+    static constexpr int kMostUpgradeLevel = 1000;
+
     struct ItemData {
         bool isUnlock = false;
         int unlockValue = 0;
+        record::OtherFields others;
 
         static constexpr auto Fields() {
-            return record::StoredFields(record::Field("isUnlock", &ItemData::isUnlock),
-                                        record::Field("unlockValue", &ItemData::unlockValue));
+            return record::KeepingOthers(
+                record::StoredFields(record::Field("isUnlock", &ItemData::isUnlock),
+                                     record::Field("unlockValue", &ItemData::unlockValue).Within(0, kMostUnlockValue)),
+                &ItemData::others);
         }
     };
     struct MotorData {
@@ -25,23 +33,28 @@ struct UserMotorData {
         int unlockValue = 0;                           // rewarded adverts watched toward unlocking
         std::map<std::string, std::string> useItemDatas;   // kind name -> item in use
         std::map<std::string, ItemData> items;             // item identifier -> item (per bike)
-        std::map<std::string, int> upgrades;               // stat name -> level
+        std::map<std::string, int> upgrades;               // stat name -> level (at most the bike's maximum)
+        record::OtherFields others;
 
         static constexpr auto Fields() {
-            return record::StoredFields(record::Field("isUnlock", &MotorData::isUnlock),
-                                        record::Field("unlockValue", &MotorData::unlockValue),
-                                        record::Field("useItemDatas", &MotorData::useItemDatas),
-                                        record::Field("items", &MotorData::items),
-                                        record::Field("upgrades", &MotorData::upgrades));
+            return record::KeepingOthers(
+                record::StoredFields(record::Field("isUnlock", &MotorData::isUnlock),
+                                     record::Field("unlockValue", &MotorData::unlockValue).Within(0, kMostUnlockValue),
+                                     record::Field("useItemDatas", &MotorData::useItemDatas),
+                                     record::Field("items", &MotorData::items),
+                                     record::Field("upgrades", &MotorData::upgrades).Within(0, kMostUpgradeLevel)),
+                &MotorData::others);
         }
     };
     struct Data {
         std::string useMotorId;   // empty (or null when stored) means "Motor 0"
         std::map<std::string, MotorData> motorDatas;
+        record::OtherFields others;
 
         static constexpr auto Fields() {
-            return record::StoredFields(record::Field("useMotorId", &Data::useMotorId),
-                                        record::Field("motorDatas", &Data::motorDatas));
+            return record::KeepingOthers(record::StoredFields(record::Field("useMotorId", &Data::useMotorId),
+                                                              record::Field("motorDatas", &Data::motorDatas)),
+                                         &Data::others);
         }
     };
 

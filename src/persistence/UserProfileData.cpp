@@ -8,6 +8,8 @@
 
 namespace game {
 
+std::optional<UserProfileData::Data> UserProfileData::data_;
+
 const char* GameModeName(GameMode mode) {
     switch (mode) {
     case GameMode::Career: return "Career";
@@ -101,6 +103,10 @@ void UserProfileData::CalculatorMission(int maxMission) {
             return;
         }
     }
+    // Every mission won: the one the player is on stays, but a number past the last
+    // (left by winning the last one) has no mission to ride, so the last is played again.
+    const int current = GetCurrentMissionId();
+    if (maxMission > 0 && (current < 0 || current >= maxMission)) SetCurrentMissionId(maxMission - 1);
 }
 
 } // namespace game

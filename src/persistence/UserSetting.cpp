@@ -4,6 +4,8 @@
 
 namespace game {
 
+std::optional<UserSetting::Data> UserSetting::data_;
+
 const char* GrapgicTypeName(UserSetting::EGrapgicType type) {
     switch (type) {
     case UserSetting::EGrapgicType::Low: return "Low";

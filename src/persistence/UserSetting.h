@@ -19,12 +19,15 @@ struct UserSetting {
         EControlType ControlType = EControlType::Buttons;
         float SoundVolume = 0.75f;
         float MusicVolume = 0.75f;
+        record::OtherFields others;
 
         static constexpr auto Fields() {
-            return record::StoredFields(record::Field("GrapgicType", &Data::GrapgicType),
-                                        record::Field("ControlType", &Data::ControlType),
-                                        record::Field("SoundVolume", &Data::SoundVolume),
-                                        record::Field("MusicVolume", &Data::MusicVolume));
+            return record::KeepingOthers(
+                record::StoredFields(record::Field("GrapgicType", &Data::GrapgicType).Within(0, 3),
+                                     record::Field("ControlType", &Data::ControlType).Within(0, 2),
+                                     record::Field("SoundVolume", &Data::SoundVolume).Within(0, 1),
+                                     record::Field("MusicVolume", &Data::MusicVolume).Within(0, 1)),
+                &Data::others);
         }
     };
 
@@ -48,7 +51,9 @@ struct UserSetting {
     static void SetSoundVolume(float value);
 
 private:
-    static inline std::optional<Data> data_;
+    // Defined in the .cpp: an inline member here would ask whether Data can be
+    // default-constructed before the enclosing class is complete.
+    static std::optional<Data> data_;
 };
 
 // "Low", "Medium", "High", "Ultra"; empty for a value outside them.

@@ -5,6 +5,8 @@
 
 namespace game {
 
+std::optional<UserShopData::Data> UserShopData::data_;
+
 namespace {
 constexpr const char* kKey = "UserShopData";
 }

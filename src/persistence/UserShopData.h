@@ -8,13 +8,18 @@ namespace game {
 
 // The shop's free packs claimed today (plain key "UserShopData").
 struct UserShopData {
+    static constexpr int kMostPacksADay = 1000;
+
     struct Data {
         std::string currentDay;   // "MM/dd/yyyy" of the shop day
         int currentIndex = 0;     // free packs claimed that day
+        record::OtherFields others;
 
         static constexpr auto Fields() {
-            return record::StoredFields(record::Field("currentDay", &Data::currentDay),
-                                        record::Field("currentIndex", &Data::currentIndex));
+            return record::KeepingOthers(
+                record::StoredFields(record::Field("currentDay", &Data::currentDay),
+                                     record::Field("currentIndex", &Data::currentIndex).Within(0, kMostPacksADay)),
+                &Data::others);
         }
     };
 
@@ -28,7 +33,9 @@ struct UserShopData {
     static void Claim();
 
 private:
-    static inline std::optional<Data> data_;
+    // Defined in the .cpp: an inline member here would ask whether Data can be
+    // default-constructed before the enclosing class is complete.
+    static std::optional<Data> data_;
 };
 
 } // namespace game

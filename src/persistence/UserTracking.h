@@ -15,8 +15,11 @@ struct UserTracking {
 
     struct Data {
         std::vector<std::string> trackings;
+        record::OtherFields others;
 
-        static constexpr auto Fields() { return record::StoredFields(record::Field("trackings", &Data::trackings)); }
+        static constexpr auto Fields() {
+            return record::KeepingOthers(record::StoredFields(record::Field("trackings", &Data::trackings)), &Data::others);
+        }
     };
 
     static Data& GetData();

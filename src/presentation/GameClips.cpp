@@ -167,7 +167,11 @@ Buffer Crash(uint32_t seed) {
     int pieces = 6 + static_cast<int>(rng.NextUInt() % 5);
     for (int i = 0; i < pieces; ++i) {
         int at = Frames(rng.Range(0.05f, 1.1f));
-        MixInto(out, Ping(rng.Range(1500.f, 5000.f), 0.2f, 0.03f, rng.Range(0.1f, 0.25f)), at);
+        // The draws are named in the order they are taken: the order in which a
+        // compiler evaluates arguments is its own, and the sounds must not differ.
+        const float length = rng.Range(0.1f, 0.25f);
+        const float pitch = rng.Range(1500.f, 5000.f);
+        MixInto(out, Ping(pitch, 0.2f, 0.03f, length), at);
     }
     ApplyEnvelope(out, Envelope{0.001f, 0.f, 1.f, 0.2f});
     Normalize(out, 0.9f);
@@ -209,8 +213,12 @@ Buffer Whoosh(uint32_t seed, float seconds) {
     NoiseSource rng(seed);
     float peakAt = rng.Range(0.38f, 0.5f);
     Buffer air = Noise(NoiseColor::Pink, seconds, seed, 1.f);
-    BandPass(air, rng.Range(1800.f, 2600.f), rng.Range(500.f, 800.f), 1.2f);
-    Buffer hum = Tone(Wave::Saw, rng.Range(170.f, 200.f), rng.Range(120.f, 140.f), seconds, 0.25f);
+    const float airWidth = rng.Range(500.f, 800.f);
+    const float airCentre = rng.Range(1800.f, 2600.f);
+    BandPass(air, airCentre, airWidth, 1.2f);
+    const float humTo = rng.Range(120.f, 140.f);
+    const float humFrom = rng.Range(170.f, 200.f);
+    Buffer hum = Tone(Wave::Saw, humFrom, humTo, seconds, 0.25f);
     LowPass(hum, 600.f);
     Buffer out = Sum({air, hum});
     const float n = static_cast<float>(out.size());
@@ -251,7 +259,9 @@ Buffer RainLoop(uint32_t seed) {
     LowPass(out, 6000.f);
     int drops = static_cast<int>(seconds * 40.f);
     for (int i = 0; i < drops; ++i) {
-        Buffer drop = NoiseBurst(NoiseColor::White, 0.02f, rng.NextUInt(), 0.003f, rng.Range(0.05f, 0.25f));
+        const float gain = rng.Range(0.05f, 0.25f);
+        const uint32_t dropSeed = rng.NextUInt();
+        Buffer drop = NoiseBurst(NoiseColor::White, 0.02f, dropSeed, 0.003f, gain);
         MixInto(out, drop, static_cast<int>(rng.NextUInt() % static_cast<uint32_t>(out.size())));
     }
     CrossfadeLoop(out, loop);

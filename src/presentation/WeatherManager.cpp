@@ -1,5 +1,6 @@
 #include "presentation/WeatherManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -92,22 +93,29 @@ void WeatherManager::SetRandomWeather() {
 }
 
 namespace {
+// An authored number as a float: read as a double and held within a float's
+// range, so that 1e300 is a large number, not an overflowing conversion.
+float FloatOf(const nlohmann::json& j) {
+    constexpr double kLargest = 1.0e30;
+    return static_cast<float>(std::clamp(j.get<double>(), -kLargest, kLargest));
+}
+
 engine::Color ReadColor(const nlohmann::json& j, const char* key, engine::Color fallback) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_array() || it->size() < 3) return fallback;
-    float a = it->size() > 3 ? (*it)[3].get<float>() : 1.f;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), a};
+    float a = it->size() > 3 ? FloatOf((*it)[3]) : 1.f;
+    return {FloatOf((*it)[0]), FloatOf((*it)[1]), FloatOf((*it)[2]), a};
 }
 
 // The side is stored as its number (Left 0, Middle 1, Right 2); anything else
 // keeps the default rather than becoming a side no code knows.
 SunOrientation ReadSunOrientation(const nlohmann::json& j, SunOrientation fallback) {
-    const int side = j.value("sunOrientation", static_cast<int>(fallback));
-    if (side < static_cast<int>(SunOrientation::Left) || side > static_cast<int>(SunOrientation::Right)) {
-        engine::Debug::LogWarning("Weather sunOrientation " + std::to_string(side) + " is not a side; using Middle.");
+    const double side = j.value("sunOrientation", static_cast<double>(fallback));
+    if (!(side >= static_cast<int>(SunOrientation::Left) && side <= static_cast<int>(SunOrientation::Right))) {
+        engine::Debug::LogWarning(engine::Debug::Format("Weather sunOrientation ", side, " is not a side; using Middle."));
         return fallback;
     }
-    return static_cast<SunOrientation>(side);
+    return static_cast<SunOrientation>(static_cast<int>(side));
 }
 
 // A fog that ends before it starts (or behind the eye) would hide everything;
@@ -137,7 +145,7 @@ std::vector<Weather> ReadList(const nlohmann::json& list) {
         w.bottomColor = ReadColor(j, "bottomColor", w.bottomColor);
         w.hasLensFlare = j.value("hasLensFlare", w.hasLensFlare);
         if (auto p = j.find("lensFlarePosition"); p != j.end() && p->is_array() && p->size() == 3)
-            w.lensFlarePosition = {(*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>()};
+            w.lensFlarePosition = {FloatOf((*p)[0]), FloatOf((*p)[1]), FloatOf((*p)[2])};
         w.sunOrientation = ReadSunOrientation(j, w.sunOrientation);
         w.hasWeatherEffects = j.value("hasWeatherEffects", w.hasWeatherEffects);
         ReadFogDistances(j, w);

@@ -61,11 +61,13 @@ void GameManager::Awake() {
     RequestInterstitial("choosemode_select_mode_play");
     ResetRunValues();
     SpawnMotor();
-    GameStateManager::Reset(UsedBikeLifeCount());
+    // The lives of the bike ridden, which is another one when the chosen one cannot be.
+    GameStateManager::Reset(motorStats ? motorStats->lifeCount : UsedBikeLifeCount());
     LoadMission();
     LayCheckPoints();
     ChooseTrafficSegment();
     ++PlayerStats::gamesPlayedAfterLastAd;
+    SaveManager::CountPlay();
     if (gamePlayManager && motorMover) gamePlayManager->Initialized(*motorMover);
     if (links.weather) links.weather->SetRandomWeather();
 }
@@ -103,17 +105,36 @@ void GameManager::ResetRunValues() {
     isRunOver = runOverWithFinish = false;
 }
 
+// Why a bike cannot be ridden here; empty when it can.
+std::string GameManager::UnridableBecause(const MotorStats* stats) {
+    if (!stats) return "it is not in the catalogue";
+    if (std::string why = stats->Unusable(); !why.empty()) return why;
+    if (!engine::Templates::Has(stats->InGameMotorPrefab)) return "there is no bike template '" + stats->InGameMotorPrefab + "'";
+    return {};
+}
+
+// The player's bike, or when its record cannot be ridden, "Motor 0", then the
+// first ridable one of the catalogue: a damaged record never ends every ride.
+const MotorStats* GameManager::ChooseRidableBike(const std::string& motorId) {
+    const MotorStats* chosen = ResourcesWrapper::GetMotorStats(motorId);
+    const std::string why = UnridableBecause(chosen);
+    if (why.empty()) return chosen;
+    chosen = nullptr;
+    if (motorId != GameConst::DefaultMotorId && UnridableBecause(ResourcesWrapper::GetMotorStats(GameConst::DefaultMotorId)).empty())
+        chosen = ResourcesWrapper::GetMotorStats(GameConst::DefaultMotorId);
+    for (const MotorStats* stats : ResourcesWrapper::SortedByIndex(ResourcesWrapper::GetAllMotorStats()))
+        if (!chosen && UnridableBecause(stats).empty()) chosen = stats;
+    engine::Debug::LogWarning("Bike '" + motorId + "' cannot be ridden (" + why + "); " +
+                              (chosen ? "riding " + chosen->GetId() + " instead." : std::string("no bike can be ridden.")));
+    return chosen;
+}
+
 void GameManager::SpawnMotor() {
     const std::string motorId = UserMotorData::GetUseMotorId();
-    motorStats = ResourcesWrapper::GetMotorStats(motorId);
-    if (!motorStats) {
-        engine::Debug::LogWarning("Bike '" + motorId + "' is not in the catalogue; riding " +
-                                  GameConst::DefaultMotorId + " instead.");
-        motorStats = ResourcesWrapper::GetMotorStats(GameConst::DefaultMotorId);
-    }
+    motorStats = ChooseRidableBike(motorId);
     const float x = Globals::driveOnLeft ? -MotorMover::kLaneStartX : MotorMover::kLaneStartX;
     engine::GameObject* bike = nullptr;
-    if (motorStats && engine::Templates::Has(motorStats->InGameMotorPrefab))
+    if (motorStats)
         bike = engine::Templates::Instantiate(motorStats->InGameMotorPrefab, {x, 0.f, 0.f}, engine::Quat::Identity());
     if (!bike) {
         engine::Debug::LogError("The ride has no bike template for '" + motorId + "'.");
@@ -141,7 +162,7 @@ int GameManager::UsedBikeLifeCount() {
 }
 
 void GameManager::LoadMission() {
-    currentMission = ResourcesWrapper::GetMissionStats(UserProfileData::GetCurrentMissionId());
+    currentMission = ResourcesWrapper::GetPlayableMission(UserProfileData::GetCurrentMissionId());
     if (!currentMission)
         engine::Debug::LogWarning(engine::Debug::Format("Mission ", UserProfileData::GetCurrentMissionId(),
                                                         " is not in the catalogue; the ride has no goal."));

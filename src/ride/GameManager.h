@@ -98,6 +98,8 @@ private:
     void BecomeInstance();
     void ResetRunValues();
     void SpawnMotor();
+    static std::string UnridableBecause(const MotorStats* stats);
+    static const MotorStats* ChooseRidableBike(const std::string& motorId);
     void LoadMission();
     void LayCheckPoints();
     void ChooseTrafficSegment();

@@ -103,6 +103,8 @@ MotorUpgradeElement& BuildStatRow(Transform& card, const StatEntry& entry, int i
     GameObject& valueArea = GarageUi::InsetNode("ValueArea", row.transform(), 80.f, 30.f, 92.f, 4.f);
     element.valueTxt = &UiKit::Label("Value", valueArea.transform(), "", 32.f, UiKit::kText, TextAlignment::Right,
                                      {1.f, 0.5f}, {1.f, 0.5f}, {0.f, 0.f}, {360.f, 44.f});
+    // A stat is no price: its sign of a level on offer is the upgrade arrow, not the cash note.
+    element.valueTxt->inlineSprites = {"upgrade"};
 
     // The bar's area runs from the name to the stage; the bar spans the share
     // of it the stat's base has against the best bike's.

@@ -1,5 +1,8 @@
 #include "scenes/BikeTemplates.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
@@ -25,13 +28,15 @@ constexpr const char* kSpecFile = "Templates/InGameMotors";
 constexpr const char* kDefaultTemplate = "Prefabs/InGameMotor/Motor 0";
 constexpr float kEyePitchDegrees = 6.f;
 
+// An authored colour: three or four numbers, each brought into [0, 1] (read as a
+// double, so that no value is converted out of a float's range); else the fallback.
 engine::Color ReadColor(const nlohmann::json& j, const char* key, const engine::Color& fallback) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_array() || it->size() < 3) return fallback;
     for (size_t i = 0; i < it->size() && i < 4; ++i)
         if (!(*it)[i].is_number()) return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-            it->size() > 3 ? (*it)[3].get<float>() : 1.f};
+    auto channel = [&](size_t i) { return static_cast<float>(std::clamp((*it)[i].get<double>(), 0.0, 1.0)); };
+    return {channel(0), channel(1), channel(2), it->size() > 3 ? channel(3) : 1.f};
 }
 
 CockpitData ParseCockpit(const nlohmann::json& j, const CockpitData& fallback) {
@@ -66,20 +71,37 @@ engine::GameObject& MeshChild(engine::GameObject& parent, const char* name, cons
     return go;
 }
 
+// An authored size or ratio: a number within [lo, hi], read as a double so
+// that no value is converted out of a float's range; else the fallback, warned.
+float SizeOr(const nlohmann::json& j, const char* key, float lo, float hi, float fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number()) return fallback;
+    const double v = it->get<double>();
+    if (v >= lo && v <= hi) return static_cast<float>(v);
+    engine::Debug::LogWarning(engine::Debug::Format("A bike template's ", key, " ", v, " is not from ", lo, " to ", hi,
+                                                    "; using ", fallback));
+    return fallback;
+}
+
 BikeTemplateData ParseData(const nlohmann::json& j, const BikeTemplateData& fallback) {
     BikeTemplateData s = fallback;
     if (!j.is_object()) return s;
     if (auto it = j.find("GearRatio"); it != j.end() && it->is_array()) {
+        // [0] and [1] (neutral) are never divided by; every driving gear is.
         std::vector<float> ratios;
-        for (const auto& r : *it)
-            if (r.is_number()) ratios.push_back(r.get<float>());
-        if (ratios.size() >= 3) s.GearRatio = std::move(ratios);
-        else engine::Debug::LogWarning("A bike template lists fewer than three gear ratios; using the default ones.");
+        bool usable = it->size() >= 3;
+        for (size_t i = 0; i < it->size() && usable; ++i) {
+            const auto& r = (*it)[i];
+            usable = r.is_number() && std::isfinite(r.get<double>()) && std::fabs(r.get<double>()) <= 1000.0 &&
+                     (i < 2 || r.get<double>() > 0.0);
+            if (usable) ratios.push_back(static_cast<float>(r.get<double>()));
+        }
+        if (usable) s.GearRatio = std::move(ratios);
+        else engine::Debug::LogWarning("A bike template's gear ratios are not three or more positive numbers; using the default ones.");
     }
-    if (auto it = j.find("halfWidth"); it != j.end() && it->is_number()) s.halfWidth = it->get<float>();
-    if (auto it = j.find("frontLength"); it != j.end() && it->is_number()) s.frontLength = it->get<float>();
-    if (auto it = j.find("analogSpeedMax"); it != j.end() && it->is_number() && it->get<float>() > 0.f)
-        s.analogSpeedMax = it->get<float>();
+    s.halfWidth = SizeOr(j, "halfWidth", 0.05f, 10.f, s.halfWidth);
+    s.frontLength = SizeOr(j, "frontLength", 0.05f, 10.f, s.frontLength);
+    s.analogSpeedMax = SizeOr(j, "analogSpeedMax", 1.f, 10000.f, s.analogSpeedMax);
     s.bodyColor = ReadColor(j, "bodyColor", s.bodyColor);
     if (auto it = j.find("cockpit"); it != j.end()) s.cockpit = ParseCockpit(*it, s.cockpit);
     return s;

@@ -11,6 +11,7 @@
 #include "career/PathManager.h"
 #include "career/RoadMapScroll.h"
 #include "catalogue/ResourcesWrapper.h"
+#include "common/AspectLayout.h"
 #include "common/RoundedImage.h"
 #include "common/TouchArea.h"
 #include "engine/GameObject.h"
@@ -39,6 +40,9 @@ using engine::Vector2;
 using engine::ui::TextAlignment;
 
 constexpr Color kBubble{0.06f, 0.07f, 0.1f, 0.94f};
+constexpr float kInfoPanelWidth = 520.f;
+constexpr float kMapPanelGap = 24.f;   // between the map and the info panel
+constexpr float kTallMapTop = 390.f;   // the map's top below the screen's on a tall screen
 constexpr Color kFrame{0.08f, 0.1f, 0.14f, 1.f};
 constexpr Color kVerge{0.86f, 0.83f, 0.74f, 1.f};
 constexpr Color kAsphalt{0.22f, 0.23f, 0.27f, 1.f};
@@ -203,12 +207,20 @@ void BuildLegend(Transform& view) {
                  {0.f, 0.5f}, {0.f, 0.5f}, {x, 0.f}, {200.f, 40.f});
 }
 
+// The map view is as tall as the first map.
+float MapHeight(const std::vector<CareerMapStats*>& maps) { return maps.empty() ? 720.f : maps.front()->height; }
+
 void BuildMapView(ChallegeManager& career, Transform& screen, const std::vector<CareerMapStats*>& maps) {
-    const float height = maps.empty() ? 720.f : maps.front()->height;
+    const float height = MapHeight(maps);
     const float width = maps.empty() ? 1300.f : maps.front()->width;
     GameObject& view = UiKit::Node("MapView", screen, {0.f, 0.f}, {0.f, 0.f}, {40.f, 60.f}, {1300.f, height});
-    UiKit::Layout(view, {0.f, 0.f}, {0.f, 0.f}, {40.f, 60.f}, {1300.f, height}, {0.5f, 1.f}, {0.5f, 1.f},
-                  {0.f, -390.f}, {930.f, height});
+    AspectLayout& layout = UiKit::Layout(view, {0.f, 0.f}, {0.f, 0.f}, {40.f, 60.f}, {1300.f, height}, {0.5f, 1.f},
+                                         {0.5f, 1.f}, {0.f, -kTallMapTop}, {930.f, height});
+    // On a wide screen the map takes the width the info panel leaves (a 4:3 screen
+    // has less of it than a 16:9 one); the map inside scrolls.
+    layout.wide.anchorMax = {1.f, 0.f};
+    layout.wide.sizeDelta = {-(40.f + kMapPanelGap + kInfoPanelWidth + 40.f), height};
+    layout.Apply();
     UiKit::Fill(view, kFrame).raycastTarget = false;
     GameObject& viewport = UiKit::Stretched("Viewport", view.transform());
     viewport.AddComponent<engine::ui::RectMask2D>();
@@ -376,10 +388,15 @@ void BuildButtons(ChallegeManager& career, ChallegeInfoDisplay& info, Transform&
     career.btnPlayLock = &shut;
 }
 
-void BuildInfoPanel(ChallegeManager& career, Transform& screen) {
-    GameObject& panel = UiKit::Node("MissionInfo", screen, {1.f, 0.f}, {1.f, 0.f}, {-40.f, 60.f}, {520.f, 720.f});
-    UiKit::Layout(panel, {1.f, 0.f}, {1.f, 0.f}, {-40.f, 60.f}, {520.f, 720.f}, {0.5f, 0.f}, {0.5f, 0.f},
-                  {0.f, 40.f}, {930.f, 760.f});
+void BuildInfoPanel(ChallegeManager& career, Transform& screen, float mapHeight) {
+    GameObject& panel = UiKit::Node("MissionInfo", screen, {1.f, 0.f}, {1.f, 0.f}, {-40.f, 60.f}, {kInfoPanelWidth, 720.f});
+    AspectLayout& layout = UiKit::Layout(panel, {1.f, 0.f}, {1.f, 0.f}, {-40.f, 60.f}, {kInfoPanelWidth, 720.f},
+                                         {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {930.f, 760.f});
+    // On a tall screen the panel reaches from just below the map to the bottom
+    // margin, so a long phone shows no empty band between them.
+    layout.tall.anchorMax = {0.5f, 1.f};
+    layout.tall.sizeDelta = {930.f, -(kTallMapTop + mapHeight + kMapPanelGap + 40.f)};
+    layout.Apply();
     UiKit::Rounded(panel, UiKit::kPanel, 26.f).raycastTarget = false;
     auto& info = panel.AddComponent<ChallegeInfoDisplay>();
     BuildBikeRow(info, panel.transform());
@@ -404,7 +421,7 @@ ChallegeManager& CareerScreenBuilder::Build(Transform& canvas) {
     const std::vector<CareerMapStats*> maps = ResourcesWrapper::GetAllCareerMaps();
     BuildMapView(career, screen.transform(), maps);
     BuildMapButtons(career, screen.transform(), maps);
-    BuildInfoPanel(career, screen.transform());
+    BuildInfoPanel(career, screen.transform(), MapHeight(maps));
     screen.SetActive(false);
     return career;
 }

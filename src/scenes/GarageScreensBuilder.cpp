@@ -156,7 +156,7 @@ void GarageScreensBuilder::BuildHome(Transform& canvas) {
 
     struct Tile { const char* name; const char* caption; const char* icon; void (*action)(MainGarageManager&); };
     const Tile tiles[] = {
-        {"GarageButton", "GARAGE", "ring", [](MainGarageManager& garage) { garage.CallBack_OpenGarage(); }},
+        {"GarageButton", "GARAGE", "motorbike", [](MainGarageManager& garage) { garage.CallBack_OpenGarage(); }},
         {"DailyButton", "DAILY", "check", [](MainGarageManager& garage) { garage.CallBack_DailyLogin(); }},
         {"ShopButton", "SHOP", "cash", [](MainGarageManager& garage) { garage.CallBack_OpenShop(1); }},
     };

@@ -41,6 +41,7 @@ constexpr Color kRed{0.62f, 0.2f, 0.18f, 1.f};
 constexpr Color kPurple{0.5f, 0.26f, 0.72f, 1.f};
 constexpr Color kWarning{1.f, 0.38f, 0.26f, 1.f};
 constexpr Color kLime{0.74f, 1.f, 0.f, 1.f};   // the score's colour
+constexpr Color kNotReadyFace{0.13f, 0.14f, 0.19f, 1.f};   // a rewarded-advert button with no advert to show
 constexpr Vector2 kNativeSize{520.f, 170.f};
 
 constexpr Color kAccent = UiKit::Ride::kAccent;
@@ -255,16 +256,20 @@ engine::ui::Button& ResultsBuilder::BuildTripleButton(Transform& parent, const c
     gameFinish->x3Rewards.push_back(&amount);
     GameFinish* finish = gameFinish;
     OnClick(button, [finish] { finish->CallBack_X3Reward(); });
-    NotReadyOverlay(go);
+    NotReadyOverlay(go, "TRIPLE YOUR CASH");
     return button;
 }
 
 // Covers a rewarded-advert button while no advert can be shown, so it cannot be pressed.
-GameObject& ResultsBuilder::NotReadyOverlay(GameObject& button) {
+// The cover is a face of its own, opaque, so the button's texts never show through
+// under its words; it says what the button is for and why it waits.
+GameObject& ResultsBuilder::NotReadyOverlay(GameObject& button, const char* caption) {
     GameObject& cover = UiKit::Stretched("NotReady", button.transform());
-    UiKit::Pad(cover, {0.05f, 0.05f, 0.07f, 0.84f});
+    UiKit::Pad(cover, kNotReadyFace);
+    Label("Caption", cover.transform(), caption, 28.f, kLabel, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.f},
+          {0.f, 4.f}, {380.f, 40.f});
     Label("Text", cover.transform(), "NO VIDEO YET", 34.f, {1.f, 1.f, 1.f, 0.85f}, TextAlignment::Center,
-          {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {380.f, 50.f});
+          {0.5f, 0.5f}, {0.5f, 1.f}, {0.f, -4.f}, {380.f, 46.f});
     auto& ready = button.AddComponent<RewardReadyUpdate>();
     ready.rewardNotReadyContent = &cover;
     return cover;
@@ -343,7 +348,7 @@ void ResultsBuilder::BuildContinueOffer() {
                                                      "CONTINUE\n<size=28>WATCH A VIDEO", kBlue, {205.f, -150.f},
                                                      {390.f, 150.f}, 46.f);
     OnClick(advert, [popup] { popup->CallBack_ContinueWithAd(); });
-    NotReadyOverlay(advert.gameObject());
+    NotReadyOverlay(advert.gameObject(), "CONTINUE");
 
     engine::ui::Button& no = UiKit::RideButton("No", box.transform(), "NO, THANKS", {1.f, 1.f, 1.f, 0.f},
                                                  {0.f, -300.f}, {420.f, 90.f}, 40.f);

@@ -45,7 +45,7 @@ private:
     void BuildLevelUpPopup(engine::Transform& root);
     void BuildBonusPopup(engine::Transform& root);
     void BuildContinueOffer();
-    engine::GameObject& NotReadyOverlay(engine::GameObject& button);
+    engine::GameObject& NotReadyOverlay(engine::GameObject& button, const char* caption);
 
     RideLinks links_;
     MissionManager* missionManager_;

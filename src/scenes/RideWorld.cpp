@@ -30,7 +30,7 @@ namespace game {
 RideWorld::Setting RideWorld::CurrentSetting() {
     Setting s{GameStateManager::location, GameStateManager::difficultyMode};
     if (GameStateManager::gameMode == GameMode::Career)
-        if (const MissionStats* mission = ResourcesWrapper::GetMissionStats(UserProfileData::GetCurrentMissionId())) {
+        if (const MissionStats* mission = ResourcesWrapper::GetPlayableMission(UserProfileData::GetCurrentMissionId())) {
             s.location = mission->location;
             s.layout = mission->difficultyMode;
         }

@@ -119,9 +119,10 @@ void StartupSceneBuilder::BuildLogo(Transform& canvas) {
                  TextAlignment::Center, {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 80.f}, {1500.f, 70.f});
 }
 
+// The panel is opaque: the road's lane marks run down behind it.
 void StartupSceneBuilder::BuildLoadingBar(Transform& canvas) {
     UiKit::Rounded(UiKit::Node("LoadingPanel", canvas, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {880.f, 130.f}),
-                   {0.04f, 0.05f, 0.08f, 0.9f}, 24.f)
+                   {0.04f, 0.05f, 0.08f, 1.f}, 24.f)
         .raycastTarget = false;
     GameObject& bar = UiKit::Node("LoadingBar", canvas, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {760.f, 18.f});
     UiKit::Fill(bar, {1.f, 1.f, 1.f, 0.12f}).raycastTarget = false;

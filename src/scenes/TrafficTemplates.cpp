@@ -1,5 +1,8 @@
 #include "scenes/TrafficTemplates.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
@@ -14,23 +17,43 @@
 #include "engine/render/MeshRenderer.h"
 #include "scenes/VehicleModels.h"
 #include "traffic/TrafficMover.h"
+#include "traffic/VehicleSize.h"
 
 namespace game {
 
 namespace {
+
+// Authored numbers are read as doubles and brought into range before they
+// become floats or ints: 1e300 is a size to refuse, not a conversion to overflow.
+double Number(const nlohmann::json& j, const char* key, double fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    return std::clamp(it->get<double>(), -1.0e9, 1.0e9);   // throws on a wrong type: the entry is skipped
+}
+
+std::vector<float> Numbers(const nlohmann::json& j, const char* key) {
+    std::vector<float> out;
+    auto it = j.find(key);
+    if (it == j.end()) return out;
+    for (const nlohmann::json& n : it->get<std::vector<nlohmann::json>>())
+        out.push_back(static_cast<float>(std::clamp(n.get<double>(), -1.0e9, 1.0e9)));
+    return out;
+}
 
 VehicleShape ReadShape(const nlohmann::json& j) {
     VehicleShape s;
     s.name = j.value("name", std::string("Car"));
     s.kind = j.value("kind", s.kind);
     if (s.kind == "car") s.kind = "sedan";
-    s.hornType = j.value("hornType", 0);
-    s.halfWidth = j.value("halfWidth", s.halfWidth);
-    s.frontLength = j.value("frontLength", s.frontLength);
-    s.height = j.value("height", s.height);
-    s.wheelRadius = j.value("wheelRadius", s.wheelRadius);
+    s.hornType = static_cast<int>(Number(j, "hornType", 0));
+    s.halfWidth = static_cast<float>(Number(j, "halfWidth", s.halfWidth));
+    s.frontLength = static_cast<float>(Number(j, "frontLength", s.frontLength));
+    s.height = static_cast<float>(Number(j, "height", s.height));
+    s.wheelRadius = static_cast<float>(Number(j, "wheelRadius", s.wheelRadius));
     if (auto c = j.find("color"); c != j.end() && c->is_array() && c->size() >= 3)
-        s.color = {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>()};
+        s.color = {static_cast<float>(std::clamp((*c)[0].get<double>(), 0.0, 1.0)),
+                   static_cast<float>(std::clamp((*c)[1].get<double>(), 0.0, 1.0)),
+                   static_cast<float>(std::clamp((*c)[2].get<double>(), 0.0, 1.0))};
     return s;
 }
 
@@ -152,6 +175,11 @@ const std::vector<std::string>& RegisterTrafficTemplates() {
             engine::Debug::LogWarning(std::string("Traffic/Vehicles: an entry with a wrong field is skipped: ") + e.what());
             continue;
         }
+        const VehicleSize size{shape.halfWidth, shape.frontLength, shape.height, shape.wheelRadius};
+        if (std::string why = size.Unusable(); !why.empty()) {
+            engine::Debug::LogWarning("Traffic/Vehicles: '" + shape.name + "' is skipped: " + why + ".");
+            continue;
+        }
         if (shape.hornType < 0 || shape.hornType > 2) {
             engine::Debug::LogWarning("Traffic/Vehicles: '" + shape.name + "' has an unknown horn type; it honks as a car.");
             shape.hornType = 0;
@@ -162,6 +190,7 @@ const std::vector<std::string>& RegisterTrafficTemplates() {
         });
         paths.push_back(path);
     }
+    if (paths.empty()) engine::Debug::LogError("Traffic/Vehicles lists no usable vehicle: the road will have no traffic.");
     return paths;
 }
 
@@ -174,22 +203,28 @@ const RoadLayouts& LoadRoadLayouts() {
             return out;
         }
         try {
-            float laneWidth = data->value("laneWidth", 3.f);
-            out.terrainLeftBorder = data->value("terrainLeftBorder", out.terrainLeftBorder);
-            out.terrainRightBorder = data->value("terrainRightBorder", out.terrainRightBorder);
+            const float laneWidth = static_cast<float>(Number(*data, "laneWidth", 3.0));
+            out.terrainLeftBorder = static_cast<float>(Number(*data, "terrainLeftBorder", out.terrainLeftBorder));
+            out.terrainRightBorder = static_cast<float>(Number(*data, "terrainRightBorder", out.terrainRightBorder));
             for (const nlohmann::json& j : data->value("segments", nlohmann::json::array())) {
                 TrafficSegment s;
                 s.segmentName = j.value("segmentName", std::string());
-                s.lanes = j.value("lanes", std::vector<float>{});
-                s.laneWidth = j.value("laneWidth", laneWidth);
+                s.lanes = Numbers(j, "lanes");
+                s.laneWidth = static_cast<float>(Number(j, "laneWidth", laneWidth));
                 s.hasOppositeLanes = j.value("hasOppositeLanes", false);
-                s.oppositeLanes = j.value("oppositeLanes", std::vector<float>{});
+                s.oppositeLanes = Numbers(j, "oppositeLanes");
+                if (s.lanes.empty() || !(s.laneWidth > 0.f)) {
+                    engine::Debug::LogWarning("Traffic/Segments: '" + s.segmentName +
+                                              "' has no lanes or no lane width and is skipped.");
+                    continue;
+                }
                 out.segments.push_back(std::move(s));
             }
         } catch (const nlohmann::json::exception& e) {
             engine::Debug::LogError(std::string("Traffic/Segments has a wrong field (") + e.what() + "): no road layouts.");
             return RoadLayouts{};
         }
+        if (out.segments.empty()) engine::Debug::LogError("Traffic/Segments lists no usable road layout.");
         return out;
     }();
     return layouts;

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "missions/AudioControl.h"
 #include "catalogue/MissionStats.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "missions/Utility.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserInventory.h"
@@ -310,7 +311,9 @@ void GameFinish::PayAndChoose(int multiplier, bool nextMission, std::string scen
     const int cash = multiplier * static_cast<int>(totalCashReward);
     UserInventory::ChangeCurrency(CurrencyType::Gold, cash, true);
     cashPaid += cash;
-    if (nextMission) UserProfileData::NextMission();
+    // After the last mission there is none to go on to: the career stays on the last.
+    if (nextMission && ResourcesWrapper::GetMissionStats(UserProfileData::GetCurrentMissionId() + 1))
+        UserProfileData::NextMission();
     selectedScene = std::move(scene);
     SavePlayerData();
 }

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "menus/GameSettingManager.h"
 #include "menus/LoadSceneManager.h"
@@ -53,6 +54,7 @@ void GamePause::CallBack_Home() {
 }
 
 void GamePause::CallBack_Reset() {
+    engine::Debug::Log("GamePause: the ride restarts");
     TrackFirstPlayStep("gamestep_5_first_play_setting_reset", false);
     RequestInterstitial("gameplay_pause_buttons");
     LoadSceneManager::LoadScene(engine::SceneManager::GetActiveScene().name, kSceneLoadDelay);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/Varnel_Master.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/GameSettingManager.h"
 #include "missions/TextUtils.h"
@@ -232,8 +234,33 @@ void GamePlayManager::FloatText(engine::GameObject* parent, const std::string& t
     if (!parent || templatePath.empty() || !parent->activeInHierarchy()) return;
     engine::GameObject* copy = FloatingTexts().Take(templatePath, *parent);
     if (!copy) return;
-    if (TextMove* move = copy->GetComponent<TextMove>()) move->Initialized(message);
-    else engine::Debug::LogWarning("GamePlayManager: the floating text '" + templatePath + "' has no TextMove.");
+    TextMove* move = copy->GetComponent<TextMove>();
+    if (!move) {
+        engine::Debug::LogWarning("GamePlayManager: the floating text '" + templatePath + "' has no TextMove.");
+        return;
+    }
+    move->Initialized(message);
+    StackFloats(*parent, *move);
+}
+
+// Close calls in a combo come faster than their texts fade: each new text starts
+// where they all start, and the one still in view moves on by a line to make room,
+// so a chain reads as a column instead of a pile. The column is as long as the room
+// under its box before the next HUD box: an older text still in view goes early.
+void GamePlayManager::StackFloats(engine::GameObject& parent, TextMove& newest) {
+    const auto* rect = newest.GetComponent<engine::ui::RectTransform>();
+    const float line = rect ? rect->sizeDelta.y : 0.f;
+    if (line <= 0.f) return;
+    std::vector<TextMove*> older;   // newest first: the children are in the order they were shown
+    const auto& children = parent.transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        TextMove* text = (*it)->gameObject().GetComponent<TextMove>();
+        if (text && text != &newest && text->IsShowing()) older.push_back(text);
+    }
+    for (size_t i = 0; i < older.size(); ++i) {
+        if (static_cast<int>(i) + 1 < kFloatsInView) older[i]->StepAside(line);
+        else older[i]->LetGo();
+    }
 }
 
 // The finished floats wait inactive under the HUD manager for the next close call.

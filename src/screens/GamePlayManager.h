@@ -27,6 +27,7 @@ class InputController;
 class MotoControlButton;
 class FloatingTextPool;
 class MotorMover;
+class TextMove;
 class TimeCountDown;
 
 // The in-ride HUD: speed, score, distance and remaining time, the combo,
@@ -35,6 +36,8 @@ class TimeCountDown;
 // run controller and the pause panel drive. It only reads the run.
 class GamePlayManager : public engine::Component, public IRunHud {
 public:
+    // Floating texts in view under their box at once: two lines fit above the indicators.
+    static constexpr int kFloatsInView = 2;
     using Animation = Tern::TweenAnimation::TweenAnimationBase;
 
     // --- scene references ---
@@ -120,6 +123,7 @@ private:
     static void SetIndicator(bool show, bool& flag, Animation* animation);
     static void WriteSeconds(engine::ui::Text* text, float seconds, int64_t& shownTenths);
     void FloatText(engine::GameObject* parent, const std::string& templatePath, const std::string& message);
+    static void StackFloats(engine::GameObject& parent, TextMove& newest);
     FloatingTextPool& FloatingTexts();
     GameManager* Run() const;
 

@@ -10,6 +10,7 @@
 #include "ads/AdsManager.h"
 #include "ads/RemoteConfig.h"
 #include "ads/local/LocalAdverts.h"
+#include "catalogue/MotorStats.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -22,6 +23,7 @@
 #include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
+#include "persistence/TimeWrapper.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
@@ -43,6 +45,17 @@ namespace game {
 
 namespace {
 using engine::KeyCode;
+
+// No ride lasts longer than the command line allows: a later event never fires.
+constexpr double kLatestEvent = 1.0e6;
+
+// An event names its time and either a key (with down) or a tilt, nothing else:
+// a misspelt or extra field is a mistake, not something to skip in silence.
+std::string UnknownFieldOf(const nlohmann::json& e) {
+    for (const auto& [name, value] : e.items())
+        if (name != "t" && name != "key" && name != "down" && name != "tilt") return name;
+    return {};
+}
 
 std::optional<KeyCode> KeyOf(const std::string& name) {
     if (name == "throttle") return KeyCode::UpArrow;
@@ -69,6 +82,7 @@ RideSimulator::RideSimulator(SimOptions options)
 
 RideSimulator::~RideSimulator() {
     if (started_ && !finished_) Finish();
+    if (trace_) std::fclose(trace_);
     // No advert notice reaches the front's objects on their way out with the engine.
     if (adverts_) adverts_->Stop();
     engine::Application::SetBatchMode(batchBefore_);
@@ -116,19 +130,27 @@ std::optional<std::vector<SimInputEvent>> RideSimulator::ParseInput(const std::s
         const nlohmann::json& e = j[i];
         const std::string where = "input event " + std::to_string(i) + ": ";
         if (!e.is_object() || !e.contains("t") || !e["t"].is_number() || !std::isfinite(e["t"].get<double>()) ||
-            e["t"].get<double>() < 0.0) {
-            error = where + "needs a time \"t\" of 0 or more seconds";
+            e["t"].get<double>() < 0.0 || e["t"].get<double>() > kLatestEvent) {
+            error = where + "needs a time \"t\" from 0 to 1000000 seconds";
+            return std::nullopt;
+        }
+        if (std::string unknown = UnknownFieldOf(e); !unknown.empty()) {
+            error = where + "unknown field \"" + unknown + "\" (t, key, down, tilt)";
+            return std::nullopt;
+        }
+        if (e.contains("tilt") && (e.contains("key") || e.contains("down"))) {
+            error = where + "a key or a tilt, not both";
             return std::nullopt;
         }
         SimInputEvent ev;
-        ev.t = e["t"].get<float>();
+        ev.t = static_cast<float>(e["t"].get<double>());
         if (e.contains("tilt")) {
-            if (!e["tilt"].is_number() || std::fabs(e["tilt"].get<double>()) > 1.0) {
+            if (!e["tilt"].is_number() || !(std::fabs(e["tilt"].get<double>()) <= 1.0)) {
                 error = where + "\"tilt\" must be a number from -1 to 1";
                 return std::nullopt;
             }
             ev.isTilt = true;
-            ev.tilt = e["tilt"].get<float>();
+            ev.tilt = static_cast<float>(e["tilt"].get<double>());
         } else if (e.contains("key") && e["key"].is_string()) {
             const std::optional<KeyCode> key = KeyOf(e["key"].get<std::string>());
             if (!key) {
@@ -155,10 +177,21 @@ std::optional<std::vector<SimInputEvent>> RideSimulator::ParseInput(const std::s
 // --- set-up ---
 
 bool RideSimulator::Start(std::string& error) {
+    // The requested trace is opened first, so a trace that cannot be written stops
+    // the ride before it is built.
+    if (!options_.tracePath.empty()) {
+        trace_ = std::fopen(options_.tracePath.c_str(), "w");
+        if (!trace_) {
+            error = "cannot write the trace file '" + options_.tracePath + "'";
+            outputFailed_ = true;
+            return false;
+        }
+    }
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{0.02f, 0.3333f, options_.seed});
     // Nothing of the ride is seen or heard: its scene builds no meshes and asks for no sounds.
     engine::Application::SetBatchMode(true);
     engine::Input::Reset();
+    if (options_.date) TimeWrapper::SetCurrentDate(options_.date);
     if (!OpenStore(error)) return false;
     started_ = true;
     if (options_.services) {
@@ -193,13 +226,6 @@ bool RideSimulator::Start(std::string& error) {
     if (!gameManager() || !gameManager()->motorMover) {
         error = "the ride scene has no bike (see the log)";
         return false;
-    }
-    if (!options_.tracePath.empty()) {
-        trace_ = std::fopen(options_.tracePath.c_str(), "w");
-        if (!trace_) {
-            error = "cannot write the trace file '" + options_.tracePath + "'";
-            return false;
-        }
     }
     tracer_ = &engine::CreateGameObject("RideTracer").AddComponent<RideTracer>();
     tracer_->file = trace_;
@@ -366,6 +392,7 @@ void RideSimulator::NoteRideEnd() {
     s.mission = UserProfileData::GetCurrentMissionId();
     s.bike = UserMotorData::GetUseMotorId();
     if (GameManager* gm = gameManager()) {
+        if (gm->motorStats) s.bike = gm->motorStats->GetId();   // another one when the chosen bike cannot be ridden
         s.finished = gm->isRunOver;
         s.isFinish = gm->isRunOver && gm->runOverWithFinish;
         s.score = gm->score;
@@ -453,7 +480,14 @@ SimSummary RideSimulator::Finish() {
         engine_->SendApplicationQuit();
     }
     if (options_.services) options_.services->Stop();
-    if (trace_) std::fclose(trace_);
+    if (trace_) {
+        // A full disk shows only here: the trace asked for is then incomplete.
+        const bool written = !std::ferror(trace_);
+        if (std::fclose(trace_) != 0 || !written) {
+            engine::Debug::LogError("closecall sim: the trace file '" + options_.tracePath + "' could not be written in full");
+            outputFailed_ = true;
+        }
+    }
     trace_ = nullptr;
     if (tracer_) tracer_->file = nullptr;
     CloseStore();
@@ -462,6 +496,7 @@ SimSummary RideSimulator::Finish() {
 
 void RideSimulator::CloseStore() {
     engine::PlayerPrefs::Close();
+    if (options_.date) TimeWrapper::SetCurrentDate(std::nullopt);
     engine::DataFolder::SetOverride({});
     engine::Time::SetTimeScale(1.f);
     if (!tempDir_.empty()) {
@@ -498,7 +533,7 @@ std::string SimSummary::ToJson() const {
     j["missionCompleted"] = missionCompleted;
     j["star"] = star;
     j["nextScene"] = nextScene;
-    return j.dump();
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -63,6 +64,7 @@ struct SimOptions {
     std::filesystem::path dataDir;         // empty: a fresh temporary folder, removed at the end
     SimFinishButton finish = SimFinishButton::Home;
     SimContinueAnswer continueAnswer = SimContinueAnswer::No;
+    std::optional<std::chrono::year_month_day> date;   // today's local date; empty: the clock's
     // Non-owning. With services the game's start-up of them runs before the ride
     // (RunServicesStartUp); null: the ride runs without them.
     ISimServices* services = nullptr;
@@ -127,12 +129,16 @@ public:
     // Start, every frame, Finish. Nothing on failure (error set).
     std::optional<SimSummary> Run(std::string& error);
 
-    // The scripted-input file: a JSON array of {"t", "key", "down"} or {"t", "tilt"}.
+    // The scripted-input file: a JSON array of {"t", "key", "down"} or {"t", "tilt"},
+    // times from 0 to 1e6 s; anything else is a mistake named in `error`.
     static std::optional<std::vector<SimInputEvent>> ParseInput(const std::string& text, std::string& error);
     static const char* ModeName(GameMode mode);
     static std::optional<GameMode> ParseMode(const std::string& name);
     static std::optional<SimFinishButton> ParseFinish(const std::string& name);
     static std::optional<SimContinueAnswer> ParseContinue(const std::string& name);
+
+    // A requested output (the trace) could not be written, in part or at all.
+    bool outputFailed() const { return outputFailed_; }
 
     float SceneTime() const;
     engine::Engine& engine() { return *engine_; }
@@ -173,6 +179,7 @@ private:
     float topSpeedKmh_ = 0.f;
     bool started_ = false;
     bool finished_ = false;
+    bool outputFailed_ = false;
     bool batchBefore_ = false;   // the process's batch mode before this ride set it
     std::unique_ptr<RideAutopilot> autopilot_;
     // The ride as it ended, before its results screen ran.

@@ -107,6 +107,8 @@ void TrafficManager::BuildPool() {
         trafficVehicles.push_back(vehicle);
         mover.Deactivate(false);
     }
+    if (trafficVehicles.empty() && !main->trafficPrefabsHighGfx.empty())
+        engine::Debug::LogWarning("No traffic template could be built: the road has no traffic.");
 }
 
 engine::Co TrafficManager::IEWarmUp() {

@@ -165,7 +165,7 @@ void TrafficMover::Update() {
     if (trafficState == TrafficState::ChangingLane) UpdateLaneChangeMotion(dt);
     if (UserSetting::GetGraphic() == UserSetting::EGrapgicType::High) {
         for (engine::Transform* wheel : wheelsForHighGfx)
-            wheel->Rotate({dt * curSpeed / wheelRadiusForHighGfx * 57.29578f, 0.f, 0.f});
+            if (wheelRadiusForHighGfx > 0.f) wheel->Rotate({dt * curSpeed / wheelRadiusForHighGfx * 57.29578f, 0.f, 0.f});
     }
 }
 

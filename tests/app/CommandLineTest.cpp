@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,6 +54,14 @@ void ExpectCases(const std::string& command, const std::vector<Case>& cases, Par
     }
 }
 
+std::string DateText(const std::optional<std::chrono::year_month_day>& date) {
+    if (!date) return "";
+    std::ostringstream out;
+    out << static_cast<int>(date->year()) << "-" << static_cast<unsigned>(date->month()) << "-"
+        << static_cast<unsigned>(date->day());
+    return out.str();
+}
+
 std::string DescribeServices(const app::ServicesConfig& c) {
     std::string text;
     if (!c.remoteConfigUrl.empty()) text += " remote-config=" + c.remoteConfigUrl;
@@ -77,6 +86,7 @@ std::string DescribeApp(const app::AppOptions& o) {
     if (o.fullscreen) out << " fullscreen";
     if (o.demo) out << " demo";
     if (!o.scene.empty()) out << " scene=" << o.scene;
+    if (o.date) out << " date=" << DateText(o.date);
     out << DescribeServices(o.services);
     if (!o.ads.empty()) out << " ads=" << std::filesystem::path(o.ads).filename().string();
     return out.str().empty() ? "" : out.str().substr(1);
@@ -107,6 +117,7 @@ std::string DescribeSim(const app::SimCommandLine& parsed) {
     const char* answers[] = {"no", "diamond", "ad"};
     if (o.finish != game::SimFinishButton::Home) out << " finish=" << finishes[static_cast<int>(o.finish)];
     if (o.continueAnswer != game::SimContinueAnswer::No) out << " continue=" << answers[static_cast<int>(o.continueAnswer)];
+    if (o.date) out << " date=" << DateText(o.date);
     out << DescribeServices(parsed.services);
     if (!o.adsFile.empty()) out << " ads=" << o.adsFile.filename().string();
     if (o.adsWatch != game::AdWatch::Full) out << " ads-watch=" << (o.adsWatch == game::AdWatch::EarlyClose ? "early-close" : "?");
@@ -136,6 +147,7 @@ std::string WriteFile(const std::string& name, const std::string& text) {
 } // namespace
 
 TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
+    const std::string script = WriteFile("app-script.txt", "10 tap Right\n");
     const std::string ads = WriteFile("app-ads.json", R"({"initLatency": 0})");
     const std::vector<Case> cases = {
         {{"--ads", ads}, "ads=app-ads.json", ""},
@@ -143,9 +155,9 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--ads", ""}, "", "--ads: cannot read the advert service file ''"},
         {{}, "", ""},
         {{"--data-dir", "/tmp/cc", "--seed", "4294967295", "--headless", "--frames", "600", "--fixed-dt", "0.02",
-          "--script", "s.txt", "--autopilot", "--size", "640x360", "--fullscreen", "--demo", "--scene", "Demo"},
-         "data-dir=/tmp/cc seed=4294967295 headless frames=600 fixed-dt=0.02 script=s.txt autopilot size=640x360 "
-         "fullscreen demo scene=Demo",
+          "--script", script, "--autopilot", "--size", "640x360", "--fullscreen", "--demo", "--scene", "Demo"},
+         "data-dir=/tmp/cc seed=4294967295 headless frames=600 fixed-dt=0.02 script=" + script +
+             " autopilot size=640x360 fullscreen demo scene=Demo",
          ""},
         {{"--screenshot", "x.png", "--size", "1x16384", "--fixed-dt", "1"}, "fixed-dt=1 screenshot=x.png size=1x16384", ""},
         {{"--seed", "0", "--seed", "7"}, "seed=7", ""},  // the last one counts
@@ -173,10 +185,24 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--headless=3"}, "", "--headless takes no value"},
         {{"--stats", "frames.jsonl", "--unpaced"}, "stats=frames.jsonl unpaced", ""},
         {{"--stats", "/no/such/folder/frames.jsonl"}, "",
-         "--stats: cannot write the stats file '/no/such/folder/frames.jsonl': No such file or directory"},
-        {{"--stats", "/tmp"}, "", "--stats: cannot write the stats file '/tmp': it is a folder"},
+         "--stats: the folder '/no/such/folder' does not exist"},
+        {{"--stats", "/tmp"}, "", "--stats: '/tmp' is a folder, not a file"},
         {{"--stats", ""}, "", "--stats: '' is not a file name"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
+        {{"--date", "2024-02-29"}, "date=2024-2-29", ""},
+        {{"--date", "1970-01-01", "--date", "9999-12-31"}, "date=9999-12-31", ""},
+        {{"--date"}, "", "--date needs a value"},
+        {{"--date", "2023-02-29"}, "", "--date: '2023-02-29' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-13-01"}, "", "--date: '2024-13-01' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-6-1"}, "", "--date: '2024-6-1' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "06/11/2024"}, "", "--date: '06/11/2024' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "1969-12-31"}, "", "--date: '1969-12-31' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-06-1x"}, "", "--date: '2024-06-1x' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "2024-+6-01"}, "", "--date: '2024-+6-01' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--date", "tomorrow"}, "", "--date: 'tomorrow' is not a date YYYY-MM-DD from 1970 on"},
+        {{"--script", "/"}, "", "--script: '/' is a folder, not a file"},
+        {{"--screenshot", "/nonexistent/x.png"}, "", "--screenshot: the folder '/nonexistent' does not exist"},
+        {{"--scene", ""}, "", "--scene: '' is not a scene name"},
         // The outside services.
         {{"--remote-config", "https://config.example/c.json", "--attribution", "Google Ads", "--analytics-url",
           "http://127.0.0.1:8080/events"},
@@ -220,15 +246,21 @@ TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--mode", "endless", "--trace", ""}, "", "--trace: '' is not a file name"},
         {{"--mode", "endless", "--data-dir", ""}, "", "--data-dir: '' is not a folder"},
         {{"--mode", "endless", "--input"}, "", "--input needs a value"},
-        {{"--mode", "endless", "--input", "/nonexistent/in.json"}, "", "--input: cannot read the input file '/nonexistent/in.json'"},
+        {{"--mode", "endless", "--input", "/nonexistent/in.json"}, "", "--input: cannot read '/nonexistent/in.json' (No such file or directory)"},
         {{"--mode", "endless", "--input", notArray}, "", "--input: malformed input file '" + notArray + "': the input file is not a JSON array"},
         {{"--mode", "endless", "--autopilot=no"}, "", "--autopilot takes no value"},
+        // What the values name is checked before the ride is built.
+        {{"--mode", "endless", "--data-dir", input}, "", "--data-dir: '" + input + "' is not a folder"},
+        {{"--mode", "endless", "--trace", "/nonexistent/t.jsonl"}, "", "--trace: the folder '/nonexistent' does not exist"},
+        {{"--mode", "endless", "--input", "/dev/null"}, "", "--input: '/dev/null' is a device, not a file"},
         // How the simulated player ends the ride.
         {{"--mode", "career", "--finish", "x3", "--continue", "diamond"}, "mode=career seconds=3600 seed=1 finish=x3 continue=diamond", ""},
         {{"--mode", "career", "--finish", "home", "--continue", "no"}, "mode=career seconds=3600 seed=1", ""},
         {{"--mode", "career", "--finish", "later"}, "", "--finish: 'later' is not next, retry, home or x3"},
         {{"--mode", "career", "--continue", "maybe"}, "", "--continue: 'maybe' is not no, diamond or ad"},
         {{"--mode", "career", "--finish"}, "", "--finish needs a value"},
+        {{"--mode", "endless", "--date", "2031-12-31"}, "mode=endless seconds=3600 seed=1 date=2031-12-31", ""},
+        {{"--mode", "endless", "--date", "2031-12-32"}, "", "--date: '2031-12-32' is not a date YYYY-MM-DD from 1970 on"},
         // The outside services of the ride.
         {{"--mode", "career", "--remote-config", "http://127.0.0.1:9/c", "--attribution", "3Mintegral Ads!"},
          "mode=career seconds=3600 seed=1 remote-config=http://127.0.0.1:9/c attribution=3Mintegral Ads!", ""},
@@ -265,6 +297,8 @@ TEST(CommandLine, RideReadsItsOwnAndTheAppOptionsAndRefusesMistakesWithExitCodeT
         {{"--frames", "ten"}, "", "--frames: 'ten' is not a positive whole number"},
         {{"--size", "1x"}, "", "--size: '1x' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
+        {{"--date", "2024-06-11"}, "mode=endless | date=2024-6-11", ""},
+        {{"--date", "11-06-2024"}, "", "--date: '11-06-2024' is not a date YYYY-MM-DD from 1970 on"},
         {{"--attribution", "Unity Ads"}, "mode=endless | attribution=Unity Ads", ""},
     };
     ExpectCases("closecall ride", cases, app::ParseRideCommandLine, DescribeRide);

@@ -16,6 +16,7 @@
 #include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -117,12 +118,13 @@ TEST_F(CareerMap, WaypointsAndMissionsThatDoNotAgreeAreLoggedAndTheMapStillOpens
 // exactly the difficulty, Normal down to 55 % of it, Hard below; colours,
 // the upgrade button and the hint follow.
 TEST_F(CareerMap, DotsAreGradedByTheBikesPower) {
-    Upgrade("Motor 0", 6);   // 80 + 6 x 5
-    const int power = 110;
+    Upgrade("Motor 0", 5);   // 80 + 5 x 5, its last level
+    const int power = 105;
     struct Case { int mission; float difficulty; engine::Color colour; bool upgrade; };
-    const Case cases[] = {{1, 110.f, ChallegeElement::kEasy, false},
-                          {2, 200.f, ChallegeElement::kNormal, true},
-                          {3, 201.f, ChallegeElement::kHard, true}};
+    // 55 % of 190 is 104.5, of 191 is 105.05.
+    const Case cases[] = {{1, 105.f, ChallegeElement::kEasy, false},
+                          {2, 190.f, ChallegeElement::kNormal, true},
+                          {3, 191.f, ChallegeElement::kHard, true}};
     for (const Case& c : cases) {
         game::ResourcesWrapper::GetMissionStats(c.mission)->missionDifficulty = c.difficulty;
         UserProfileData::UnlockMission(c.mission);
@@ -286,6 +288,38 @@ TEST_F(CareerMap, PlayingAfterAnEndlessRideStartsACareerRideOfTheSelectedMission
     world.StepSeconds(1.2f);
     const std::string scene = engine::SceneManager::GetActiveScene().name;
     EXPECT_TRUE(scene == "map1Day" || scene == "map2Day") << scene;
+}
+
+// The map and the mission panel share the screen on every shape of it: side by
+// side on a wide one (a 4:3 screen too), stacked on a tall one with no empty band
+// between them on a long phone.
+TEST_F(CareerMap, MapAndPanelShareEveryScreenShapeWithoutOverlapOrGap) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    struct Case { int w, h; };
+    for (const Case c : {Case{1280, 720}, Case{1024, 768}, Case{2400, 1080}, Case{720, 1280}, Case{720, 1560}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        engine::Screen::SetSize(c.w, c.h);
+        Open();
+        const engine::ui::Rect map =
+            career->roadMapScroll->gameObject().GetComponent<engine::ui::RectTransform>()->screenRect();
+        const engine::ui::Rect panel =
+            career->challegeInfoDisplay->gameObject().GetComponent<engine::ui::RectTransform>()->screenRect();
+        for (const engine::ui::Rect& r : {map, panel}) {
+            EXPECT_GE(r.xMin(), 0.f);
+            EXPECT_GE(r.yMin(), 0.f);
+            EXPECT_LE(r.xMax(), static_cast<float>(c.w));
+            EXPECT_LE(r.yMax(), static_cast<float>(c.h));
+        }
+        if (c.h > c.w) {
+            EXPECT_LE(panel.yMax(), map.yMin()) << "the panel is below the map";
+            EXPECT_LT(map.yMin() - panel.yMax(), 0.03f * static_cast<float>(c.h)) << "no band between them";
+        } else {
+            EXPECT_LE(map.xMax(), panel.xMin()) << "the map ends before the panel";
+        }
+        garage->CallBack_BackBtn();
+        Settle();
+    }
+    engine::Screen::SetSize(width, height);
 }
 
 } // namespace

@@ -128,8 +128,8 @@ TEST_F(ModeScreen, TheCareerShowsItsProgressAndTheOtherModesTheirBestScores) {
 }
 
 // Career plays the lowest mission not yet won (a player who skipped back
-// plays the gap first); with every mission won the number stays; other
-// modes leave it alone. The ride scene loads a second later.
+// plays the gap first); with every mission won the number stays, unless it is
+// past the last mission, which is then played again; other modes leave it alone. The ride scene loads a second later.
 TEST_F(ModeScreen, PlayingAModeStartsItsRideAndTheCareerAtTheLowestMissionNotWon) {
     struct Case { const char* what; GameMode mode; std::set<int> won; int current; int expected; };
     std::set<int> all;
@@ -138,6 +138,7 @@ TEST_F(ModeScreen, PlayingAModeStartsItsRideAndTheCareerAtTheLowestMissionNotWon
         {"a gap below the current mission", GameMode::Career, {0, 1, 3}, 5, 2},
         {"nothing won yet", GameMode::Career, {}, 7, 0},
         {"every mission won", GameMode::Career, all, 17, 17},
+        {"every mission won, the last one last", GameMode::Career, all, MissionCount(), MissionCount() - 1},
         {"another mode", GameMode::Endless, {0}, 5, 5},
     };
     for (const Case& c : cases) {

@@ -181,4 +181,15 @@ TEST_F(Catalogue, PresetsModesAndDailyRewards) {
     EXPECT_GE(diamonds, 1);
 }
 
+TEST_F(Catalogue, ShopFreePacksPayGoldOrDiamondsInClaimOrder) {
+    const auto packs = ResourcesWrapper::SortedByIndex(ResourcesWrapper::GetAllShopFreePackStats());
+    ASSERT_GE(packs.size(), 2u);
+    for (size_t i = 0; i < packs.size(); ++i) {
+        SCOPED_TRACE(packs[i]->GetName());
+        EXPECT_EQ(packs[i]->GetIndex(), static_cast<int>(i)) << "claimed one after another from the first";
+        EXPECT_TRUE(packs[i]->rewardCurrency == 0 || packs[i]->rewardCurrency == 1);
+        EXPECT_GT(packs[i]->rewardValue, 0);
+    }
+}
+
 } // namespace

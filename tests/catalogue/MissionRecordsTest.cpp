@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "catalogue/ResourcesWrapper.h"
 #include "catalogue/MissionStats.h"
@@ -72,22 +73,23 @@ TEST(MissionRecords, StateTests) {
 
 class Career : public ::testing::Test {
 protected:
+    using Type = MotorEngine::MotorEngineType;
     void SetUp() override { ResourcesWrapper::ClearCache(); }
     static MissionStats Graded(int id, float power) {
         MissionStats mission = *ResourcesWrapper::GetMissionStats(id);
         mission.CalculateMisssionDifficulty(static_cast<int>(power), false);
         return mission;
     }
-    static float FullyUpgraded(const char* motorId) {
-        const MotorStats* bike = ResourcesWrapper::GetMotorStats(motorId);
-        auto top = MotorEngine::MotorEngineType::TOP_SPEED;
-        return bike->GetPowerValue(top, bike->GetUpgradeMaxLevel(top));
-    }
+    static std::vector<MotorStats*> Bikes() { return ResourcesWrapper::SortedByIndex(ResourcesWrapper::GetAllMotorStats()); }
+    static float Power(const MotorStats& bike, int level) { return bike.GetPowerValue(Type::TOP_SPEED, level); }
+    static float FullyUpgraded(const MotorStats& bike) { return Power(bike, bike.GetUpgradeMaxLevel(Type::TOP_SPEED)); }
+    static int Missions() { return static_cast<int>(ResourcesWrapper::GetAllMissionData().size()); }
 };
 
-TEST_F(Career, MissionsAreNumberedWithoutGapsAndStoreTheirComputedDifficulty) {
+TEST_F(Career, MissionsAreNumberedWithoutGapsAndAskForAPowerOfTheBikes) {
     const auto& missions = ResourcesWrapper::GetAllMissionData();
     ASSERT_GE(missions.size(), 52u);
+    const auto bikes = Bikes();
     std::set<MissionType> goals;
     std::set<Location> locations;
     std::set<DifficultyMode> roads;
@@ -96,7 +98,10 @@ TEST_F(Career, MissionsAreNumberedWithoutGapsAndStoreTheirComputedDifficulty) {
         ASSERT_NE(mission, nullptr) << id;
         SCOPED_TRACE(mission->GetName());
         EXPECT_EQ(mission->GetId(), id);
-        EXPECT_NEAR(mission->missionDifficulty, mission->CalculateDifficulty(), 0.01f);
+        // The difficulty is on the scale the career map grades it on, the bikes' top-speed
+        // power: from the stock first bike's to the fully upgraded best bike's.
+        EXPECT_GE(mission->missionDifficulty, Power(*bikes.front(), 0));
+        EXPECT_LE(mission->missionDifficulty, FullyUpgraded(*bikes.back()));
         EXPECT_GE(mission->duration, 45);
         EXPECT_LE(mission->duration, 150);
         EXPECT_GT(mission->totalDistanceInMeters, 0.f) << "progress reports divide by it";
@@ -117,16 +122,32 @@ TEST_F(Career, MissionsAreNumberedWithoutGapsAndStoreTheirComputedDifficulty) {
     EXPECT_EQ(roads.size(), 2u);
 }
 
-TEST_F(Career, DifficultyFollowsTheCareer) {
-    const float firstBike = FullyUpgraded("Motor 0") - 25.f;   // stock "Motor 0"
+// What the career map shows with the shipped missions: the first ones Easy for the stock
+// first bike, from the middle of the first map on at least Normal for it, the last ten Hard
+// for it and Easy only for an upgraded one of the two best bikes; and every mission Easy for
+// the fully upgraded best bike, so none is out of reach.
+TEST_F(Career, GradesFollowTheCareer) {
+    const auto bikes = Bikes();
+    const float firstBike = Power(*bikes.front(), 0);
+    const int missions = Missions();
+    const int middleOfTheFirstMap = 13;
+    const int lastTen = missions - 10;
     for (int id = 0; id < 6; ++id) EXPECT_TRUE(Graded(id, firstBike).IsEasy()) << "mission " << id;
-    // Through traffic no bike averages the pace or the overtaking rate that a
-    // Normal grade for the first bike stands for, so every rideable mission
-    // grades Easy for the best bike; how hard they ride is CareerRideTest's.
-    const int last = static_cast<int>(ResourcesWrapper::GetAllMissionData().size()) - 1;
-    for (int id = 0; id <= last; ++id) EXPECT_TRUE(Graded(id, FullyUpgraded("Motor 7")).IsEasy()) << "mission " << id;
+    for (int id = middleOfTheFirstMap; id < missions; ++id)
+        EXPECT_FALSE(Graded(id, firstBike).IsEasy()) << "mission " << id;
+    for (int id = lastTen; id < missions; ++id) {
+        EXPECT_TRUE(Graded(id, firstBike).IsHard()) << "mission " << id;
+        for (size_t b = 0; b < bikes.size(); ++b) {
+            const MotorStats& bike = *bikes[b];
+            EXPECT_FALSE(Graded(id, Power(bike, 0)).IsEasy()) << "mission " << id << ", stock " << bike.GetId();
+            if (b + 2 < bikes.size()) {
+                EXPECT_FALSE(Graded(id, FullyUpgraded(bike)).IsEasy()) << "mission " << id << ", " << bike.GetId();
+            }
+        }
+    }
+    for (int id = 0; id < missions; ++id) EXPECT_TRUE(Graded(id, FullyUpgraded(*bikes.back())).IsEasy()) << "mission " << id;
     // Cash grows along the career.
-    EXPECT_LT(ResourcesWrapper::GetMissionStats(0)->cashReward, ResourcesWrapper::GetMissionStats(last)->cashReward);
+    EXPECT_LT(ResourcesWrapper::GetMissionStats(0)->cashReward, ResourcesWrapper::GetMissionStats(missions - 1)->cashReward);
 }
 
 } // namespace

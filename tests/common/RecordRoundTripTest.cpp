@@ -16,6 +16,7 @@
 #include "catalogue/GraphicData.h"
 #include "catalogue/MotorStats.h"
 #include "catalogue/GameModeStats.h"
+#include "catalogue/ShopFreePackStats.h"
 #include "catalogue/MissionStats.h"
 #include "catalogue/ShopPackStats.h"
 #include "persistence/MotoData.h"
@@ -42,12 +43,27 @@ struct IsMap<std::map<K, V>> : std::true_type {};
 // Gives every value a new one, different from its default and from its neighbours'.
 class Filler {
 public:
+    // A field with a valid range gets a value inside it; a record that keeps the
+    // fields it does not name gets one of those too.
     template <record::Record R>
     void Fill(R& record) {
-        record::ForEachField(record::FieldsOf<R>::Get(), [&](const auto& field) { Change(record.*field.member); });
+        const auto list = record::FieldsOf<R>::Get();
+        record::ForEachField(list, [&](const auto& field) {
+            Change(record.*field.member);
+            KeepWithin(record.*field.member, field.range);
+        });
+        if constexpr (record::KeepsOthers<decltype(list)>)
+            (record.*list.others).json = "{\"futureField\":" + std::to_string(++next_) + "}";
     }
 
 private:
+    template <class T>
+    void KeepWithin(T& value, record::Range range) {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (value < range.lo || value > range.hi) value = static_cast<T>(range.lo);
+        }
+    }
+
     template <class T>
     void Change(T& value) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -93,7 +109,8 @@ void ExpectRoundTrip(R filled, std::set<std::string> keepsItsDefault = {}) {
             EXPECT_NE(written[field.name], fresh[field.name]) << field.name;
         }
     });
-    EXPECT_EQ(written.size(), fields) << "one key per field";
+    const size_t others = record::KeepsOthers<decltype(record::FieldsOf<R>::Get())> ? 1 : 0;
+    EXPECT_EQ(written.size(), fields + others) << "one key per field, then the kept ones";
     const std::string text = record::ToText<J>(filled);
     std::optional<R> back = record::FromText<R, J>(text);
     ASSERT_TRUE(back.has_value()) << text;
@@ -130,6 +147,7 @@ TEST(RecordRoundTrip, CatalogueRecords) {
     ExpectRoundTrip(Filled<GraphicData>());
     ExpectRoundTrip(Filled<MissionStats>());
     ExpectRoundTrip(Filled<GameModeStats>());
+    ExpectRoundTrip(Filled<ShopFreePackStats>());
 }
 
 } // namespace

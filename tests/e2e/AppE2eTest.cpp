@@ -32,7 +32,7 @@ TEST(App, CommandLineMistakesExitWithCodeTwo) {
         {"nosuchcommand", "unknown subcommand 'nosuchcommand'"},
         {"sim --mode endless --seed x", "closecall sim: --seed: 'x' is not a whole number"},
         {"ride --time dawn", "closecall ride: --time: 'dawn' is not noon, evening or night"},
-        {"--stats /no/such/folder/frames.jsonl", "--stats: cannot write the stats file '/no/such/folder/frames.jsonl'"},
+        {"--stats /no/such/folder/frames.jsonl", "--stats: the folder '/no/such/folder' does not exist"},
     };
     for (const auto& c : cases) {
         RunResult r = RunApp("", c.args);

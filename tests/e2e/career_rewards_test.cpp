@@ -22,19 +22,20 @@ nlohmann::json Resource(const std::string& path) {
 
 // Adverts are the advert tests' business: a service that never fills, so that the
 // second start opens with no app-open advert over the garage.
-RunResult Launch(const fs::path& dir, const std::string& script, int frames) {
+std::string NoFillAds() { return " --ads " + (fs::path(CLOSECALL_RESOURCES) / "Ads" / "NoFill.json").string(); }
+
+RunResult Launch(const fs::path& dir, const std::string& date, const std::string& script, int frames) {
     std::ofstream(dir / "script.txt") << script;
     return RunApp("SDL_VIDEODRIVER=offscreen", "--autopilot --size 1280x720 --frames " + std::to_string(frames) +
-                                                   " --fixed-dt 0.0166667 --seed 2 --script " +
+                                                   " --fixed-dt 0.0166667 --seed 2 --date " + date + " --script " +
                                                    (dir / "script.txt").string() + " --data-dir " +
-                                                   (dir / "data").string() + " --ads " +
-                                                   (fs::path(CLOSECALL_RESOURCES) / "Ads" / "NoFill.json").string());
+                                                   (dir / "data").string() + NoFillAds());
 }
 
 TEST(CareerRewardsE2e, BackTheNextDayTheDailyRewardWaitsThenTheCareerMapStartsMissionZero) {
     const fs::path dir = WorkDir("career_rewards");
     // The first day: a new player's garage opens at home even with day 1 waiting.
-    RunResult first = Launch(dir,
+    RunResult first = Launch(dir, "2030-06-10",
                              "360 expect scene MainGarage\n"
                              "360 expect shown HomeScreen\n"
                              "361 quit\n",
@@ -43,17 +44,16 @@ TEST(CareerRewardsE2e, BackTheNextDayTheDailyRewardWaitsThenTheCareerMapStartsMi
     {
         Store store(dir / "data" / "prefs.db");
         ASSERT_TRUE(store.open());
-        nlohmann::json daily = store.Record("UserDaily");
+        const nlohmann::json daily = store.Record("UserDaily");
         ASSERT_TRUE(daily.is_object()) << first.output;
         EXPECT_EQ(daily["day"], 1);
-        // The next launch falls on another date.
-        daily["lastLogin"] = "01/01/2000";
-        ASSERT_TRUE(store.SetRecord("UserDaily", daily));
+        EXPECT_EQ(daily["lastLogin"], "06/10/2030");
     }
 
     const int day1 = Resource("DailyLoginDatas/Daily Login Day 1.json")["gold"].get<int>();
     const std::string shots = dir.string();
-    RunResult second = Launch(dir,
+    // The next launch falls on the next date.
+    RunResult second = Launch(dir, "2030-06-11",
                               "360 expect scene MainGarage\n"
                               "360 expect shown DailyScreen\n"
                               "360 expect text Day1/Title TODAY\n"
@@ -96,6 +96,7 @@ TEST(CareerRewardsE2e, BackTheNextDayTheDailyRewardWaitsThenTheCareerMapStartsMi
     const nlohmann::json claimed = store.Record("UserDaily");
     ASSERT_TRUE(claimed.is_object());
     EXPECT_EQ(claimed["day"], 2);
+    EXPECT_EQ(claimed["lastLogin"], "06/11/2030");
     EXPECT_EQ(claimed["claimDays"], nlohmann::json::array({1}));
     EXPECT_GE(store.Int("Player_TotalCash").value_or(0), day1);
     const nlohmann::json profile = store.Record("UserProfileData");
@@ -103,6 +104,32 @@ TEST(CareerRewardsE2e, BackTheNextDayTheDailyRewardWaitsThenTheCareerMapStartsMi
     EXPECT_EQ(profile["currentMissionId"], 0) << "the mission chosen on the map";
     EXPECT_TRUE(profile["MissionDatas"]["0"]["isComplete"].get<bool>()) << "and ridden to its win";
     EXPECT_EQ(profile["UnlockMissionDatas"], nlohmann::json::array({0, 1}));
+}
+
+// The calendar counts the local dates the game is opened on; --date sets today's, so day
+// changes need no waiting: two launches on one date are one day, a launch three days later
+// the next day, and a date that is no calendar date stops the game before it starts.
+TEST(CareerRewardsE2e, LoginDaysFollowTheDateGivenOnTheCommandLine) {
+    const fs::path dir = WorkDir("login_dates");
+    struct Visit { const char* date; int day; const char* lastLogin; };
+    for (Visit visit : {Visit{"2030-06-10", 1, "06/10/2030"}, Visit{"2030-06-10", 1, "06/10/2030"},
+                        Visit{"2030-06-13", 2, "06/13/2030"}}) {
+        std::ofstream(dir / "script.txt") << "360 expect scene MainGarage\n361 quit\n";
+        RunResult run = RunApp("SDL_VIDEODRIVER=offscreen",
+                               std::string("--size 640x360 --frames 400 --fixed-dt 0.0166667 --date ") + visit.date +
+                                   " --script " + (dir / "script.txt").string() + " --data-dir " +
+                                   (dir / "data").string() + NoFillAds());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        Store store(dir / "data" / "prefs.db");
+        ASSERT_TRUE(store.open());
+        const nlohmann::json daily = store.Record("UserDaily");
+        ASSERT_TRUE(daily.is_object()) << run.output;
+        EXPECT_EQ(daily["day"], visit.day) << visit.date;
+        EXPECT_EQ(daily["lastLogin"], visit.lastLogin);
+    }
+    RunResult bad = RunApp("", "--headless --frames 10 --date 2030-02-30 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(bad.exitCode, 2) << bad.output;
+    EXPECT_NE(bad.output.find("2030-02-30"), std::string::npos) << bad.output;
 }
 
 } // namespace

@@ -17,8 +17,8 @@ namespace {
 using namespace e2e;
 
 constexpr int kCash = 10000;
-// Motor 1: 6,000; its first top-speed level: 600; Color 3: 750.
-constexpr int kCashLeft = kCash - 6000 - 600 - 750;
+// Motor 1: 1,500; its first top-speed level: 800; Color 3: 750.
+constexpr int kCashLeft = kCash - 1500 - 800 - 750;
 
 bool Blue(Rgb c) { return c[2] > 0.45f && c[2] > c[0] * 2.f && c[2] > c[1] * 1.4f; }
 bool Red(Rgb c) { return c[0] > 0.45f && c[0] > c[1] * 2.5f && c[0] > c[2] * 2.5f; }
@@ -36,14 +36,14 @@ TEST(BikeScreenE2e, BuyUpgradeAndPaintABikeThenRideIt) {
                "110 expect shown BikeScreen\n"
                "111 press Motor 1\n"
                "150 expect text BikeName Street Hopper\n"
-               "150 expect text BuyButton/CashContent/PriceArea/Price <sprite=0> 6,000\n"
+               "150 expect text BuyButton/CashContent/PriceArea/Price <sprite=0> 1,500\n"
                "151 screenshot " + shots + "/locked.png\n"
                "152 press BuyButton\n"
                "190 expect shown NextButton\n"
                "191 press UpgradeTopSpeed\n"
                "250 expect shown UpgradePanel\n"
                "250 expect text Stage 00\n"
-               "250 expect text Cost <sprite=0> 600\n"
+               "250 expect text Cost <sprite=0> 800\n"
                "251 press UpgradeButton\n"
                "290 expect text Stage 01\n"
                "291 press CloseButton\n"

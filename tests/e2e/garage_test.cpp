@@ -14,11 +14,12 @@ using namespace e2e;
 
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
-RunResult RunScript(const fs::path& dir, const std::string& script, int frames, const std::string& size = "1280x720") {
+RunResult RunScript(const fs::path& dir, const std::string& script, int frames, const std::string& size = "1280x720",
+                    const std::string& more = "") {
     WriteFile(dir / "script.txt", script);
     return RunApp("SDL_VIDEODRIVER=offscreen", "--size " + size + " --frames " + std::to_string(frames) +
                                                    " --fixed-dt 0.0166667 --seed 2 --data-dir " + dir.string() +
-                                                   " --script " + (dir / "script.txt").string());
+                                                   " --script " + (dir / "script.txt").string() + more);
 }
 
 bool Amber(Rgb c) { return c[0] > 0.85f && c[1] > 0.55f && c[1] < 0.85f && c[2] < 0.3f; }
@@ -63,6 +64,12 @@ TEST(Garage, FromStartUpToTheGarageIntoARideAndHomeAgain) {
     ASSERT_EQ(garage.height, 720);
     // The title's amber half and the road, not a blank screen.
     EXPECT_GT(startup.Count(0.5f, 0.1f, 0.9f, 0.4f, Amber), 2000);
+    // The loading panel covers the road below it: the lane mark in the middle does not
+    // show through between its caption and its bar.
+    for (int y : {652, 656}) {
+        const Rgb onMark = startup.Mean(640, y, 2), beside = startup.Mean(600, y, 2);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(onMark[k], beside[k], 0.01f) << "row " << y << ", channel " << k;
+    }
     // The PLAY button at the bottom right, the lit showroom behind the bike.
     EXPECT_GT(garage.Count(0.7f, 0.65f, 0.97f, 0.82f, Amber), 20000);
     EXPECT_GT(garage.DistinctColours(), 400);
@@ -84,6 +91,44 @@ TEST(Garage, ATallPhoneScreenGetsItsOwnLayout) {
     ASSERT_EQ(tall.width, 720);
     // PLAY spans the bottom of a tall screen, across its middle.
     EXPECT_GT(tall.Count(0.1f, 0.72f, 0.9f, 0.82f, Amber), 40000);
+}
+
+// A service that fills every request at once, with one house advert.
+constexpr const char* kFillingAdverts = R"({"initLatency": 0.2,
+  "mediation": {"defaults": {"fillRate": 1, "loadLatency": 0.5, "watchSeconds": 5}, "rewarded": {"watchSeconds": 15}},
+  "direct": {"defaults": {"fillRate": 0}},
+  "creatives": [{"headline": "Neon Viper", "body": "Rank 2 and waiting in the garage.", "callToAction": "OPEN GARAGE",
+    "advertiser": "Close Call", "price": "FREE", "store": "GARAGE", "starRating": 4.6, "icon": "bike:Motor 2",
+    "image": "bike:Motor 2"}]})";
+
+// While a rewarded advert covers the window, Escape (the phone's back) and a
+// click where the shop's back button lies reach nothing below it: the shop is
+// still there when the advert has gone, and Escape is the garage's again.
+TEST(Garage, PressesBehindAFullScreenAdvertReachNothingBelowIt) {
+    const fs::path dir = WorkDir("garage_advert_cover");
+    WriteFile(dir / "ads.json", kFillingAdverts);
+    RunResult r = RunScript(dir,
+                            "360 expect shown HomeScreen\n"
+                            "370 press ShopButton\n"
+                            "420 press FreeGoldTab\n"
+                            "421 wait pressable ClaimFreeGoldButton 600\n"
+                            "422 press ClaimFreeGoldButton\n"
+                            "423 wait shown AdvertPanel 300\n"
+                            "430 tap Escape\n"
+                            "440 click 50 45\n"                 // the top bar's back button, under the advert
+                            "450 key down W\n"
+                            "460 press AdSkip\n"
+                            "461 wait hidden AdvertPanel 120\n"
+                            "470 key up W\n"
+                            "520 expect shown ShopScreen\n"
+                            "521 screenshot " + (dir / "after.png").string() + "\n"
+                            "530 tap Escape\n"
+                            "580 expect shown HomeScreen\n"
+                            "581 screenshot " + (dir / "home.png").string() + "\n",
+                            1200, "1280x720", " --ads " + (dir / "ads.json").string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("script: press AdSkip"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::exists(dir / "home.png")) << "the script ran to its end\n" << r.output;
 }
 
 // A press that finds nothing and an expectation that does not hold say what

@@ -185,11 +185,6 @@ const BadStore kBadStores[] = {
          MakeGoodStore(f);
          Sql(f, "PRAGMA user_version = 9;");
      }},
-    {"a value of the wrong type",
-     [](const std::filesystem::path& f) {
-         MakeGoodStore(f);
-         Sql(f, "INSERT INTO prefs VALUES ('broken', 0, 'not a number');");
-     }},
     {"damaged pages",
      [](const std::filesystem::path& f) {
          MakeGoodStore(f);
@@ -228,6 +223,47 @@ TEST_F(PlayerPrefsFile, UnreadableStoreIsSetAsideAndTheGameStartsFresh) {
         EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 5);
         PlayerPrefs::Close();
         EXPECT_TRUE(iotest::ReadFile(aside[0]) == oldBytes);
+    }
+}
+
+// A row whose value its type cannot hold moves aside alone: the rest of the
+// store (level, high scores) stays, and the row's value is kept as text.
+TEST_F(PlayerPrefsFile, ARowOfTheWrongTypeIsSetAsideAloneUnderABackupKey) {
+    struct Case {
+        const char* name;
+        const char* row;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"a text tagged as an integer", "('broken', 0, 'not a number')", "not a number"},
+        {"an integer beyond 32 bits", "('broken', 0, 1099511627776)", "1099511627776"},
+        {"a text tagged as a float", "('broken', 1, 'x')", "x"},
+        {"a number tagged as a text", "('broken', 2, 5)", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScratchDir caseDir;
+        std::filesystem::path store = caseDir / "prefs.db";
+        MakeGoodStore(store);
+        Sql(store, (std::string("INSERT INTO prefs VALUES ('broken_Backup', 2, 'older backup'), ") + c.row + ";").c_str());
+
+        testsupport::LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(store));
+        EXPECT_TRUE(PlayerPrefs::HasKey("key1")) << "the rest of the store is kept";
+        EXPECT_FALSE(PlayerPrefs::HasKey("broken"));
+        EXPECT_EQ(PlayerPrefs::GetString("broken_Backup"), "older backup") << "an earlier backup is not overwritten";
+        EXPECT_EQ(PlayerPrefs::GetString("broken_Backup2"), c.kept);
+        EXPECT_TRUE(log.Contains("\"broken\" holds a value of the wrong type")) << "no warning logged";
+        EXPECT_TRUE(iotest::FilesContaining(caseDir.path(), "corrupt").empty());
+
+        // The file itself is mended at the next save.
+        PlayerPrefs::Close();
+        testsupport::LogCapture quiet;
+        ASSERT_TRUE(PlayerPrefs::Open(store));
+        EXPECT_FALSE(quiet.Contains("wrong type"));
+        EXPECT_EQ(PlayerPrefs::GetString("broken_Backup2"), c.kept);
+        EXPECT_EQ(PlayerPrefs::GetString("key399"), std::string(100, 'v'));
+        PlayerPrefs::Close();
     }
 }
 

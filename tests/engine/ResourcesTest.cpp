@@ -9,7 +9,9 @@
 
 namespace Resources = engine::Resources;
 
-namespace {
+// Named, not anonymous: the macros define both conversions and the test uses only
+// one of them for a bike.
+namespace resources_test {
 
 struct Part {
     std::string Kind = "none";
@@ -25,6 +27,12 @@ struct Bike {
     std::vector<Part> Parts;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Bike, Id, TopSpeed, Price, Locked, Parts)
+
+} // namespace resources_test
+
+namespace {
+
+using resources_test::Bike;
 
 // A resource root of its own for each test; the build's root comes back after.
 class ResourcesTest : public ::testing::Test {

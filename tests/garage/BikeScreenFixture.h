@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "catalogue/ResourcesWrapper.h"
 #include "engine/ui/Button.h"
 #include "garage/ButtonBuyMethod.h"
 #include "garage/GarageFixture.h"
@@ -31,6 +32,12 @@ protected:
     // A press of the buy button, as a player's click reaches it.
     void PressBuy() { bikes->buttonBuyMethod->button->onClick.Invoke(); }
 
+    // What the catalogue asks for the bike, in its one buy method's currency.
+    static int Price(const std::string& motorId) {
+        const game::MotorStats* stats = game::ResourcesWrapper::GetMotorStats(motorId);
+        EXPECT_TRUE(stats && !stats->AllBuyProperties.empty()) << motorId;
+        return stats && !stats->AllBuyProperties.empty() ? stats->AllBuyProperties[0].Cost : 0;
+    }
     static int Gold() { return game::UserInventory::GetCurrencyValue(game::CurrencyType::Gold); }
     static int Diamonds() { return game::UserInventory::GetCurrencyValue(game::CurrencyType::Diamond); }
 

@@ -9,6 +9,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "garage/BikeScreenFixture.h"
 #include "garage/CameraManager.h"
@@ -31,11 +32,13 @@ using Stat = game::MotorEngine::MotorEngineType;
 // paid; with exactly the price the bike is paid once, owned and in use.
 TEST_F(BikeScreenFixture, BuyingABikeByCashOrDiamondsPaysOnceOrOpensTheShop) {
     struct Case { const char* bike; int gold, diamonds; bool bought; int shopPanel; int goldLeft, diamondsLeft; };
+    const int cash = Price("Motor 1"), diamonds = Price("Motor 4");   // a cash bike, a diamond bike
+    ASSERT_EQ(game::ResourcesWrapper::GetMotorStats("Motor 4")->AllBuyProperties[0].BuyMethod, game::BuyMethod::DIAMOND);
     const Case cases[] = {
-        {"Motor 1", 5999, 0, false, 1, 5999, 0},     // 6,000 cash
-        {"Motor 1", 6000, 0, true, -1, 0, 0},
-        {"Motor 4", 0, 59, false, 0, 0, 59},         // 60 diamonds
-        {"Motor 4", 0, 60, true, -1, 0, 0},
+        {"Motor 1", cash - 1, 0, false, 1, cash - 1, 0},
+        {"Motor 1", cash, 0, true, -1, 0, 0},
+        {"Motor 4", 0, diamonds - 1, false, 0, 0, diamonds - 1},
+        {"Motor 4", 0, diamonds, true, -1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bike) + " with " + std::to_string(c.gold) + " gold, " + std::to_string(c.diamonds) +
@@ -69,13 +72,14 @@ TEST_F(BikeScreenFixture, BuyingABikeByCashOrDiamondsPaysOnceOrOpensTheShop) {
 
 // A second press (the button still fading out, or a double tap) buys nothing more.
 TEST_F(BikeScreenFixture, ADoublePressOnBuyPaysOnce) {
-    OpenBikeScreen(20000);
+    const int start = 3 * Price("Motor 1");
+    OpenBikeScreen(start);
     Select("Motor 1");
     PressBuy();
     PressBuy();
     Settle();
     PressBuy();
-    EXPECT_EQ(Gold(), 14000);
+    EXPECT_EQ(Gold(), start - Price("Motor 1"));
     EXPECT_EQ(analytics.Count("buy_item_motor_1"), 1);
     EXPECT_EQ(analytics.Count("bike_unlock"), 1);
 }
@@ -136,7 +140,7 @@ TEST_F(BikeScreenFixture, AnAdvertRewardCountsForTheBikeItWasWatchedFor) {
     adverts.pendingRewards[0]();
     EXPECT_EQ(UserMotorData::GetMotorUnlockValue("Motor 2"), 1);
     EXPECT_EQ(UserMotorData::GetMotorUnlockValue("Motor 1"), 0);
-    EXPECT_EQ(bikes->buttonBuyMethod->cashTxt->text, "<sprite=0> 6,000") << "the bike on show keeps its price";
+    EXPECT_EQ(bikes->buttonBuyMethod->cashTxt->text, "<sprite=0> 1,500") << "the bike on show keeps its price";
     // A reward that is never earned (closed early, no fill) counts nothing.
     EXPECT_EQ(UserMotorData::GetMotorUnlockValue("Motor 2"), 1);
     EXPECT_EQ(analytics.Count("buy_item_motor_2"), 1);
@@ -225,7 +229,7 @@ TEST_F(BikeScreenFixture, ALockedBikeCannotBeUpgraded) {
     EXPECT_EQ(UserMotorData::GetMotorUpgradeLevel(Stat::TOP_SPEED, "Motor 1"), 0);
 }
 
-// What a stat row says: the cash sign while an upgrade is on offer, what the
+// What a stat row says: the upgrade arrow while an upgrade is on offer, what the
 // next level adds while the row is chosen, MAX at the top, nothing on a bike
 // not owned; and the bar filled to the level with the next level behind it,
 // as long as the stat's base is against the best bike's.
@@ -238,6 +242,12 @@ TEST_F(BikeScreenFixture, AStatRowShowsItsValueWhatTheNextLevelAddsAndItsBar) {
     const game::MotorStats& best = *game::ResourcesWrapper::GetMotorStats("Motor 7");
     auto v = [&](int n) { return bike.GetUpgradeValue(Stat::HANDLING, n); };
     EXPECT_EQ(handling.valueTxt->text, "<sprite=0> 44.6");   // base 40, one level
+    // Its sign is drawn as the upgrade arrow on every row: a stat shows no currency.
+    for (const game::MotorUpgradeElement* row : bikes->upgradeElements) {
+        ASSERT_EQ(row->valueTxt->inlineSprites.size(), 1u);
+        EXPECT_EQ(row->valueTxt->inlineSprites[0], "upgrade");
+    }
+    ASSERT_NE(engine::ui::SpriteAtlas::Default().Find("upgrade"), nullptr);
     EXPECT_EQ(handling.stageTxt->text, "01");
     EXPECT_NEAR(handling.fillBar.current->fillAmount, v(1) / v(6), 1e-5f);
     EXPECT_NEAR(handling.fillBar.next->fillAmount, v(2) / v(6), 1e-5f);

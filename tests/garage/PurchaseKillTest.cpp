@@ -12,9 +12,11 @@
 // child reported.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 
+#include "catalogue/ResourcesWrapper.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
@@ -52,12 +54,19 @@ struct Purchases {
     bool colour;
     bool operator==(const Purchases&) const = default;
 };
-const Purchases kStates[] = {
-    {kStartCash, false, 0, false},
-    {kStartCash - 6000, true, 0, false},          // Motor 1
-    {kStartCash - 6000 - 600, true, 1, false},    // its first top-speed level
-    {kStartCash - 6000 - 600 - 750, true, 1, true},   // Color 3
-};
+// The second bike, its first top-speed level and "Color 3", at the catalogue's prices.
+const std::array<Purchases, 4>& States() {
+    static const std::array<Purchases, 4> states = [] {
+        const int bike = ResourcesWrapper::GetMotorStats("Motor 1")->AllBuyProperties.at(0).Cost;
+        const int upgrade = ResourcesWrapper::GetMotorStats("Motor 1")->GetUpgradePrice(0);
+        const int colour = ResourcesWrapper::GetItemStats(ItemStats::EType::Color, "Color 3")->AllBuyProperties.at(0).Cost;
+        return std::array<Purchases, 4>{Purchases{kStartCash, false, 0, false},
+                                        Purchases{kStartCash - bike, true, 0, false},
+                                        Purchases{kStartCash - bike - upgrade, true, 1, false},
+                                        Purchases{kStartCash - bike - upgrade - colour, true, 1, true}};
+    }();
+    return states;
+}
 
 constexpr int kReady = 1;     // the bike screen is open on the second bike
 constexpr int kPressed = 2;   // a purchase's press has returned
@@ -119,7 +128,7 @@ Purchases ReadStore() {
 
 int StateOf(const Purchases& p) {
     for (int i = 0; i < 4; ++i)
-        if (kStates[i] == p) return i;
+        if (States()[i] == p) return i;
     return -1;
 }
 
@@ -132,6 +141,7 @@ int PressesBefore(int frame) {
 
 TEST(PurchaseKill, KilledRightAfterAPressTheStoreKeepsBothTheMoneyAndTheItemOrNeither) {
     engine::PlayerPrefs::UseMemoryStore();   // the parent holds no connection while children write
+    ASSERT_GE(States().back().cash, 0) << "the start cash pays for all three";
     std::mt19937 random(20240817);
     for (int iteration = 0; iteration < 16; ++iteration) {
         testsupport::ScratchDir dir("closecall-purchase-kill");

@@ -122,6 +122,12 @@ TEST_F(PlayerData, CalculatorMissionPicksTheLowestIncompleteOrKeepsTheCurrent) {
     UserProfileData::SetCurrentMissionId(3);
     UserProfileData::CalculatorMission(5);
     EXPECT_EQ(UserProfileData::GetCurrentMissionId(), 3);
+    // A number past the last mission (or a corrupt negative one) has nothing to ride: the last is played.
+    for (int outside : {5, 6, -1}) {
+        UserProfileData::SetCurrentMissionId(outside);
+        UserProfileData::CalculatorMission(5);
+        EXPECT_EQ(UserProfileData::GetCurrentMissionId(), 4) << outside;
+    }
 }
 
 TEST_F(PlayerData, LoginDaysCountOncePerDate) {

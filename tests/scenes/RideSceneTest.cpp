@@ -12,6 +12,7 @@
 #include "engine/Screen.h"
 #include "engine/render/Textures.h"
 #include "engine/ui/RectTransform.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/UIHandlebar.h"
@@ -83,14 +84,23 @@ std::vector<engine::GameObject*> Named(const std::string& name) {
 // A career ride to a finish with checkpoints lays a gate at each checkpoint's
 // distance and the finish line at the mission's end; other rides lay none.
 TEST_F(RideFixture, GatesStandAtTheCheckpointDistancesAndTheFinish) {
-    struct Case { int mission; GameMode mode; std::vector<float> gates; float finish; };
+    struct Case { int mission; GameMode mode; int checkpoints; };
     const Case cases[] = {
-        {7, GameMode::Career, {725.f, 1450.f, 2175.f}, 2900.f},   // three checkpoints on 2.9 km
-        {13, GameMode::Career, {1400.f}, 2800.f},
-        {0, GameMode::Career, {}, 1200.f},                        // a finish and no checkpoint
-        {7, GameMode::Endless, {}, -1.f},
+        {7, GameMode::Career, 3},
+        {13, GameMode::Career, 1},
+        {0, GameMode::Career, 0},    // a finish and no checkpoint
+        {7, GameMode::Endless, 0},   // no gates and no finish
     };
     for (const Case& c : cases) {
+        // Where the mission's record puts them: its checkpoints evenly spread up to its finish.
+        const game::MissionStats& record = *game::ResourcesWrapper::GetMissionStats(c.mission);
+        const bool career = c.mode == GameMode::Career;
+        if (career) {
+            ASSERT_EQ(record.cpCount, c.checkpoints) << "mission " << c.mission;
+        }
+        std::vector<float> gates;
+        for (int i = 1; i <= c.checkpoints; ++i)
+            gates.push_back(record.totalDistanceInMeters / static_cast<float>(c.checkpoints + 1) * static_cast<float>(i));
         BuildRide(c.mode, [&] { game::UserProfileData::SetCurrentMissionId(c.mission); });
         std::vector<float> zs;
         for (engine::GameObject* gate : Named("CheckPoint")) {
@@ -98,15 +108,15 @@ TEST_F(RideFixture, GatesStandAtTheCheckpointDistancesAndTheFinish) {
             EXPECT_NE(gate->GetComponentInChildren<engine::MeshRenderer>(), nullptr) << "a gate with nothing to see";
         }
         std::sort(zs.begin(), zs.end());
-        ASSERT_EQ(zs.size(), c.gates.size()) << "mission " << c.mission;
-        for (size_t i = 0; i < zs.size(); ++i) EXPECT_NEAR(zs[i], c.gates[i], 0.01f) << "mission " << c.mission;
+        ASSERT_EQ(zs.size(), gates.size()) << "mission " << c.mission;
+        for (size_t i = 0; i < zs.size(); ++i) EXPECT_NEAR(zs[i], gates[i], 0.01f) << "mission " << c.mission;
         ASSERT_EQ(zs.size(), gm->checkPointZList.size());
         const auto finish = Named("FinishLine");
-        if (c.finish < 0.f) {
+        if (!career) {
             EXPECT_TRUE(finish.empty());
         } else {
             ASSERT_EQ(finish.size(), 1u) << "mission " << c.mission;
-            EXPECT_NEAR(finish[0]->transform().position().z, c.finish, 0.01f);
+            EXPECT_NEAR(finish[0]->transform().position().z, record.totalDistanceInMeters, 0.01f);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/Localization.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/Utility.h"
 #include "common/GameStateManager.h"
@@ -194,6 +195,38 @@ TEST_F(ContinueOffer, TheNotReadyOverlayCoversTheAdvertButtonUntilOneIsReady) {
     services.rewardedReady = true;
     world.StepSeconds(0.15f);   // polled every 0.1 s of real time, while paused
     EXPECT_FALSE(overlay->rewardNotReadyContent->activeSelf());
+}
+
+// The overlay is the button's face while it waits: opaque and as large as the
+// button, so none of the button's own texts shows under its words, and its
+// words clear of one another (on the continue offer and both results panels).
+TEST_F(ContinueOffer, TheNotReadyOverlayHidesTheButtonsOwnTexts) {
+    BuildRide(GameMode::Career);
+    const std::vector<game::RewardReadyUpdate*> overlays = engine::FindObjectsOfType<game::RewardReadyUpdate>(true);
+    ASSERT_GE(overlays.size(), 3u);
+    for (const game::RewardReadyUpdate* overlay : overlays) {
+        const std::string name = overlay->gameObject().name();
+        engine::GameObject* cover = overlay->rewardNotReadyContent;
+        ASSERT_NE(cover, nullptr) << name;
+        const auto* face = cover->GetComponent<engine::ui::Image>();
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_EQ(face->color.a, 1.f) << name << ": the button shows through";
+        const engine::ui::Rect button = overlay->GetComponent<engine::ui::RectTransform>()->screenRect();
+        const engine::ui::Rect covered = cover->GetComponent<engine::ui::RectTransform>()->screenRect();
+        EXPECT_EQ(covered, button) << name;
+        const std::vector<engine::ui::Text*> words = cover->GetComponentsInChildren<engine::ui::Text>(true);
+        ASSERT_FALSE(words.empty()) << name;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const engine::ui::Rect a = words[i]->GetComponent<engine::ui::RectTransform>()->screenRect();
+            EXPECT_EQ(a.Intersect(covered), a) << name << ": '" << words[i]->text << "' runs off the cover";
+            for (size_t j = i + 1; j < words.size(); ++j) {
+                const engine::ui::Rect b = words[j]->GetComponent<engine::ui::RectTransform>()->screenRect();
+                const engine::ui::Rect both = a.Intersect(b);
+                EXPECT_EQ(both.width * both.height, 0.f)
+                    << name << ": '" << words[i]->text << "' and '" << words[j]->text << "' overlap";
+            }
+        }
+    }
 }
 
 } // namespace

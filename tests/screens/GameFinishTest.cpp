@@ -2,6 +2,7 @@
 // and where its buttons lead.
 #include <gtest/gtest.h>
 
+#include "catalogue/ResourcesWrapper.h"
 #include "common/CustomText.h"
 #include "engine/Time.h"
 #include "engine/text/Format.h"
@@ -191,6 +192,40 @@ TEST_F(EndScreensFixture, LeavingButtonsPayChooseTheSceneAndTheNextMission) {
         EXPECT_FALSE(results->nativeUIManager->activeSelf());
         loader.loads.clear();
     }
+}
+
+// Winning the last mission leaves no next one: Next, Home and x3 keep the career on
+// it (Next rides it again) instead of moving to a number that has no mission.
+TEST_F(EndScreensFixture, WinningTheLastMissionKeepsTheCareerOnIt) {
+    const int last = static_cast<int>(game::ResourcesWrapper::GetAllMissionData().size()) - 1;
+    ASSERT_GT(last, 0);
+    services.rewardedReady = true;
+    for (Button press : {Button::Next, Button::Home}) {
+        BuildRide(GameMode::Career, last);
+        Ride();
+        Win(false);
+        WaitForButtons();
+        Press(press);
+        EXPECT_EQ(UserProfileData::GetCurrentMissionId(), last);
+        ASSERT_EQ(loader.loads.size(), 1u);
+        loader.loads.clear();
+    }
+    BuildRide(GameMode::Career, last);
+    Ride();
+    Win(false);
+    WaitForButtons();
+    results->CallBack_X3Reward();
+    services.Reward();
+    EXPECT_EQ(loader.loads.size(), 1u);
+    EXPECT_EQ(UserProfileData::GetCurrentMissionId(), last);
+    // One before the last still goes on to the last.
+    loader.loads.clear();
+    BuildRide(GameMode::Career, last - 1);
+    Ride();
+    Win(false);
+    WaitForButtons();
+    Press(Button::Next);
+    EXPECT_EQ(UserProfileData::GetCurrentMissionId(), last);
 }
 
 TEST_F(EndScreensFixture, TheCashIsPaidOnceWhateverIsPressed) {

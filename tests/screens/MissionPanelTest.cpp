@@ -144,11 +144,11 @@ TEST_F(MissionPanel, CountersShowWhatTheGoalStillAsksFor) {
 }
 
 TEST_F(MissionPanel, TheProgressBarFollowsTheDistance) {
-    BuildRide(GameMode::Career, 0);   // 1.2 km to the finish
+    BuildRide(GameMode::Career, 0);   // a ride to a finish
     Ride();
     const float full = missions->cacheFillRectSize_x;
     ASSERT_GT(full, 0.f);
-    gm->distanceInMeters = 600.f;
+    gm->distanceInMeters = game::ResourcesWrapper::GetMissionStats(0)->totalDistanceInMeters * 0.5f;
     missions->TrackMission();
     EXPECT_NEAR(missions->fillRect->sizeDelta.x, full * 0.5f, 1e-3f);
     gm->distanceInMeters = 5000.f;

@@ -86,4 +86,18 @@ TEST(CareerRide, TheLastMissionWantsTheUpgradedBestBike) {
     EXPECT_GE(WinsOverSeeds({last, "Motor 7", 10}), 1) << "the career cannot be finished";
 }
 
+// The career map grades the last ten Easy only for an upgraded best bike: riding them says
+// the same, or the grades would promise what the road does not give.
+TEST(CareerRide, TheLastTenAreForAnUpgradedBestBike) {
+    ResourcesWrapper::ClearCache();
+    const int missions = static_cast<int>(ResourcesWrapper::GetAllMissionData().size());
+    int stock = 0, upgraded = 0;
+    for (int mission = missions - 10; mission < missions; ++mission) {
+        stock += Wins({mission, "Motor 7"});
+        upgraded += Wins({mission, "Motor 7", 10});
+    }
+    EXPECT_GE(upgraded, 7) << "of 10: the fully upgraded best bike finishes the career";
+    EXPECT_LE(stock, 4) << "of 10: the stock best bike is not enough for them";
+}
+
 } // namespace

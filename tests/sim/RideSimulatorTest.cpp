@@ -4,10 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/PlayerStats.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "motor/MotorMover.h"
+#include "persistence/TimeWrapper.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserInventory.h"
 #include "persistence/UserProfileData.h"
@@ -139,6 +141,19 @@ TEST(RideSimulator, TheStoreKeepsWhatTheRideSaved) {
     ASSERT_TRUE(engine::PlayerPrefs::Open(dir / "prefs.db"));
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("UserMotorData"));
     engine::PlayerPrefs::Close();
+}
+
+TEST(RideSimulator, ARideOnAGivenDateStampsItAndLeavesTheClockAsItWas) {
+    using namespace std::chrono;
+    const std::string today = game::TimeWrapper::GetCurrentDate();
+    SimOptions o;
+    o.mode = GameMode::Endless;
+    o.seconds = 1.f;
+    o.date = 2030y / May / 5d;
+    Ride(o);
+    // A new player's first start is stamped with the local date the ride was told.
+    EXPECT_EQ(game::TimeWrapper::FormatDate(game::PlayerStats::firstTimeTheGameOpened), "05/05/2030");
+    EXPECT_EQ(game::TimeWrapper::GetCurrentDate(), today);
 }
 
 TEST(RideSimulator, MalformedInputIsRefusedWithAReason) {

@@ -15,7 +15,7 @@ void Canvas::Awake() {
 
 Vector2 Canvas::screenSize() const {
     if (screenSizeOverride.x > 0.f && screenSizeOverride.y > 0.f) return screenSizeOverride;
-    Vector2 s(float(Screen::width()), float(Screen::height()));
+    const Vector2 s{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     if (s.x > 0.f && s.y > 0.f) return s;
     return kFallbackScreenSize;
 }

@@ -102,6 +102,11 @@ Color Cash(Vector2 p) {
     return Color::FromBytes(80, 190, 95);
 }
 
+// A level still to take, on a stat row: an arrow up in the upgrade green.
+Color UpgradeArrow(Vector2 p) {
+    return ArrowRight({p.y, p.x}) ? Color::FromBytes(195, 248, 46) : Color{0, 0, 0, 0};
+}
+
 Color Diamond(Vector2 p) {
     Vector2 outline[6] = {{-0.95f, 0.35f}, {-0.5f, 0.8f}, {0.5f, 0.8f}, {0.95f, 0.35f}, {0.f, -0.95f}, {-0.95f, 0.35f}};
     if (!InPolygon(p, outline, 5)) return {0, 0, 0, 0};
@@ -431,6 +436,7 @@ std::vector<Entry> Shapes() {
         {"lock", [](Vector2 p) { return Solid(Lock(p)); }},
         {"cash", Cash},
         {"diamond", Diamond},
+        {"upgrade", UpgradeArrow},
         {"flag", Flag},
         {"trophy", [](Vector2 p) { return Solid(Trophy(p)); }},
         // The edge of a "rounded" pad, so a pad reads on any ground.

@@ -65,7 +65,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         bool down = e.type == SDL_KEYDOWN;
-        if (e.key.repeat) return true;
+        if (e.key.repeat || (down && covered_)) return true;
         KeyCode key = KeyFromScancode(e.key.keysym.scancode);
         if (key != KeyCode::None) engine::Input::SetKey(key, down);
         if (key == KeyCode::A) tiltLeft_ = down;
@@ -145,14 +145,22 @@ void SdlInput::HandleControllerButton(const SDL_ControllerButtonEvent& e) {
     }
 }
 
+void SdlInput::SetCovered(bool covered) {
+    if (covered == covered_) return;
+    covered_ = covered;
+    // The pad's state was kept meanwhile: the game gets it again as it is now.
+    PublishController();
+}
+
 void SdlInput::PublishController() {
-    float dpad = (dpadRight_ ? 1.f : 0.f) - (dpadLeft_ ? 1.f : 0.f);
+    const bool live = !covered_;
+    float dpad = live ? (dpadRight_ ? 1.f : 0.f) - (dpadLeft_ ? 1.f : 0.f) : 0.f;
     engine::Input::SetAxis(kDpadAxis, dpad);
-    engine::Input::SetAxis(kStickAxis, stickX_);
-    engine::Input::SetAxis(kBrake, std::max(leftTrigger_, brakeButton_ ? 1.f : 0.f));
-    engine::Input::SetAxis(kThrottle, std::max(rightTrigger_, throttleButton_ ? 1.f : 0.f));
-    engine::Input::SetButton(kBrake, brakeButton_ || leftTrigger_ > 0.5f);
-    engine::Input::SetButton(kThrottle, throttleButton_ || rightTrigger_ > 0.5f);
+    engine::Input::SetAxis(kStickAxis, live ? stickX_ : 0.f);
+    engine::Input::SetAxis(kBrake, live ? std::max(leftTrigger_, brakeButton_ ? 1.f : 0.f) : 0.f);
+    engine::Input::SetAxis(kThrottle, live ? std::max(rightTrigger_, throttleButton_ ? 1.f : 0.f) : 0.f);
+    engine::Input::SetButton(kBrake, live && (brakeButton_ || leftTrigger_ > 0.5f));
+    engine::Input::SetButton(kThrottle, live && (throttleButton_ || rightTrigger_ > 0.5f));
 }
 
 void SdlInput::BeginFrame(float dt) {

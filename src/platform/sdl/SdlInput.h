@@ -32,6 +32,11 @@ public:
     void SetSurface(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
     // Returns true when the event was an input event.
     bool Handle(const SDL_Event& event);
+    // While something of the window's own covers the game (a full-screen advert), no new
+    // press reaches it: key presses are dropped and the game pad reads as at rest; key
+    // releases still count, so nothing held before stays held for ever. Pointers go on:
+    // the cover's own buttons take them, and its backdrop keeps them from what is below.
+    void SetCovered(bool covered);
     // Once per frame before the engine step: tilt emulation and controller axes.
     void BeginFrame(float dt);
 
@@ -53,6 +58,7 @@ private:
     // Controller state, combined over every pad.
     float stickX_ = 0.f, leftTrigger_ = 0.f, rightTrigger_ = 0.f;
     bool dpadLeft_ = false, dpadRight_ = false, brakeButton_ = false, throttleButton_ = false;
+    bool covered_ = false;
 };
 
 } // namespace platform::sdl
