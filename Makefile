@@ -50,7 +50,8 @@ clang: bootstrap
 # The libFuzzer targets (tests/fuzz), each run FUZZ_SECONDS on a copy of its seed corpus;
 # new findings land in build-fuzz/findings/NAME (keep them in tests/fuzz/corpus once fixed).
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = event_script sim_input record scrambled command_line advert_config service_files
+# One target per tests/fuzz/Fuzz_NAME.cpp.
+FUZZ_TARGETS = $(patsubst tests/fuzz/Fuzz_%.cpp,%,$(wildcard tests/fuzz/Fuzz_*.cpp))
 fuzz: $(addprefix fuzz-,$(FUZZ_TARGETS))
 
 fuzz-build: bootstrap
