@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build bootstrap sanitize tsan clean bench clang fuzz soak
+.PHONY: play test build bootstrap sanitize tsan clean bench bench-graphics clang fuzz soak
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -69,6 +69,11 @@ soak: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# Frame times of one seeded ride at each graphics level, in the window offscreen
+# on two CPUs (README "Graphics quality"; CORES, RUNS, FRAMES ... in the script).
+bench-graphics: build
+	@bash bench/graphics_levels.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-tsan build-clang build-fuzz

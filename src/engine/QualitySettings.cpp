@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kLevelCount = 4;
 constexpr float kSmallestRenderScale = 0.25f;
+constexpr int kMostSamples = 8;
 
 int& CurrentIndex() {
     static int level = 1;
@@ -51,6 +52,11 @@ void SetLevel(int index, const Level& settings) {
     Level& l = Levels()[static_cast<size_t>(Clamped(index))];
     l.renderScale = std::isfinite(settings.renderScale) ? Mathf::Clamp(settings.renderScale, kSmallestRenderScale, 1.f) : 1.f;
     l.pixelLightCount = std::max(settings.pixelLightCount, 0);
+    int samples = 1;
+    while (samples < kMostSamples && samples * 2 <= settings.antiAliasing) samples *= 2;
+    l.antiAliasing = samples;
+    l.effectDensity = std::isfinite(settings.effectDensity) ? Mathf::Clamp01(settings.effectDensity) : 1.f;
+    l.lensFlares = settings.lensFlares;
 }
 
 void ResetLevels() { Levels().fill(Level{}); }

@@ -2,12 +2,12 @@
 
 #include "catalogue/MotorStats.h"
 #include "common/AnimatedShow.h"
+#include "common/ImageToggle.h"
 #include "common/ServiceFronts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "garage/ButtonBuyMethod.h"
-#include "garage/ImageToggle.h"
 #include "garage/ItemOption.h"
 #include "garage/ListItemOptionManager.h"
 #include "garage/MainGarageManager.h"

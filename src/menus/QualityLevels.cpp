@@ -22,6 +22,9 @@ void QualityLevels::DescribeFromPresets() {
         engine::QualitySettings::Level level;
         level.renderScale = preset->RenderScale;
         level.pixelLightCount = preset->PixelLightCount;
+        level.antiAliasing = preset->AntiAliasing;
+        level.effectDensity = preset->EffectDensity;
+        level.lensFlares = preset->LensFlares;
         engine::QualitySettings::SetLevel(preset->QualityLevel, level);
     }
 }

@@ -91,9 +91,13 @@ void EffectManager::FixedUpdate() {
     UpdateWeatherVolumes();
 }
 
+// At Low the lines are not drawn, but they run as at every other level: their
+// particles draw from the ride's random source, and a graphics level must not
+// change the traffic a seed gives.
 void EffectManager::UpdateSpeedLines() {
-    if (UserSetting::GetGraphic() == UserSetting::EGrapgicType::Low || GameStateManager::isRaining) return;
+    if (GameStateManager::isRaining) return;
     if (!speedEffectTrans) return;
+    if (speedEffectParticles) speedEffectParticles->drawn = UserSetting::GetGraphic() != UserSetting::EGrapgicType::Low;
     speedEffectTrans->SetPosition(motorTrans->position() + 50.f * forwardVec + 2.f * upVec);
     if (speedEffectParticles)
         speedEffectParticles->emission.rateOverTime =

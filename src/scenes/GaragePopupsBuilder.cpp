@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ImageToggle.h"
 #include "common/RoundedImage.h"
 #include "common/TouchArea.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "garage/ButtonBuyMethod.h"
 #include "garage/GarageManager.h"
-#include "garage/ImageToggle.h"
 #include "garage/ItemOption.h"
 #include "garage/ListItemOptionManager.h"
 #include "garage/MainGarageManager.h"

@@ -26,6 +26,7 @@
 #include "garage/TurntableSpin.h"
 #include "garage/UIManagerHandle.h"
 #include "menus/GameSettingManager.h"
+#include "menus/GraphicUpdate.h"
 #include "persistence/AutoSpawnUserDataSave.h"
 #include "persistence/FirstTimeManager.h"
 #include "presentation/FrontLens.h"
@@ -123,6 +124,7 @@ void GarageSceneBuilder::Build() {
     BuildLighting();
     BuildShowroom();
     BuildCameraRig();
+    BuildGraphics();
     BuildInterface();
     BuildPlayerData();
     BuildRoot();
@@ -132,11 +134,16 @@ void GarageSceneBuilder::Build() {
 void GarageSceneBuilder::BuildLighting() {
     engine::RenderSettings::Reset();
     engine::RenderSettings::ambientLight = {0.34f, 0.35f, 0.4f, 1.f};
+    // The room is small: its shadows need reach no farther than the far wall, and come out finer.
+    engine::RenderSettings::shadowDistance = 2.f * kRoomRadius;
     GameObject& sun = engine::CreateGameObject("Directional light");
     sun.transform().SetLocalEulerAngles({58.f, -35.f, 0.f});
     auto& light = sun.AddComponent<engine::Light>(engine::LightType::Directional);
     light.color = {1.f, 0.96f, 0.9f, 1.f};
     light.intensity = 0.5f;
+    // The bike's shadow on the turntable, where the graphics level draws shadows.
+    light.shadows = engine::LightShadows::Soft;
+    sun_ = &light;
 }
 
 void GarageSceneBuilder::BuildShowroom() {
@@ -313,6 +320,13 @@ void GarageSceneBuilder::BuildCameraRig() {
         tall.transform().SetLocalEulerAngles(v.angles);
         cameraManager->customizePositions.push_back({v.mode, &row.transform(), &tall.transform()});
     }
+}
+
+// The player's graphics level: the sun's shadows and the camera's reach.
+void GarageSceneBuilder::BuildGraphics() {
+    auto& graphics = engine::CreateGameObject("GraphicUpdate").AddComponent<GraphicUpdate>();
+    graphics.directionalLights = {sun_};
+    graphics.cameras = {garageCamera->GetComponent<engine::Camera>()};
 }
 
 void GarageSceneBuilder::BuildInterface() {

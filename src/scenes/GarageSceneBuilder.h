@@ -3,6 +3,7 @@
 
 namespace engine {
 class GameObject;
+class Light;
 class Transform;
 } // namespace engine
 
@@ -13,7 +14,7 @@ class MainGarageManager;
 
 // Builds the garage scene ("MainGarage"): a lit showroom (tiled floor, a ring of
 // walls with light strips, studio lamps, a turntable), the orbiting camera
-// with its authored views, the interface, and the garage root last, so that
+// with its authored views, the graphics level, the interface, and the garage root last, so that
 // everything it reaches for exists when the scene wakes.
 class GarageSceneBuilder {
 public:
@@ -34,6 +35,7 @@ private:
     void BuildTurntable(engine::Transform& room);
     void BuildStudioLamps(engine::Transform& room);
     void BuildCameraRig();
+    void BuildGraphics();
     void BuildInterface();
     void BuildPlayerData();
     void BuildRoot();
@@ -41,6 +43,7 @@ private:
     GarageScreensBuilder screens_;
     engine::Transform* frontLamp_ = nullptr;
     engine::Transform* rearLamp_ = nullptr;
+    engine::Light* sun_ = nullptr;
 };
 
 } // namespace game

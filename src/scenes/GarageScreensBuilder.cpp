@@ -23,7 +23,6 @@
 #include "garage/MainGarageManager.h"
 #include "garage/MotorInfoDisplay.h"
 #include "garage/TopBar.h"
-#include "menus/GameSettingManager.h"
 #include "rewards/DailyLoginManager.h"
 #include "rewards/ShopManager.h"
 #include "rewards/CurrencyDisplay.h"
@@ -34,6 +33,7 @@
 #include "scenes/GaragePopupsBuilder.h"
 #include "scenes/GarageUi.h"
 #include "scenes/ReceivedRewardBuilder.h"
+#include "scenes/SettingsScreenBuilder.h"
 #include "scenes/ShopScreenBuilder.h"
 #include "scenes/UiKit.h"
 #include "uianim/TweenAnimation.h"
@@ -52,26 +52,6 @@ constexpr float kScreenFade = GarageUi::kScreenFade;
 constexpr Color kPlay = UiKit::kAccent;
 constexpr Color kCareer{0.13f, 0.4f, 0.78f, 1.f};
 constexpr Color kTile{0.11f, 0.13f, 0.19f, 0.92f};
-
-// A translucent card with a wrapped text in it.
-engine::ui::Text& TextCard(const std::string& name, Transform& screen, const std::string& text, Vector2 wideSize,
-                           Vector2 tallSize, float fontSize) {
-    GameObject& card = UiKit::Node(name, screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -40.f}, wideSize);
-    UiKit::Layout(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -40.f}, wideSize, {0.5f, 0.5f}, {0.5f, 0.5f},
-                  {0.f, -60.f}, tallSize);
-    UiKit::Rounded(card, UiKit::kPanel, 26.f).raycastTarget = false;
-    GameObject& body = UiKit::Stretched("Text", card.transform());
-    auto* rt = body.GetComponent<engine::ui::RectTransform>();
-    rt->SetOffsetMin({50.f, 40.f});
-    rt->SetOffsetMax({-50.f, -40.f});
-    auto& label = body.AddComponent<engine::ui::Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.color = UiKit::kText;
-    label.alignment = TextAlignment::Center;
-    label.raycastTarget = false;
-    return label;
-}
 
 // A pill of the top bar: an icon, an amount and a "+" that opens the shop; the whole pill is the button.
 engine::ui::Text& CurrencyPill(const std::string& name, Transform& bar, const char* icon, float widePosX, float wideW,
@@ -119,7 +99,7 @@ void GarageScreensBuilder::Build() {
     BuildCareer(root);
     BuildDaily(root);
     BuildShop(root);
-    BuildSettings(root);
+    settings = &SettingsScreenBuilder().BuildGarage(root);
     // Over every screen, under the top bar (its back button closes it).
     customizePopup = &GaragePopupsBuilder::BuildCustomizePopup(root);
     bikes->motorCustomizePopup = customizePopup;
@@ -205,16 +185,6 @@ void GarageScreensBuilder::BuildDaily(Transform& canvas) {
 }
 
 void GarageScreensBuilder::BuildShop(Transform& canvas) { shop = &ShopScreenBuilder::Build(canvas); }
-
-void GarageScreensBuilder::BuildSettings(Transform& canvas) {
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    GameObject& screen = GarageUi::ScreenRoot("SettingsScreen", canvas, "SETTINGS", true, animation);
-    settings = &screen.AddComponent<GameSettingManager>();
-    settings->animation = animation;
-    settings->summaryTxt = &TextCard("Summary", screen.transform(), "", {1000.f, 460.f}, {880.f, 520.f}, 52.f);
-    settings->summaryTxt->enableWordWrapping = false;
-    screen.SetActive(false);
-}
 
 // Level, the two currencies with their shop buttons, and settings or back.
 void GarageScreensBuilder::BuildTopBar(Transform& canvas) {

@@ -25,10 +25,11 @@ class TopBar;
 
 // Builds the garage's interface on one canvas: the drag area over the scene,
 // the seven screens (home, bike (BikeScreenBuilder), game modes
-// (GameModeScreenBuilder), career, daily rewards, shop, settings), the
-// customisation popup (GaragePopupsBuilder) and the top bar, each laid out for landscape screens and for tall
-// phone screens, with every button bound to the garage root (found when the
-// button is pressed: the root comes last in the scene).
+// (GameModeScreenBuilder), career, daily rewards, shop, settings
+// (SettingsScreenBuilder)), the customisation popup (GaragePopupsBuilder) and
+// the top bar, each laid out for landscape screens and for tall phone screens,
+// with every button bound to the garage root (found when the button is
+// pressed: the root comes last in the scene).
 class GarageScreensBuilder {
 public:
     // The entries of the garage's lists (once per process).
@@ -54,7 +55,6 @@ private:
     void BuildCareer(engine::Transform& canvas);
     void BuildDaily(engine::Transform& canvas);
     void BuildShop(engine::Transform& canvas);
-    void BuildSettings(engine::Transform& canvas);
     void BuildTopBar(engine::Transform& canvas);
     MotorInfoDisplay& BuildBikeInfo(engine::Transform& screen, engine::Vector2 wideAnchor, engine::Vector2 widePivot,
                                     engine::Vector2 widePosition, engine::Vector2 tallPosition);

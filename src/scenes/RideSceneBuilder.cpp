@@ -2,7 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "menus/GraphicUpdate.h"
 #include "motor/InputController.h"
 #include "persistence/AutoSpawnUserDataSave.h"
 #include "presentation/AudioManager.h"
@@ -17,7 +19,9 @@
 #include "scenes/ResultsBuilder.h"
 #include "scenes/RideSceneLoader.h"
 #include "scenes/RideWorld.h"
+#include "scenes/SettingsScreenBuilder.h"
 #include "screens/GameFinish.h"
+#include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
 #include "screens/MissionManager.h"
 #include "screens/UIContinuePopup.h"
@@ -38,6 +42,7 @@ void RideSceneBuilder::RegisterScenes() {
 void RideSceneBuilder::Build() {
     BuildLighting();
     BuildWorld();
+    BuildGraphics();
     BuildControls();
     BuildServices();
     BuildHud();
@@ -50,7 +55,9 @@ void RideSceneBuilder::BuildLighting() {
     environment = &engine::CreateGameObject("Environment");
     engine::GameObject& sun = engine::CreateGameObject("Directional light", &environment->transform());
     sun.transform().SetLocalEulerAngles({50.f, sceneName_ == "map2Day" ? 150.f : -30.f, 0.f});
-    sun.AddComponent<engine::Light>(engine::LightType::Directional);
+    sun_ = &sun.AddComponent<engine::Light>(engine::LightType::Directional);
+    // Shadows over the road, the bike and the traffic where the graphics level draws them.
+    sun_->shadows = engine::LightShadows::Soft;
 }
 
 // Road loop and scenery for the ride's location, traffic, weather, the camera
@@ -62,6 +69,15 @@ void RideSceneBuilder::BuildWorld() {
     RideWorld::BuildEffects();
 }
 
+// The player's graphics level: the sun's shadows and how far the eye sees (the
+// sky camera only clears, so its reach does not matter; the lens camera's is its own).
+void RideSceneBuilder::BuildGraphics() {
+    auto& graphics = engine::CreateGameObject("GraphicUpdate").AddComponent<GraphicUpdate>();
+    graphics.directionalLights = {sun_};
+    if (engine::GameObject* eye = engine::GameObject::Find("Main Camera"))
+        graphics.cameras.emplace_back(eye->GetComponent<engine::Camera>());
+}
+
 // The way out of the ride: the game's covering scene transition.
 void RideSceneBuilder::BuildServices() {
     links.sceneLoader = &engine::CreateGameObject("RideServices").AddComponent<RideSceneLoader>();
@@ -71,12 +87,17 @@ void RideSceneBuilder::BuildControls() {
     inputController = &engine::CreateGameObject("InputController").AddComponent<InputController>();
 }
 
-// The sounds (the audio manager outlives the scene) and the HUD, controls and pause panel.
+// The sounds (the audio manager outlives the scene) and the HUD, controls, pause
+// panel and the settings screen it opens.
 void RideSceneBuilder::BuildHud() {
     links.audio = &AudioManager::Instance();
     HudBuilder hud(inputController, links);
     hud.Build();
     gamePlayManager = hud.gamePlayManager;
+    GamePause* pause = hud.gamePause;
+    gameSettingManager = &SettingsScreenBuilder().BuildRide([pause] { pause->BackToPause(); });
+    gamePlayManager->gameSettingManager = gameSettingManager;
+    pause->gameSettingManager = gameSettingManager;
     timeCountDown = hud.timeCountDown;
     missionManager = hud.missionManager;
     links.missionDisplay = missionManager;

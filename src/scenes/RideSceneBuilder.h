@@ -5,6 +5,7 @@
 
 namespace engine {
 class GameObject;
+class Light;
 class Transform;
 } // namespace engine
 
@@ -13,6 +14,7 @@ namespace game {
 class GameFinish;
 class GameManager;
 class GamePlayManager;
+class GameSettingManager;
 class InputController;
 class MissionManager;
 class TimeCountDown;
@@ -40,6 +42,7 @@ public:
     engine::GameObject* environment = nullptr;   // lights, road, scenery
     InputController* inputController = nullptr;
     GamePlayManager* gamePlayManager = nullptr;
+    GameSettingManager* gameSettingManager = nullptr;
     TimeCountDown* timeCountDown = nullptr;
     MissionManager* missionManager = nullptr;
     GameFinish* gameFinish = nullptr;
@@ -49,6 +52,7 @@ public:
 private:
     void BuildLighting();
     void BuildWorld();
+    void BuildGraphics();
     void BuildControls();
     void BuildServices();
     void BuildHud();
@@ -57,6 +61,7 @@ private:
     void BuildRunController();
 
     std::string sceneName_;
+    engine::Light* sun_ = nullptr;
 };
 
 } // namespace game

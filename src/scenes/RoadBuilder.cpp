@@ -202,7 +202,8 @@ engine::GameObject& BuildPiece(engine::Transform& parent, int index, Location lo
         surface.Box({1.2f, 0.12f, length}, {side * (edge + 0.9f), -0.04f, length * 0.5f}, palette.shoulder);
         surface.Box({300.f, 0.1f, length}, {side * (edge + 151.5f), -0.12f, length * 0.5f}, palette.ground);
     }
-    AddMesh(piece.transform(), "road", surface.mesh, roadMat);
+    // The ground lies under everything: it takes shadows and casts none.
+    AddMesh(piece.transform(), "road", surface.mesh, roadMat).GetComponent<engine::MeshRenderer>()->castShadows = false;
 
     Batch scenery;
     switch (location) {

@@ -8,7 +8,7 @@ class TweenAnimationBase;
 namespace game {
 
 class GamePlayManager;
-class IGameSettingScreen;
+class GameSettingManager;
 class TimeCountDown;
 
 // The pause panel: resume (after a real-time countdown), restart, home and
@@ -22,7 +22,7 @@ public:
     static constexpr float kBackToPauseDelay = 0.45f;
     static constexpr int kResumeCountdown = 3;
 
-    IGameSettingScreen* gameSettingManager = nullptr;
+    GameSettingManager* gameSettingManager = nullptr;
     GamePlayManager* gamePlayManager = nullptr;
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
     TimeCountDown* timeCountDown = nullptr;

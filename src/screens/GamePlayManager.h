@@ -21,7 +21,7 @@ class TweenAnimationBase;
 namespace game {
 
 class GameManager;
-class IGameSettingScreen;
+class GameSettingManager;
 class IMissionDisplay;
 class InputController;
 class MotoControlButton;
@@ -45,7 +45,7 @@ public:
     IMissionDisplay* missionManager = nullptr;
     InputController* inputController = nullptr;
     TimeCountDown* timeCountDown = nullptr;
-    IGameSettingScreen* gameSettingManager = nullptr;
+    GameSettingManager* gameSettingManager = nullptr;
     MotorMover* motorMover = nullptr;   // set by Initialized
     MotoControlButton* motoControlButton = nullptr;
 

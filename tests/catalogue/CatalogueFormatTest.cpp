@@ -54,7 +54,8 @@ TEST(CatalogueFormat, FreshRecords) {
     EXPECT_EQ(record::ToText(ItemStats{}),
               R"({"AllBuyProperties":[],"Color":{"a":1.0,"b":1.0,"g":1.0,"r":1.0},"Icon":"","Skin":"","Type":0})");
     EXPECT_EQ(record::ToText(DailyLoginStats{}), R"({"Icon":"","RewardType":0,"carId":"","carSkin":"","gold":0})");
-    EXPECT_EQ(record::ToText(GraphicData{}), R"({"FarClipPlane":1000.0,"LightShadows":0,"PixelLightCount":4,)"
+    EXPECT_EQ(record::ToText(GraphicData{}), R"({"AntiAliasing":1,"EffectDensity":1.0,"FarClipPlane":1000.0,)"
+                                              R"("LensFlares":true,"LightShadows":0,"PixelLightCount":4,)"
                                               R"("QualityLevel":1,"RenderScale":1.0})");
 }
 
@@ -82,14 +83,17 @@ TEST(CatalogueFormat, FilledRecords) {
     preset.LightShadows = engine::LightShadows::Soft;
     preset.RenderScale = 0.75f;
     preset.PixelLightCount = 2;
-    EXPECT_EQ(record::ToText(preset), R"({"FarClipPlane":650.5,"LightShadows":2,"PixelLightCount":2,"QualityLevel":3,)"
-                                      R"("RenderScale":0.75})");
+    preset.AntiAliasing = 4;
+    preset.EffectDensity = 0.5f;
+    preset.LensFlares = false;
+    EXPECT_EQ(record::ToText(preset), R"({"AntiAliasing":4,"EffectDensity":0.5,"FarClipPlane":650.5,"LensFlares":false,)"
+                                      R"("LightShadows":2,"PixelLightCount":2,"QualityLevel":3,"RenderScale":0.75})");
 }
 
 TEST(CatalogueFormat, WrittenRecordsReadBackToTheSameText) {
     EXPECT_EQ(record::ToText(record::FromText<MotorStats>(kFilledBike).value()), kFilledBike);
-    const char* preset = R"({"FarClipPlane":650.5,"LightShadows":2,"PixelLightCount":2,"QualityLevel":3,)"
-                         R"("RenderScale":0.75})";
+    const char* preset = R"({"AntiAliasing":4,"EffectDensity":0.5,"FarClipPlane":650.5,"LensFlares":false,)"
+                         R"("LightShadows":2,"PixelLightCount":2,"QualityLevel":3,"RenderScale":0.75})";
     EXPECT_EQ(record::ToText(record::FromText<GraphicData>(preset).value()), preset);
     const char* day = R"({"Icon":"Sprites/Daily/Bike","RewardType":3,"carId":"Motor 2","carSkin":"Skin 1","gold":25})";
     EXPECT_EQ(record::ToText(record::FromText<DailyLoginStats>(day).value()), day);

@@ -80,6 +80,22 @@ TEST(Effects, SpeedLinesRunAheadOfTheRiderInTheDry) {
     GameStateManager::gameState = game::GameState::Running;
 }
 
+// Low hides the speed lines, and only hides them: they go on emitting as at every
+// other level, since their particles draw from the ride's random source.
+TEST(Effects, AtLowTheSpeedLinesRunUnseen) {
+    using Graphic = game::UserSetting::EGrapgicType;
+    for (Graphic level : {Graphic::Low, Graphic::Medium, Graphic::Ultra}) {
+        EffectsWorld w(/*raining=*/false);
+        game::UserSetting::GetData().GrapgicType = level;
+        w.bike->curSpeed = 149.f * 0.4f;
+        w.world.StepFrames(3);
+        EXPECT_EQ(w.speedLines->transform().position(), engine::Vector3(1.5f, 2.f, 150.f));
+        EXPECT_FLOAT_EQ(w.speedLines->emission.rateOverTime, 29.f);
+        EXPECT_EQ(w.speedLines->drawn, level != Graphic::Low) << static_cast<int>(level);
+    }
+    game::UserSetting::GetData().GrapgicType = Graphic::Medium;
+}
+
 TEST(Effects, ScrapeSparksFollowTheScrapingSideAndStopWithIt) {
     EffectsWorld w(/*raining=*/false);
     w.world.Step();

@@ -4,6 +4,7 @@
 
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "menus/GameSettingManager.h"
 #include "menus/LoadSceneManager.h"
 #include "missions/Utility.h"
 #include "persistence/UserTracking.h"
@@ -107,23 +108,20 @@ TEST_F(HudFixture, RestartReloadsTheActiveRideSceneByItsName) {
 }
 
 TEST_F(HudFixture, SettingAndBackRunOnRealTimeWhilePaused) {
-    struct Screen : game::IGameSettingScreen {
-        int shown = 0, hidden = 0;
-        void Initialized() override {}
-        void Show() override { ++shown; }
-        void Hide() override { ++hidden; }
-    } screen;
     BuildRide(GameMode::Endless);
     world.StepSeconds(4.f);
-    pause->gameSettingManager = &screen;
+    game::GameSettingManager* screen = pause->gameSettingManager;
+    ASSERT_NE(screen, nullptr) << "the ride builds its settings screen";
+    auto shown = [screen] { return screen->gameObject().activeInHierarchy(); };
     pause->Show();
     pause->CallBack_Setting();
     world.StepSeconds(0.45f);
-    EXPECT_EQ(screen.shown, 0);
+    EXPECT_FALSE(shown());
     world.StepSeconds(0.1f);
-    EXPECT_EQ(screen.shown, 1);
+    EXPECT_TRUE(shown());
     pause->BackToPause();
-    EXPECT_EQ(screen.hidden, 1);
+    world.StepSeconds(0.4f);
+    EXPECT_FALSE(shown()) << "hidden once its fade has ended";
     EXPECT_EQ(Count(services.placements, "gameplay_open_setting"), 1);
     EXPECT_EQ(Count(services.placements, "gameplay_setting_back"), 1);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), kPaused);

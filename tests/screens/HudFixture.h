@@ -13,7 +13,6 @@
 #include "ride/GameManager.h"
 #include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
-#include "screens/IGameSettingScreen.h"
 #include "support/RecordingServices.h"
 #include "support/RideScene.h"
 #include "uianim/TweenAnimationBase.h"

@@ -62,6 +62,9 @@ public:
     std::shared_ptr<Material> material;
     // Billboards stretched along their velocity by this many seconds of travel (0: square).
     float velocityStretch = 0.f;
+    // False: simulated as ever, but not drawn. Emission draws from the shared random
+    // source, so an effect a graphics level hides must go on running unseen.
+    bool drawn = true;
 
     void Play();
     // Stops emitting; the live particles fade out unless `clear`.

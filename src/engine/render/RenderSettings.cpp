@@ -12,6 +12,7 @@ void RenderSettings::Reset() {
     ambientLight = {0.212f, 0.227f, 0.259f, 1.f};
     ambientIntensity = 1.f;
     skyboxTint = {0.5f, 0.62f, 0.8f, 1.f};
+    shadowDistance = 0.f;
 }
 
 } // namespace engine

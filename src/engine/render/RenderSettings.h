@@ -18,6 +18,9 @@ struct RenderSettings {
     static inline float ambientIntensity = 1.f;
     // Colour a camera clearing to the skybox clears to.
     static inline Color skyboxTint{0.5f, 0.62f, 0.8f, 1.f};
+    // How far ahead of the eye the sun's shadows reach; 0 leaves it to the renderer
+    // (a small room asks for less, and gets finer shadows).
+    static inline float shadowDistance = 0.f;
 
     // Back to the defaults above (a new scene, a test).
     static void Reset();

@@ -39,6 +39,13 @@ SurfaceKind KindOf(const std::string& shader) {
     return SurfaceKind::Standard;
 }
 
+// Glass, glows and the sky let the sun through; every solid lit surface stops it.
+bool CastsShadow(const engine::Material& material) {
+    if (material.effectiveRenderQueue() >= 2500) return false;
+    const SurfaceKind kind = KindOf(material.shaderName);
+    return kind == SurfaceKind::Standard || kind == SurfaceKind::Scenery || kind == SurfaceKind::Paint;
+}
+
 Vector3 Rgb(const Color& c, float scale = 1.f) { return Vector3(c.r, c.g, c.b) * scale; }
 Vector4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -59,6 +66,24 @@ struct Frustum {
         return true;
     }
 };
+
+// The scene's fog as a camera draws it: thick by its far clip, so that what the
+// camera cannot reach is lost in the fog and never cut off (a short far clip
+// draws less and fogs nearer). Start, end and density.
+Vector3 FogFor(const engine::Camera& camera) {
+    using engine::RenderSettings;
+    const float reach = std::max(camera.farClipPlane * 0.97f, 1.f);
+    float start = RenderSettings::fogStartDistance, end = RenderSettings::fogEndDistance;
+    float density = RenderSettings::fogDensity;
+    if (end > reach) {
+        start *= reach / end;
+        end = reach;
+    }
+    // 2 % of the surface left at the far clip: e^-3.9 for exp, e^-(1.98^2) for exp2.
+    if (RenderSettings::fogMode == engine::FogMode::Exponential) density = std::max(density, 3.912f / reach);
+    if (RenderSettings::fogMode == engine::FogMode::ExponentialSquared) density = std::max(density, 1.978f / reach);
+    return {start, end, density};
+}
 
 // Surfaces whose far side is this close to the eye are drawn strictly front to back.
 constexpr float kArmsLength = 4.f;
@@ -82,6 +107,7 @@ struct Renderer::DrawItem {
     int variant = 0;         // the surface program, for the camera drawing it
     float viewDepth = 0.f;   // of the bounds' centre: back to front for blending
     float farDepth = 0.f;    // of the bounds' far side: front to back for the opaque
+    bool shadowed = false;   // takes the sun's shadows: it reaches into the shadow map
 };
 
 struct Renderer::Scene {
@@ -104,11 +130,7 @@ struct Renderer::View {
 };
 
 namespace {
-// Variant key of the surface program: which parts the shaders keep.
-constexpr int kVariantLit = 1, kVariantTextured = 2;
-constexpr int VariantKey(bool lit, bool textured, int fogMode, int lights) {
-    return (lit ? kVariantLit : 0) | (textured ? kVariantTextured : 0) | fogMode << 2 | lights << 4;
-}
+constexpr int kShadowTextureUnit = 1;
 int SceneFogMode() { return engine::RenderSettings::fog ? static_cast<int>(engine::RenderSettings::fogMode) : 0; }
 
 // Uniform names of the local lights, made once.
@@ -134,6 +156,7 @@ Renderer::~Renderer() {
         if (t) glDeleteTextures(1, &t);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
     FreeSceneTarget();
+    FreeMultisampleTarget();
 }
 
 bool Renderer::Init() {
@@ -145,7 +168,7 @@ bool Renderer::Init() {
         return false;
     }
     // The surface programs are built as surfaces first need them; one proves the context builds them at all.
-    if (!Surface(VariantKey(true, false, 0, 0)) ||
+    if (!Surface(shaders::SurfaceVariant{}.Key()) ||
         !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment))
         return false;
     sprites_ = std::make_unique<SpriteBatch>();
@@ -176,16 +199,16 @@ void Renderer::Render(int width, int height, const engine::ui::DrawList* ui, con
     const engine::QualitySettings::Level& quality = engine::QualitySettings::current();
     Collect();
     CollectCameras();
-    // Passes that draw before the cameras and read the same level (a sun shadow map) go here.
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    shadowsOn_ = DrawShadows(aspect);
     BeginScene(width, height, quality);
     if (cameras_.empty()) {
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
     for (engine::Camera* camera : cameras_) RenderCamera(*camera, aspect, quality);
     EndScene(width, height);
-    DrawFlares(width, height);
+    if (quality.lensFlares) DrawFlares(width, height);
     if (ui) DrawUi(*ui, atlases, width, height);
     if (++frame_ % 120 == 0) {
         meshes_.Collect();
@@ -214,7 +237,9 @@ void Renderer::Collect() {
                                m->effectiveRenderQueue(), static_cast<int>(scene.items.size())});
     }
     engine::FindObjectsOfType(scene.particles);
-    std::erase_if(scene.particles, [](const engine::ParticleSystem* p) { return !p->enabled() || p->particleCount() == 0; });
+    std::erase_if(scene.particles, [](const engine::ParticleSystem* p) {
+        return !p->enabled() || !p->drawn || p->particleCount() == 0;
+    });
     engine::FindObjectsOfType(scene.flares);
     std::erase_if(scene.flares, [](const engine::LensFlare* f) { return !f->enabled() || f->brightness <= 0.f; });
     engine::FindObjectsOfType(scene.lights);
@@ -239,6 +264,27 @@ void Renderer::CollectCameras() {
     // Depth order, creation order among equals; an insertion sort keeps it stable with no buffer.
     for (size_t i = 1; i < cameras_.size(); ++i)
         for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
+}
+
+bool Renderer::DrawShadows(float aspect) {
+    const Scene& scene = *scene_;
+    if (!scene.sun || scene.sun->shadows == engine::LightShadows::None) return false;
+    engine::Camera* eye = engine::Camera::main();
+    if (!eye || !shadows_.Begin(*scene.sun, *eye, aspect, engine::RenderSettings::shadowDistance)) return false;
+    for (const DrawItem& item : scene.items) {
+        if (!item.renderer->castShadows || !CastsShadow(*item.material) || eye->CullsLayer(item.layer)) continue;
+        if (!shadows_.Sees(item.centre, item.radius)) continue;
+        const auto& gpu = meshes_.Get(*item.mesh);
+        shadows_.Cast(item.model, gpu);
+        ++stats_.shadowCasters;
+        stats_.triangles += gpu.indexCount / 3;
+    }
+    shadows_.End();
+    ++stats_.drawCalls;
+    glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows_.texture());
+    glActiveTexture(GL_TEXTURE0);
+    return true;
 }
 
 void Renderer::BeginScene(int width, int height, const engine::QualitySettings::Level& quality) {
@@ -279,12 +325,24 @@ void Renderer::BeginScene(int width, int height, const engine::QualitySettings::
             stats_.sceneHeight = h;
         }
     }
+    // Anti-aliased, the cameras draw into the multisampled target instead; it is
+    // resolved into what was bound above when they are done.
+    multisampled_ = quality.antiAliasing > 1 &&
+                    BindMultisampleTarget(stats_.sceneWidth, stats_.sceneHeight, quality.antiAliasing);
+    stats_.samples = multisampled_ ? multisample_.samples : 1;
     glViewport(0, 0, stats_.sceneWidth, stats_.sceneHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
 }
 
 void Renderer::EndScene(int width, int height) {
+    if (multisampled_) {
+        const GLuint resolved = stats_.sceneWidth == width && stats_.sceneHeight == height ? 0 : target_.framebuffer;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+        glBlitFramebuffer(0, 0, stats_.sceneWidth, stats_.sceneHeight, 0, 0, stats_.sceneWidth, stats_.sceneHeight,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     if (stats_.sceneWidth == width && stats_.sceneHeight == height) return;
@@ -308,6 +366,44 @@ void Renderer::EndScene(int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     currentSurface_ = nullptr;
+}
+
+bool Renderer::BindMultisampleTarget(int width, int height, int samples) {
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples = std::min(samples, static_cast<int>(most));
+    if (samples < 2) return false;
+    if (multisample_.width != width || multisample_.height != height || multisample_.samples != samples) {
+        FreeMultisampleTarget();
+        glGenRenderbuffers(1, &multisample_.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, multisample_.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glGenRenderbuffers(1, &multisample_.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, multisample_.depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &multisample_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, multisample_.framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisample_.color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, multisample_.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Debug::LogWarning(Debug::Format("renderer: no ", samples, "-sample target; drawing without anti-aliasing"));
+            FreeMultisampleTarget();
+        }
+        // Remembered, made or not, so a failure is not tried again every frame.
+        multisample_.width = width;
+        multisample_.height = height;
+        multisample_.samples = samples;
+    }
+    if (!multisample_.framebuffer) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, multisample_.framebuffer);
+    return true;
+}
+
+void Renderer::FreeMultisampleTarget() {
+    if (multisample_.framebuffer) glDeleteFramebuffers(1, &multisample_.framebuffer);
+    if (multisample_.color) glDeleteRenderbuffers(1, &multisample_.color);
+    if (multisample_.depth) glDeleteRenderbuffers(1, &multisample_.depth);
+    multisample_ = {};
 }
 
 void Renderer::FreeSceneTarget() {
@@ -337,7 +433,7 @@ void Renderer::RenderCamera(engine::Camera& camera, float aspect, const engine::
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : transparent_) DrawMesh(item, view);
-    DrawParticles(view);
+    DrawParticles(view, quality.effectDensity);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
@@ -370,7 +466,9 @@ void Renderer::SortDrawItems(const engine::Camera& camera, const View& view) {
         // A road piece reaches far ahead even when its middle is behind the eye:
         // ranked by its far side, it comes after the cockpit and the traffic it lies under.
         copy.farDepth = std::max(copy.viewDepth, 0.f) + item.radius;
-        copy.variant = VariantOf(*item.material, view);
+        // Beyond the shadows' reach a surface is shaded without looking them up.
+        copy.shadowed = shadowsOn_ && item.renderer->receiveShadows && shadows_.Sees(item.centre, item.radius);
+        copy.variant = VariantOf(copy, view);
     }
     // Opaque surfaces nearest first, so that what is hidden behind them fails the
     // depth test before it is shaded: the few at arm's length (the cockpit, the
@@ -413,20 +511,23 @@ void Renderer::Clear(const engine::Camera& camera) {
 
 ShaderProgram* Renderer::Surface(int variant) {
     if (auto it = surfaces_.find(variant); it != surfaces_.end()) return it->second.program.get();
-    std::string prelude = std::string(kDesktopPrelude) + Debug::Format(
-        "#define LIT ", variant & kVariantLit ? 1 : 0, "\n#define TEXTURED ", variant & kVariantTextured ? 1 : 0,
-        "\n#define FOG_MODE ", (variant >> 2) & 3, "\n#define LIGHT_COUNT ", variant >> 4, "\n");
+    const std::string prelude = std::string(kDesktopPrelude) + shaders::SurfaceVariant::FromKey(variant).Defines();
     auto program = std::make_unique<ShaderProgram>();
     if (!program->Build(Debug::Format("surface ", variant), shaders::kSurfaceVertex, shaders::kSurfaceFragment, prelude))
         return nullptr;   // logged; the surfaces needing it are not drawn
     return (surfaces_[variant].program = std::move(program)).get();
 }
 
-int Renderer::VariantOf(const engine::Material& material, const View& view) const {
-    SurfaceKind kind = KindOf(material.shaderName);
-    bool lit = kind != SurfaceKind::Unlit && kind != SurfaceKind::Sky;
-    int fog = kind == SurfaceKind::Sky ? 0 : SceneFogMode();
-    return VariantKey(lit, material.mainTexture() != nullptr, fog, lit ? view.lightCount : 0);
+int Renderer::VariantOf(const DrawItem& item, const View& view) const {
+    const engine::Material& material = *item.material;
+    const SurfaceKind kind = KindOf(material.shaderName);
+    shaders::SurfaceVariant v;
+    v.lit = kind != SurfaceKind::Unlit && kind != SurfaceKind::Sky;
+    v.textured = material.mainTexture() != nullptr;
+    v.fogMode = kind == SurfaceKind::Sky ? 0 : SceneFogMode();
+    v.lights = v.lit ? view.lightCount : 0;
+    v.shadows = v.lit && item.shadowed ? static_cast<int>(shadows_.mode()) : 0;
+    return v.Key();
 }
 
 void Renderer::SetFrameUniforms(ShaderProgram& program, const View& view) {
@@ -457,9 +558,14 @@ void Renderer::SetFrameUniforms(ShaderProgram& program, const View& view) {
         program.Set(names.color.c_str(), color);
         program.Set(names.shape.c_str(), shape);
     }
+    if (shadowsOn_) {
+        program.Set("uWorldToShadow", shadows_.worldToShadow());
+        program.Set("uShadowMap", kShadowTextureUnit);
+        program.Set("uShadowTexel", shadows_.texel());
+        program.Set("uShadowNormalOffset", shadows_.worldTexel() * 1.5f);
+    }
     program.Set("uFogColor", Rgb(RenderSettings::fogColor));
-    program.Set("uFogParams", Vector3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                                      RenderSettings::fogDensity));
+    program.Set("uFogParams", FogFor(*view.camera));
 }
 
 void Renderer::DrawMesh(const DrawItem& item, const View& view) {
@@ -500,9 +606,9 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view) {
     stats_.triangles += gpu.indexCount / 3;
 }
 
-void Renderer::DrawParticles(const View& view) {
+void Renderer::DrawParticles(const View& view, float density) {
     const Scene& scene = *scene_;
-    if (scene.particles.empty()) return;
+    if (scene.particles.empty() || density <= 0.f) return;
     Vector3 right = Vector3(glm::row(view.view, 0)), up = Vector3(glm::row(view.view, 1));
     sprite_.Use();
     sprite_.Set("uMatrix", view.projection * view.view);
@@ -521,7 +627,14 @@ void Renderer::DrawParticles(const View& view) {
         Color tint = m ? m->color() : Color::White();
         bool local = ps->main.simulationSpace == engine::ParticleSystemSimulationSpace::Local;
         Matrix4 toWorld = local ? ps->transform().localToWorldMatrix() : Matrix4(1.f);
-        for (const engine::Particle& p : ps->particles()) {
+        // A thinner level draws an even share of each effect: particle i when the
+        // running count of density x i reaches a new whole number.
+        const auto& particles = ps->particles();
+        for (size_t i = 0; i < particles.size(); ++i) {
+            if (density < 1.f && std::floor(static_cast<float>(i + 1) * density) ==
+                                     std::floor(static_cast<float>(i) * density))
+                continue;
+            const engine::Particle& p = particles[i];
             Vector3 centre = Vector3(toWorld * Vector4(p.position, 1.f));
             float half = p.size * 0.5f;
             Vector3 a = right * half, b = up * half;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/QualitySettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -54,6 +56,7 @@ protected:
         level.renderScale = renderScale;
         engine::QualitySettings::SetLevel(kLevel, level);
     }
+    void Describe(const engine::QualitySettings::Level& level) { engine::QualitySettings::SetLevel(kLevel, level); }
     std::vector<uint8_t> Draw(const engine::ui::DrawList* ui = nullptr) {
         renderer_.Render(kWidth, kHeight, ui);
         return renderer_.ReadPixels(kWidth, kHeight);
@@ -113,6 +116,69 @@ TEST_F(RendererTest, NearestFirstOrderShowsWhatIsInFrontWhicheverWasMadeFirst) {
     EXPECT_EQ(At(pixels, 19, kHeight / 2), (Rgb{0, 0, 255})) << "near made first";
     EXPECT_EQ(At(pixels, 44, kHeight / 2), (Rgb{0, 0, 255})) << "near made last";
     EXPECT_EQ(At(pixels, 40, kHeight / 2), (Rgb{0, 255, 0})) << "the far box shows beside the near one";
+}
+
+// Anti-aliased, a slanted edge is drawn with pixels between its two colours;
+// without, every pixel is one or the other. At a smaller render scale the
+// smoothed scene still fills the window.
+TEST_F(RendererTest, AntiAliasingSmoothsEdgesAtAnyRenderScale) {
+    auto& go = world_.Spawn("Slanted");
+    go.transform().SetLocalPosition({0.f, 0.f, 6.f});
+    go.transform().SetLocalEulerAngles({0.f, 0.f, 30.f});
+    go.AddComponent<engine::MeshFilter>(engine::MeshBuilder::Box({2.f, 2.f, 0.5f}));
+    go.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>("Unlit", engine::Color{0.f, 1.f, 0.f, 1.f}));
+    auto blended = [](const std::vector<uint8_t>& pixels) {
+        int n = 0;
+        for (size_t i = 0; i < pixels.size(); i += 4) n += pixels[i] > 40 && pixels[i] < 215 && pixels[i + 1] > 40 &&
+                                                         pixels[i + 1] < 215;
+        return n;
+    };
+    struct Case { int samples; float scale; };
+    for (Case c : {Case{1, 1.f}, Case{4, 1.f}, Case{4, 0.5f}}) {
+        engine::QualitySettings::Level level;
+        level.antiAliasing = c.samples;
+        level.renderScale = c.scale;
+        Describe(level);
+        const auto pixels = Draw();
+        EXPECT_EQ(renderer_.stats().samples, c.samples) << c.samples << " at " << c.scale;
+        EXPECT_EQ(At(pixels, kWidth / 2, kHeight / 2), (Rgb{0, 255, 0})) << c.samples << " at " << c.scale;
+        EXPECT_EQ(At(pixels, 0, 0), (Rgb{255, 0, 0})) << c.samples << " at " << c.scale;
+        if (c.samples == 1 && c.scale == 1.f) EXPECT_EQ(blended(pixels), 0);
+        else EXPECT_GT(blended(pixels), 6) << c.samples << " at " << c.scale;
+    }
+}
+
+// A thinner level draws a share of each effect and leaves the effect itself whole.
+TEST_F(RendererTest, EffectDensityThinsOnlyWhatIsDrawn) {
+    auto& go = world_.Spawn("Sparks");
+    go.transform().SetLocalPosition({0.f, 0.f, 6.f});
+    auto& sparks = go.AddComponent<engine::ParticleSystem>();
+    sparks.main.startSpeed = 0.f;
+    sparks.main.startLifetime = 100.f;
+    sparks.emission.rateOverTime = 0.f;
+    sparks.Emit(100);
+    struct Case { float density; int drawn; };
+    for (Case c : {Case{1.f, 100}, Case{0.35f, 35}, Case{0.f, 0}}) {
+        engine::QualitySettings::Level level;
+        level.effectDensity = c.density;
+        Describe(level);
+        Draw();
+        EXPECT_EQ(renderer_.stats().particles, c.drawn) << c.density;
+        EXPECT_EQ(sparks.particleCount(), 100) << c.density;
+    }
+}
+
+TEST_F(RendererTest, ALevelWithoutLensFlaresDrawsNone) {
+    auto& lamp = world_.Spawn("Lamp");
+    lamp.transform().SetLocalPosition({0.f, 0.f, 10.f});
+    lamp.AddComponent<engine::LensFlare>();
+    for (bool flares : {true, false}) {
+        engine::QualitySettings::Level level;
+        level.lensFlares = flares;
+        Describe(level);
+        Draw();
+        EXPECT_EQ(renderer_.stats().flares, flares ? 1 : 0);
+    }
 }
 
 } // namespace
