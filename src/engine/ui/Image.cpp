@@ -15,6 +15,8 @@ void Image::Populate(DrawContext& context) const {
     const Rect uvFull = sprite ? sprite->uv : Rect(0.f, 0.f, 1.f, 1.f);
     const uint32_t texture = sprite ? kSpriteAtlasTexture : kWhiteTexture;
     const Color c = DrawColor(context.alpha);
+    // A see-through image (a touch area, a faded flash) draws nothing; it still takes touches.
+    if (c.a <= 0.f) return;
     if (type != Type::Filled) {
         AddQuad(context, context.rect, uvFull, texture, c, this);
         return;

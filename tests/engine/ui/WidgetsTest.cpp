@@ -171,6 +171,21 @@ TEST(DrawList, OrderColoursAndGroupAlpha) {
     EXPECT_TRUE(system.Build().quads.empty());
 }
 
+// A see-through image (a touch area over half the screen) draws nothing, and
+// still takes the touches it is there for.
+TEST(DrawList, SeeThroughImagesDrawNothingAndStillTakeTouches) {
+    UiFixture ui;
+    auto& area = ui.Box("SteerLeft", {0, 0}, {400, 400});
+    auto& image = area.gameObject().AddComponent<Image>();
+    image.color = Color(1, 1, 1, 0);
+    UiSystem system;
+    EXPECT_TRUE(system.Build().quads.empty());
+    ASSERT_FALSE(system.Raycast({200, 200}).empty());
+    EXPECT_EQ(system.Raycast({200, 200}).front().gameObject, &area.gameObject());
+    image.color.a = 0.01f;
+    EXPECT_EQ(system.Build().quads.size(), 1u);
+}
+
 TEST(CustomText, WidensToThePreferredWidthPlusMargin) {
     UiFixture ui;
     auto& box = ui.Box("Level", {100, 100}, {50, 40});
