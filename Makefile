@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build bootstrap sanitize tsan clean bench bench-graphics clang fuzz soak
+.PHONY: play test build bootstrap sanitize tsan clean bench bench-graphics clang fuzz soak format
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -66,6 +66,10 @@ fuzz-%: fuzz-build
 SOAK_SECONDS ?= 3600
 soak: build
 	@bash scripts/soak.sh $(BUILD_DIR) $(SOAK_SECONDS)
+
+# The C++ sources laid out by .clang-format (git-tracked files only).
+format: bootstrap
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -12,7 +12,7 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libcurl4-openssl-dev libcpp-httplib-dev libdbus-1-dev dbus-daemon
-  glslang-tools clang libclang-rt-14-dev
+  glslang-tools clang libclang-rt-14-dev clang-format
 )
 
 missing=()
