@@ -13,8 +13,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Time.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 #include "support/CountingAllocator.h"
@@ -83,7 +83,7 @@ void BuildScene() {
         go.transform().SetPosition({static_cast<float>(i % 4) * 3.f, 0.f, static_cast<float>(i) * 0.5f});
         go.AddComponent<Drifter>();
         if (i % 10 == 0) go.AddComponent<Blinker>();
-        if (i % 5 == 0) go.AddComponent<engine::BoxCollider>().size = {2.f, 1.5f, 4.f};  // 40 solid boxes
+        if (i % 5 == 0) go.AddComponent<engine::BoxCollider>().size = {2.f, 1.5f, 4.f}; // 40 solid boxes
     }
     for (int i = 0; i < 4; ++i) {
         auto& go = engine::CreateGameObject("Sweeper " + std::to_string(i));
@@ -117,8 +117,7 @@ void BM_EngineFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     uint64_t allocations = benchsupport::Allocations() - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["trigger_reports_per_frame"] =
         benchmark::Counter(static_cast<double>(reports() - reportsBefore), benchmark::Counter::kAvgIterations);
     state.counters["colliders"] = static_cast<double>(engine.physics().colliderCount());
@@ -156,8 +155,7 @@ void BM_EngineFrameWithPoolRecycling(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     uint64_t allocations = benchsupport::Allocations() - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EngineFrameWithPoolRecycling)->Unit(benchmark::kMicrosecond);
 

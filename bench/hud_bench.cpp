@@ -2,14 +2,14 @@
 // a steady reading should cost none; a changing one only the texts it rewrites.
 #include <benchmark/benchmark.h>
 
+#include "common/GameStateManager.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/World.h"
 #include "motor/MotorMover.h"
+#include "persistence/Globals.h"
 #include "persistence/UserDataSave.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
-#include "persistence/Globals.h"
 #include "scenes/RideSceneBuilder.h"
 #include "screens/GamePlayManager.h"
 #include "support/CountingAllocator.h"
@@ -31,7 +31,7 @@ struct Ride {
         world.engine.scenes().LoadNow("map1Day");
         gm = game::GameManager::Instance();
         hud = dynamic_cast<game::GamePlayManager*>(gm->gamePlayManager);
-        world.StepSeconds(3.2f);   // past the opening countdown: the whole HUD is up
+        world.StepSeconds(3.2f); // past the opening countdown: the whole HUD is up
         gm->motorMover->curSpeed = 150.f * 0.4f;
         gm->combo = 3;
     }
@@ -41,7 +41,7 @@ void Run(benchmark::State& state, bool changing) {
     Ride ride;
     auto* gm = ride.gm;
     auto* motor = gm->motorMover;
-    for (int i = 0; i < 20; ++i) ride.hud->UpdateHud();   // warm caches and layouts
+    for (int i = 0; i < 20; ++i) ride.hud->UpdateHud(); // warm caches and layouts
     const uint64_t before = benchsupport::allocationCount.load();
     int64_t steps = 0;
     for (auto _ : state) {
@@ -56,8 +56,8 @@ void Run(benchmark::State& state, bool changing) {
         ride.hud->UpdateHud();
         ++steps;
     }
-    state.counters["allocs_per_step"] = static_cast<double>(benchsupport::allocationCount.load() - before) /
-                                        static_cast<double>(std::max<int64_t>(1, steps));
+    state.counters["allocs_per_step"] =
+        static_cast<double>(benchsupport::allocationCount.load() - before) / static_cast<double>(std::max<int64_t>(1, steps));
 }
 
 void BM_HudUpdateSteady(benchmark::State& state) { Run(state, false); }

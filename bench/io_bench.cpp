@@ -51,7 +51,8 @@ void BM_SaveAllRecords(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         ++n;
-        for (int i = 0; i < 6; ++i) PlayerPrefs::SetString("Record" + std::to_string(i), std::string(4000, static_cast<char>('a' + n % 26)));
+        for (int i = 0; i < 6; ++i)
+            PlayerPrefs::SetString("Record" + std::to_string(i), std::string(4000, static_cast<char>('a' + n % 26)));
         benchmark::DoNotOptimize(PlayerPrefs::Save());
     }
 }

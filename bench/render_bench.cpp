@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int kDefaultLevel = 1;   // Medium
+constexpr int kDefaultLevel = 1; // Medium
 
 enum class Scene { Demo, Ride, Garage };
 
@@ -53,7 +53,7 @@ struct Rig {
     game::RideAutopilot pilot;
     Scene scene;
     int64_t frame = 0;
-    uint64_t drawAllocations = 0;   // made while laying out the interface and drawing
+    uint64_t drawAllocations = 0; // made while laying out the interface and drawing
 
     Rig(Scene which, int width, int height, int level) : scene(which) {
         if (!window.Open("Close Call bench", width, height, false)) return;
@@ -128,9 +128,7 @@ void RunFrames(benchmark::State& state, Scene scene, int width, int height, int 
 }
 void BM_DemoFrame(benchmark::State& state) { RunFrames(state, Scene::Demo, 1280, 720, kDefaultLevel); }
 // Argument: the quality level (0 Low, 1 Medium, 2 High, 3 Ultra).
-void BM_RideFrame(benchmark::State& state) {
-    RunFrames(state, Scene::Ride, 1280, 720, static_cast<int>(state.range(0)));
-}
+void BM_RideFrame(benchmark::State& state) { RunFrames(state, Scene::Ride, 1280, 720, static_cast<int>(state.range(0))); }
 void BM_RideFrame1080p(benchmark::State& state) { RunFrames(state, Scene::Ride, 1920, 1080, kDefaultLevel); }
 void BM_GarageFrame(benchmark::State& state) { RunFrames(state, Scene::Garage, 1280, 720, kDefaultLevel); }
 BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/Time.h"
 #include "common/GameStateManager.h"
+#include "engine/Time.h"
 #include "ride/GameManager.h"
 #include "sim/RideSimulator.h"
 
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr float kRideSeconds = 600.f;
-constexpr float kWarmUpSeconds = 10.f;   // countdown, traffic pool and first shifts
+constexpr float kWarmUpSeconds = 10.f; // countdown, traffic pool and first shifts
 
 int CloseCalls() {
     const game::GameManager* gm = game::GameManager::Instance();
@@ -51,8 +51,7 @@ void BM_TenMinuteRide(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
-        while ((sim.SceneTime() < kWarmUpSeconds || CloseCalls() == 0) && sim.StepFrame()) {
-        }
+        while ((sim.SceneTime() < kWarmUpSeconds || CloseCalls() == 0) && sim.StepFrame()) {}
         const float fixedStart = engine::Time::fixedTime();
         const long long allocStart = benchsupport::Allocations();
         for (;;) {

@@ -5,11 +5,11 @@
 // steady step should make none).
 #include <benchmark/benchmark.h>
 
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/testing/World.h"
 #include "motor/MotorMover.h"
-#include "common/GameStateManager.h"
 #include "scenes/TrafficTemplates.h"
 #include "support/CountingAllocator.h"
 #include "traffic/MainTrafficManager.h"
@@ -30,7 +30,7 @@ protected:
 
 void BM_TrafficStep(benchmark::State& state) {
     using namespace game;
-    engine::testing::World world(3, 0.02f);  // one physics step per frame
+    engine::testing::World world(3, 0.02f); // one physics step per frame
     GameStateManager::gameMode = GameMode::Endless;
     GameStateManager::gameState = GameState::Running;
     GameStateManager::motorState = MotorState::Going;
@@ -53,8 +53,7 @@ void BM_TrafficStep(benchmark::State& state) {
 
     // Warm-up, then ride until the target count keeps the whole pool busy.
     world.StepFrames(60);
-    manager.minNumberOfTrafficVehicles = manager.maxNumberOfTrafficVehicles =
-        static_cast<int>(manager.trafficVehicles.size());
+    manager.minNumberOfTrafficVehicles = manager.maxNumberOfTrafficVehicles = static_cast<int>(manager.trafficVehicles.size());
     manager.targetTrafficVehicleCount = manager.maxNumberOfTrafficVehicles;
     manager.forceRespawn = true;
     world.StepFrames(3000);

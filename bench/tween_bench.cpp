@@ -18,7 +18,7 @@ using namespace engine::tween;
 
 // Steps only the tween runner, so the engine's own frame work is not counted.
 void RunTicks(benchmark::State& state, engine::testing::World& world) {
-    world.Step();  // every tween started
+    world.Step(); // every tween started
     long long before = benchsupport::Allocations();
     for (auto _ : state) TickAll();
     long long allocations = benchsupport::Allocations() - before;
@@ -31,9 +31,7 @@ void BM_TickTweens(benchmark::State& state) {
     engine::testing::World world;
     std::vector<float> values(static_cast<size_t>(state.range(0)), 0.f);
     for (float& v : values)
-        To([&v] { return v; }, [&v](float x) { v = x; }, 1.f, 0.5f)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(-1, LoopType::Yoyo);
+        To([&v] { return v; }, [&v](float x) { v = x; }, 1.f, 0.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     RunTicks(state, world);
 }
 BENCHMARK(BM_TickTweens)->Arg(100)->Arg(1000)->Arg(10000);
@@ -64,8 +62,8 @@ void BM_TweenLifetime(benchmark::State& state) {
         To([&v] { return v; }, [&v](float x) { v = x; }, 1.f, 0.05f);
         for (int i = 0; i < 4; ++i) world.Step();
     }
-    state.counters["allocs_per_tween"] = benchmark::Counter(
-        static_cast<double>(benchsupport::Allocations() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_tween"] =
+        benchmark::Counter(static_cast<double>(benchsupport::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TweenLifetime);
 

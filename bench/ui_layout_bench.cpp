@@ -45,7 +45,7 @@ struct Screen {
             prt.sizeDelta = {-8, -8};
             panel.AddComponent<Image>().color = Color(0.1f, 0.1f, 0.1f, 0.8f);
             panel.AddComponent<CanvasGroup>();
-            for (int i = 0; i < 29; ++i) {   // 10 panels + 290 children = 300 widgets
+            for (int i = 0; i < 29; ++i) { // 10 panels + 290 children = 300 widgets
                 auto& w = world.Spawn("Widget", &panel.transform());
                 auto& rt = w.AddComponent<RectTransform>();
                 rt.anchorMin = rt.anchorMax = {0.5f, 1.f};
@@ -78,7 +78,7 @@ struct Screen {
             t.SetText("<mspace=13.5>12</mspace>.<mspace=13.5>50</mspace>");
             texts.push_back(&t);
         }
-        for (int i = 0; i < 5; ++i) Frame();   // warm up: atlases, caches, vector capacities
+        for (int i = 0; i < 5; ++i) Frame(); // warm up: atlases, caches, vector capacities
     }
 
     const DrawList& Frame() {

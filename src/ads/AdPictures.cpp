@@ -51,8 +51,7 @@ void AdPictures::Apply(engine::ui::Image& image, const AdPicture& picture, engin
 void AdPictures::ApplyAtHeight(engine::ui::Image& image, const AdPicture& picture, engine::ui::Image* overlay) {
     Apply(image, picture, overlay);
     if (picture.empty()) return;
-    if (auto* rect = image.GetComponent<engine::ui::RectTransform>())
-        rect->sizeDelta.x = rect->sizeDelta.y * picture.aspect;
+    if (auto* rect = image.GetComponent<engine::ui::RectTransform>()) rect->sizeDelta.x = rect->sizeDelta.y * picture.aspect;
 }
 
 } // namespace Ombra_Library::NET

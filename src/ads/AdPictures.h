@@ -13,10 +13,10 @@ namespace Ombra_Library::NET {
 // A house advert's picture as the UI draws it: a sprite of the shared atlas, its
 // tint, and for a bike the picture of its wheels drawn over it untinted.
 struct AdPicture {
-    std::string sprite;      // empty: no picture
+    std::string sprite; // empty: no picture
     engine::Color tint = engine::Color::White();
-    std::string overlay;     // drawn over the sprite, untinted; empty: none
-    float aspect = 1.f;      // width over height
+    std::string overlay; // drawn over the sprite, untinted; empty: none
+    float aspect = 1.f;  // width over height
 
     bool empty() const { return sprite.empty(); }
 };

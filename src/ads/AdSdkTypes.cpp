@@ -4,11 +4,11 @@ namespace game {
 
 std::string_view AdFormatLabel(AdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return "INTER";
-        case AdFormat::Rewarded: return "REWARDED";
-        case AdFormat::Banner: return "BANNER";
-        case AdFormat::AppOpen: return "APPOPEN";
-        case AdFormat::Native: return "NATIVE";
+    case AdFormat::Interstitial: return "INTER";
+    case AdFormat::Rewarded: return "REWARDED";
+    case AdFormat::Banner: return "BANNER";
+    case AdFormat::AppOpen: return "APPOPEN";
+    case AdFormat::Native: return "NATIVE";
     }
     return "";
 }

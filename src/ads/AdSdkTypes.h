@@ -25,9 +25,9 @@ enum class BannerAnchor : int { TopCenter, BottomCenter };
 struct MediationAdInfo {
     std::string adUnitIdentifier;
     std::string placement;
-    std::string adFormat;     // AdFormatLabel of its format
-    double revenue = 0.0;     // US dollars per impression (eCPM / 1000)
-    std::string networkName;  // the network that won the auction
+    std::string adFormat;    // AdFormatLabel of its format
+    double revenue = 0.0;    // US dollars per impression (eCPM / 1000)
+    std::string networkName; // the network that won the auction
 };
 
 // Why a load or a show failed.
@@ -44,7 +44,7 @@ struct AdReward {
 
 // The value one impression of a direct advert earned.
 struct AdValue {
-    int64_t valueMicros = 0;  // millionths of the currency
+    int64_t valueMicros = 0; // millionths of the currency
     std::string currencyCode;
 };
 
@@ -58,19 +58,19 @@ struct AdCreative {
     std::string advertiser;
     std::string price;
     std::string store;
-    double starRating = 0.0;  // 0: none given
-    std::string icon;         // picture names the game draws: "bike:Motor 3", "shop"
+    double starRating = 0.0; // 0: none given
+    std::string icon;        // picture names the game draws: "bike:Motor 3", "shop"
     std::string image;
     bool hasAdChoices = true;
 
     static constexpr auto Fields() {
         using record::Field;
-        return record::AuthoredFields(
-            Field("headline", &AdCreative::headline), Field("body", &AdCreative::body),
-            Field("callToAction", &AdCreative::callToAction), Field("advertiser", &AdCreative::advertiser),
-            Field("price", &AdCreative::price), Field("store", &AdCreative::store),
-            Field("starRating", &AdCreative::starRating), Field("icon", &AdCreative::icon),
-            Field("image", &AdCreative::image), Field("hasAdChoices", &AdCreative::hasAdChoices));
+        return record::AuthoredFields(Field("headline", &AdCreative::headline), Field("body", &AdCreative::body),
+                                      Field("callToAction", &AdCreative::callToAction),
+                                      Field("advertiser", &AdCreative::advertiser), Field("price", &AdCreative::price),
+                                      Field("store", &AdCreative::store), Field("starRating", &AdCreative::starRating),
+                                      Field("icon", &AdCreative::icon), Field("image", &AdCreative::image),
+                                      Field("hasAdChoices", &AdCreative::hasAdChoices));
     }
 };
 

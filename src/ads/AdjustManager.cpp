@@ -88,8 +88,8 @@ void AdjustManager::CompleteDetected() {
     }
     const std::string* customBySource[] = {&config->custom_config_google, &config->custom_config_applovin,
                                            &config->custom_config_mtg, &config->custom_config_unity};
-    const std::string* adsBySource[] = {&config->ads_config_google, &config->ads_config_applovin,
-                                        &config->ads_config_mtg, &config->ads_config_unity};
+    const std::string* adsBySource[] = {&config->ads_config_google, &config->ads_config_applovin, &config->ads_config_mtg,
+                                        &config->ads_config_unity};
     ChangeCustomConfigIfAble(*customBySource[UserSourceOrder]);
     ChangeAdsConfigIfAble(*adsBySource[UserSourceOrder]);
     config->CompleteFetch();
@@ -101,8 +101,7 @@ void AdjustManager::ChangeCustomConfigIfAble(const std::string& customConfigScri
 }
 
 void AdjustManager::ChangeAdsConfigIfAble(const std::string& adsConfigScript) {
-    if (RemoteConfig* config = RemoteConfig::Ins(); config && !adsConfigScript.empty())
-        config->ads_config = adsConfigScript;
+    if (RemoteConfig* config = RemoteConfig::Ins(); config && !adsConfigScript.empty()) config->ads_config = adsConfigScript;
 }
 
 std::string AdjustManager::ConvertString(std::string_view inputString) {

@@ -18,8 +18,8 @@ namespace Ombra_Library::NET {
 // start-up object for the whole run; a second one removes itself.
 class AdjustManager : public engine::Component {
 public:
-    static constexpr float kAttributionWait = 7.f;      // game seconds
-    static constexpr float kRemoteConfigDelay = 0.1f;   // real seconds before the fetch
+    static constexpr float kAttributionWait = 7.f;    // game seconds
+    static constexpr float kRemoteConfigDelay = 0.1f; // real seconds before the fetch
     static constexpr const char* kTimeOut = "time_out";
     static constexpr const char* kNetworkProperty = "ombra_network";
     static constexpr const char* kBlankNetwork = "blank";
@@ -33,8 +33,8 @@ public:
     engine::services::AttributionResult AdjustAttri;
     bool AttributionFromAdjustReady = false;
     std::string NetworkName;
-    int UserSourceOrder = -1;   // 0 google, 1 applovin, 2 mtg, 3 unity; -1 none known
-    bool _isEnable = false;     // the attribution service said it is enabled
+    int UserSourceOrder = -1; // 0 google, 1 applovin, 2 mtg, 3 unity; -1 none known
+    bool _isEnable = false;   // the attribution service said it is enabled
 
     // The texts have been read: the player's source texts replace the general
     // ones (each only when not empty), then the configuration is applied.

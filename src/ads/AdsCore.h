@@ -19,9 +19,9 @@ struct StructAdsConfig;
 struct AdsCoreLinks {
     IAdsCoreHost* host = nullptr;
     game::IMediationSdk* mediation = nullptr;
-    game::IDirectAdSdk* direct = nullptr;      // cores 2 and 3
-    OpenAppAdAdmob* openAppAdmob = nullptr;    // null: no direct app-open advert
-    const NetConfigsSO* configs = nullptr;     // null: NetConfigsSO::Ins()
+    game::IDirectAdSdk* direct = nullptr;   // cores 2 and 3
+    OpenAppAdAdmob* openAppAdmob = nullptr; // null: no direct app-open advert
+    const NetConfigsSO* configs = nullptr;  // null: NetConfigsSO::Ins()
 };
 
 // The layer between the advert front and the two advert SDKs. Three cores of growing
@@ -32,7 +32,7 @@ public:
     void Connect(const AdsCoreLinks& links) { links_ = links; }
 
     virtual void Init(const NetworkInfor& netStats) = 0;
-    virtual void ShowForceAds() = 0;  // the interstitial, if one is ready
+    virtual void ShowForceAds() = 0; // the interstitial, if one is ready
     virtual bool IsFAReady() = 0;
     virtual void ShowRewarded() = 0;
     virtual bool IsRewardedReady() = 0;

@@ -274,9 +274,7 @@ void AdsManager::HideBanner() {
     if (adsCoreIns && adsConfig.banner.isShow) adsCoreIns->HiddenBanner();
 }
 
-bool AdsManager::IsActiveCollapBanner() const {
-    return MaxVsAdmobFloorVsCollapIns && MaxVsAdmobFloorVsCollapIns->IsCollapBanner;
-}
+bool AdsManager::IsActiveCollapBanner() const { return MaxVsAdmobFloorVsCollapIns && MaxVsAdmobFloorVsCollapIns->IsCollapBanner; }
 
 void AdsManager::SetActiveCollapBanner(bool collapsible) {
     if (MaxVsAdmobFloorVsCollapIns) MaxVsAdmobFloorVsCollapIns->IsCollapBanner = collapsible;
@@ -322,9 +320,7 @@ void AdsManager::SetRewardEarned() { isGetReward.Set(); }
 
 int AdsManager::GetInterstitialCount() const { return engine::PlayerPrefs::GetInt(kInterstitialCountKey, 0); }
 
-void AdsManager::SetInterstitialCount() {
-    engine::PlayerPrefs::SetInt(kInterstitialCountKey, GetInterstitialCount() + 1);
-}
+void AdsManager::SetInterstitialCount() { engine::PlayerPrefs::SetInt(kInterstitialCountKey, GetInterstitialCount() + 1); }
 
 int AdsManager::GetRewardCount() const { return engine::PlayerPrefs::GetInt(kRewardCountKey, 0); }
 

@@ -52,9 +52,9 @@ public:
     struct Links {
         game::IMediationSdk* mediation = nullptr;
         game::IDirectAdSdk* direct = nullptr;
-        OpenAppAdAdmob* openAppAdmob = nullptr;   // null: no direct app-open advert
-        const NetConfigsSO* configs = nullptr;    // null: NetConfigsSO::Ins()
-        IAdsAnalytics* analytics = nullptr;       // null: nothing is logged
+        OpenAppAdAdmob* openAppAdmob = nullptr; // null: no direct app-open advert
+        const NetConfigsSO* configs = nullptr;  // null: NetConfigsSO::Ins()
+        IAdsAnalytics* analytics = nullptr;     // null: nothing is logged
         // Returns once the SDKs have delivered every notice due now (the local service
         // can tell; null for SDKs that cannot). Called before each frame's queued action,
         // so a frame sees the same notices on every run.
@@ -65,7 +65,7 @@ public:
     static constexpr const char* kInterstitialCountKey = "Interstitial count";
     static constexpr const char* kRewardCountKey = "Reward count";
     static constexpr const char* kLastVersionKey = "LastVersion";
-    static constexpr float kPlayTimeStep = 0.5f;  // real seconds per tick of the play-time clock
+    static constexpr float kPlayTimeStep = 0.5f; // real seconds per tick of the play-time clock
 
     AdsManager();
     ~AdsManager() override;
@@ -109,8 +109,8 @@ public:
     void FinishBannerNative();
 
     // --- what the cores ask (IAdsCoreHost) ---
-    void AdsEnqueueCallback(std::function<void()> action) override;  // any thread
-    void SetRewardEarned() override;                                 // any thread
+    void AdsEnqueueCallback(std::function<void()> action) override; // any thread
+    void SetRewardEarned() override;                                // any thread
     float PlayTime() const override { return playTime; }
     void SetLastTime(float time) override { lastTime = time; }
     int GetInterstitialCount() const override;
@@ -130,7 +130,7 @@ public:
     Level1AdMediation* MaxMediationIns = nullptr;
     Level2AdMediation* MaxVsAdmobFloorIns = nullptr;
     Level3AdMediation* MaxVsAdmobFloorVsCollapIns = nullptr;
-    AdsCore* adsCoreIns = nullptr;  // the chosen core; null: every request quietly does nothing
+    AdsCore* adsCoreIns = nullptr; // the chosen core; null: every request quietly does nothing
     Native_custom::NativeManager* NativeNormalManagerIns = nullptr;
     Native_custom::NativeBannerManager* NativeBannerManagerIns = nullptr;
     StructAdsConfig adsConfig;
@@ -139,7 +139,7 @@ public:
     AdsRewardFlag isGetReward;      // raised from an SDK thread, taken by the next frame
     std::function<void()> rwAction; // the pending reward
     std::string lastVersion;
-    float playTime = 0.f;           // real seconds in the foreground since the start
+    float playTime = 0.f; // real seconds in the foreground since the start
     bool firstTimeOpenApp = true;
     AdsCallbackQueue AdsThreadCallback;
 
@@ -163,9 +163,9 @@ private:
     std::string lastInterstitialPos_;
     std::string lastRewardedPos_;
     bool mediationStarted_ = false;
-    int configuredToken_ = 0;  // the wait for the remote configuration; 0: none
+    int configuredToken_ = 0; // the wait for the remote configuration; 0: none
     bool isDuplicate_ = false;
-    bool installed_ = false;  // the game's advert front
+    bool installed_ = false; // the game's advert front
 };
 
 } // namespace Ombra_Library::NET

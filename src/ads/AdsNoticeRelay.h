@@ -12,7 +12,7 @@ class IAdsCoreHost;
 // has not closed the relay by the time the queue gets to it.
 class AdsNoticeRelay {
 public:
-    void SetHost(IAdsCoreHost* host) { host_ = host; }  // main thread, before any notice
+    void SetHost(IAdsCoreHost* host) { host_ = host; } // main thread, before any notice
     // Any thread.
     void Post(std::function<void()> handler) const;
     // Any thread: `handler(owner)` on the main thread, as Post.

@@ -31,9 +31,9 @@ public:
     float timeToNoti = 0.f;
 
     static inline engine::ui::UiEvent<> OnStartCountdown;
-    static inline engine::ui::UiEvent<int> OnBreakAdsFAComing;     // seconds of notice
+    static inline engine::ui::UiEvent<int> OnBreakAdsFAComing; // seconds of notice
     static inline engine::ui::UiEvent<> OnPause;
-    static inline engine::ui::UiEvent<bool, float> OnResume;       // notice given, seconds left
+    static inline engine::ui::UiEvent<bool, float> OnResume; // notice given, seconds left
 
 protected:
     void Awake() override;

@@ -98,8 +98,8 @@ void FirebaseEvent::AdjustAdImpression(const AdRevenueRecord& record) {
     if (!IsGoodRevenue(record)) return;
     engine::services::IAttributionService* attribution = game::ServiceTransports::Attribution();
     if (!attribution) return;
-    attribution->TrackAdRevenue({record.platform, record.adRev, record.currencyCode, record.adSource,
-                                 record.adsUnitName, record.adsPlacement});
+    attribution->TrackAdRevenue(
+        {record.platform, record.adRev, record.currencyCode, record.adSource, record.adsUnitName, record.adsPlacement});
 }
 
 game::IAnalyticsSink& FirebaseEvent::Sink() {

@@ -6,13 +6,13 @@ namespace Ombra_Library::NET {
 
 // One advert revenue record as the ad cores report it.
 struct AdRevenueRecord {
-    std::string platform;      // "applovin_max_sdk", "admob_sdk"
+    std::string platform; // "applovin_max_sdk", "admob_sdk"
     std::string adsUnitName;
     std::string adsPlacement;
-    std::string adFormat;      // "INTER", "REWARDED", "BANNER", "APPOPEN", "NATIVE"
-    double adRev = 0.0;        // currency units per impression
+    std::string adFormat; // "INTER", "REWARDED", "BANNER", "APPOPEN", "NATIVE"
+    double adRev = 0.0;   // currency units per impression
     std::string currencyCode;
-    std::string adSource;      // the network; "AdMob" (rewarded: "Admob") for the direct SDK
+    std::string adSource; // the network; "AdMob" (rewarded: "Admob") for the direct SDK
 
     bool operator==(const AdRevenueRecord&) const = default;
 };

@@ -24,9 +24,9 @@ public:
     // A full-screen advert closed now: the interstitial interval counts from here.
     virtual void SetLastTime(float playTime) = 0;
     virtual int GetInterstitialCount() const = 0;
-    virtual void SetInterstitialCount() = 0;  // adds one
+    virtual void SetInterstitialCount() = 0; // adds one
     virtual int GetRewardCount() const = 0;
-    virtual void SetRewardCount() = 0;        // adds one
+    virtual void SetRewardCount() = 0; // adds one
     virtual std::string_view LastInterstitialPos() const = 0;
     virtual std::string_view LastRewardedPos() const = 0;
     // An interstitial or rewarded advert starts to show: the break countdown starts over.

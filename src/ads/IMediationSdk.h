@@ -35,7 +35,7 @@ public:
     virtual void SetListener(IMediationSdkListener* listener) = 0;
 
     virtual void SetSdkKey(std::string_view key) = 0;
-    virtual void InitializeSdk() = 0;  // -> OnSdkInitialized
+    virtual void InitializeSdk() = 0; // -> OnSdkInitialized
     virtual bool IsInitialized() const = 0;
 
     // Interstitial, rewarded and app-open adverts. A load while one is loading or

@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kMediationPlatform = "applovin_max_sdk";
 
 AdRevenueRecord MediationRevenue(const MediationAdInfo& info) {
-    return AdRevenueRecord{kMediationPlatform, info.adUnitIdentifier, info.placement, info.adFormat,
-                           info.revenue,       "USD",                 info.networkName};
+    return AdRevenueRecord{kMediationPlatform, info.adUnitIdentifier, info.placement, info.adFormat, info.revenue, "USD",
+                           info.networkName};
 }
 } // namespace
 
@@ -37,22 +37,22 @@ public:
     void OnAdLoaded(AdFormat format, const std::string& unit, const MediationAdInfo& info) override {
         Post([format, unit, info](Level1AdMediation& c) {
             switch (format) {
-                case AdFormat::Interstitial: c.OnInterstitialLoadedEvent(unit, info); break;
-                case AdFormat::Rewarded: c.OnRewardedLoadedEvent(unit, info); break;
-                case AdFormat::Banner: c.OnBannerLoadedEvent(); break;
-                case AdFormat::AppOpen: c.OnOpenAppLoadedEvent(); break;
-                case AdFormat::Native: break;
+            case AdFormat::Interstitial: c.OnInterstitialLoadedEvent(unit, info); break;
+            case AdFormat::Rewarded: c.OnRewardedLoadedEvent(unit, info); break;
+            case AdFormat::Banner: c.OnBannerLoadedEvent(); break;
+            case AdFormat::AppOpen: c.OnOpenAppLoadedEvent(); break;
+            case AdFormat::Native: break;
             }
         });
     }
     void OnAdLoadFailed(AdFormat format, const std::string& unit, const AdErrorInfo& error) override {
         Post([format, unit, error](Level1AdMediation& c) {
             switch (format) {
-                case AdFormat::Interstitial: c.OnInterstitialFailedEvent(unit, error); break;
-                case AdFormat::Rewarded: c.OnRewardedAdFailedEvent(unit, error); break;
-                case AdFormat::Banner: c.OnBannerFailedEvent(); break;
-                case AdFormat::AppOpen: c.OnOpenAppFailedEvent(); break;
-                case AdFormat::Native: break;
+            case AdFormat::Interstitial: c.OnInterstitialFailedEvent(unit, error); break;
+            case AdFormat::Rewarded: c.OnRewardedAdFailedEvent(unit, error); break;
+            case AdFormat::Banner: c.OnBannerFailedEvent(); break;
+            case AdFormat::AppOpen: c.OnOpenAppFailedEvent(); break;
+            case AdFormat::Native: break;
             }
         });
     }
@@ -89,11 +89,11 @@ public:
     void OnAdRevenuePaid(AdFormat format, const std::string& unit, const MediationAdInfo& info) override {
         Post([format, unit, info](Level1AdMediation& c) {
             switch (format) {
-                case AdFormat::Interstitial: c.OnInterstitialRevenuePaidEvent(unit, info); break;
-                case AdFormat::Rewarded: c.OnRewardedAdRevenuePaidEvent(unit, info); break;
-                case AdFormat::Banner: c.OnBannerRevenuePaidEvent(info); break;
-                case AdFormat::AppOpen: c.OnOpenAppRevenuePaidEvent(info); break;
-                case AdFormat::Native: break;
+            case AdFormat::Interstitial: c.OnInterstitialRevenuePaidEvent(unit, info); break;
+            case AdFormat::Rewarded: c.OnRewardedAdRevenuePaidEvent(unit, info); break;
+            case AdFormat::Banner: c.OnBannerRevenuePaidEvent(info); break;
+            case AdFormat::AppOpen: c.OnOpenAppRevenuePaidEvent(info); break;
+            case AdFormat::Native: break;
             }
         });
     }
@@ -208,9 +208,7 @@ void Level1AdMediation::ShowForceAds() {
     links_.mediation->ShowAd(AdFormat::Interstitial, idFAMax);
 }
 
-void Level1AdMediation::OnInterstitialLoadedEvent(const std::string&, const MediationAdInfo&) {
-    interstitialRetryAttempt = 0;
-}
+void Level1AdMediation::OnInterstitialLoadedEvent(const std::string&, const MediationAdInfo&) { interstitialRetryAttempt = 0; }
 
 void Level1AdMediation::OnInterstitialDisplayedEvent(const std::string&, const MediationAdInfo&) {
     Analytics().LogAdEvent("ombra_fa_show", LastInterstitialPos());
@@ -224,8 +222,7 @@ void Level1AdMediation::OnInterstitialFailedEvent(const std::string&, const AdEr
     RetryLater(interstitialRetryAttempt, [this] { LoadInterstitial(); });
 }
 
-void Level1AdMediation::InterstitialFailedToDisplayEvent(const std::string&, const AdErrorInfo&,
-                                                         const MediationAdInfo&) {
+void Level1AdMediation::InterstitialFailedToDisplayEvent(const std::string&, const AdErrorInfo&, const MediationAdInfo&) {
     Analytics().LogAdEvent("ombra_fa_failed", LastInterstitialPos());
     LoadInterstitial();
 }
@@ -239,8 +236,7 @@ void Level1AdMediation::OnInterstitialDismissedEvent(const std::string&, const M
 
 void Level1AdMediation::OnInterstitialRevenuePaidEvent(const std::string&, const MediationAdInfo& adInfo) {
     links_.host->SetInterstitialCount();
-    Analytics().LogEventAdImpressionPos(MediationRevenue(adInfo), LastInterstitialPos(),
-                                        links_.host->GetInterstitialCount());
+    Analytics().LogEventAdImpressionPos(MediationRevenue(adInfo), LastInterstitialPos(), links_.host->GetInterstitialCount());
 }
 
 // --- rewarded ---
@@ -275,8 +271,7 @@ void Level1AdMediation::OnRewardedAdFailedEvent(const std::string&, const AdErro
     RetryLater(rewardedRetryAttempt, [this] { LoadRewardedAd(); });
 }
 
-void Level1AdMediation::OnRewardedAdFailedToDisplayEvent(const std::string&, const AdErrorInfo&,
-                                                         const MediationAdInfo&) {
+void Level1AdMediation::OnRewardedAdFailedToDisplayEvent(const std::string&, const AdErrorInfo&, const MediationAdInfo&) {
     Analytics().LogAdEvent("ombra_rw_failed", LastRewardedPos());
     LoadRewardedAd();
 }
@@ -288,8 +283,7 @@ void Level1AdMediation::OnRewardedAdDismissedEvent(const std::string&, const Med
     if (isIgnoreBlockAOAfterAds) ShowMediationAppOpen();
 }
 
-void Level1AdMediation::OnRewardedAdReceivedRewardEvent(const std::string&, const game::AdReward&,
-                                                        const MediationAdInfo&) {
+void Level1AdMediation::OnRewardedAdReceivedRewardEvent(const std::string&, const game::AdReward&, const MediationAdInfo&) {
     links_.host->SetRewardEarned();
 }
 
@@ -303,8 +297,7 @@ void Level1AdMediation::OnRewardedAdRevenuePaidEvent(const std::string&, const M
 void Level1AdMediation::InitializeBannerAds() {
     const BannerInfor& banner = AdsConfig().banner;
     if (!banner.isShow) return;
-    auto anchor = banner.pos == BannerPosition::BottomCenter ? game::BannerAnchor::BottomCenter
-                                                             : game::BannerAnchor::TopCenter;
+    auto anchor = banner.pos == BannerPosition::BottomCenter ? game::BannerAnchor::BottomCenter : game::BannerAnchor::TopCenter;
     links_.mediation->CreateBanner(idBNMax, anchor);
     links_.mediation->SetBannerExtraParameter(idBNMax, "adaptive_baner", "true");
 }

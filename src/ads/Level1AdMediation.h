@@ -51,7 +51,7 @@ public:
     static constexpr float kAppOpenBlockSeconds = 4.f;
 
 protected:
-    void Update() override;  // the per-frame step
+    void Update() override; // the per-frame step
     void OnDestroy() override;
 
     virtual void InitializeInterstitialAds();

@@ -25,16 +25,24 @@ class Level2AdMediation::AdmobNotices final : public game::IDirectAdListener {
 public:
     explicit AdmobNotices(Level2AdMediation& core) : core_(core) {}
 
-    void OnAdLoaded(DirectAdHandle ad, AdFormat) override { Post([ad](Level2AdMediation& c) { c.OnAdmobLoaded(ad); }); }
+    void OnAdLoaded(DirectAdHandle ad, AdFormat) override {
+        Post([ad](Level2AdMediation& c) { c.OnAdmobLoaded(ad); });
+    }
     void OnAdFailedToLoad(DirectAdHandle ad, AdFormat, const game::AdErrorInfo&) override {
         Post([ad](Level2AdMediation& c) { c.OnAdmobFailedToLoad(ad); });
     }
     void OnAdPaid(DirectAdHandle ad, AdFormat, const game::AdValue& value) override {
         Post([ad, value](Level2AdMediation& c) { c.OnAdmobPaid(ad, value); });
     }
-    void OnAdClicked(DirectAdHandle ad, AdFormat) override { Post([ad](Level2AdMediation& c) { c.OnAdmobClicked(ad); }); }
-    void OnAdOpened(DirectAdHandle ad, AdFormat) override { Post([ad](Level2AdMediation& c) { c.OnAdmobOpened(ad); }); }
-    void OnAdClosed(DirectAdHandle ad, AdFormat) override { Post([ad](Level2AdMediation& c) { c.OnAdmobClosed(ad); }); }
+    void OnAdClicked(DirectAdHandle ad, AdFormat) override {
+        Post([ad](Level2AdMediation& c) { c.OnAdmobClicked(ad); });
+    }
+    void OnAdOpened(DirectAdHandle ad, AdFormat) override {
+        Post([ad](Level2AdMediation& c) { c.OnAdmobOpened(ad); });
+    }
+    void OnAdClosed(DirectAdHandle ad, AdFormat) override {
+        Post([ad](Level2AdMediation& c) { c.OnAdmobClosed(ad); });
+    }
     void OnAdFailedToShow(DirectAdHandle ad, AdFormat, const game::AdErrorInfo&) override {
         Post([ad](Level2AdMediation& c) { c.OnAdmobFailedToShow(ad); });
     }
@@ -56,7 +64,7 @@ Level2AdMediation::~Level2AdMediation() = default;
 game::IDirectAdListener* Level2AdMediation::DirectNotices() const { return admobNotices_.get(); }
 
 Level2AdMediation::FloorRace Level2AdMediation::InterRace() {
-    return {AdFormat::Interstitial, enableInterFloor, listInterstitialIds, maxInterEcpm,   admobInterAd,
+    return {AdFormat::Interstitial, enableInterFloor, listInterstitialIds, maxInterEcpm,        admobInterAd,
             admobInterListIds,      admobInterOrder,  admobInterEcpm,      admobInterIsLoading, interLoadingFloor_};
 }
 
@@ -69,7 +77,7 @@ Level2AdMediation::FloorRace* Level2AdMediation::RaceOf(DirectAdHandle ad, Floor
     if (ad == 0) return nullptr;
     if (ad == inter.ad) return &inter;
     if (ad == reward.ad) return &reward;
-    return nullptr;  // an advert this core has already let go of
+    return nullptr; // an advert this core has already let go of
 }
 
 // --- start ---
@@ -262,8 +270,12 @@ void Level2AdMediation::OnAdmobPaid(DirectAdHandle ad, const game::AdValue& valu
     FloorRace* race = RaceOf(ad, inter, reward);
     if (!race) return;
     bool isInter = race->format == AdFormat::Interstitial;
-    AdRevenueRecord record{"admob_sdk", "", "", isInter ? "INTER" : "REWARDED",
-                           static_cast<double>(value.valueMicros) / 1e6, value.currencyCode,
+    AdRevenueRecord record{"admob_sdk",
+                           "",
+                           "",
+                           isInter ? "INTER" : "REWARDED",
+                           static_cast<double>(value.valueMicros) / 1e6,
+                           value.currencyCode,
                            isInter ? "AdMob" : "Admob"};
     if (isInter) {
         links_.host->SetInterstitialCount();

@@ -29,20 +29,20 @@ public:
     // The price a direct advert must reach to beat a mediation advert of `mediationEcpm`.
     double TargetEcpm(double mediationEcpm) const;
 
-    std::vector<AdmobStructID> listInterstitialIds;  // sorted ascending by value
+    std::vector<AdmobStructID> listInterstitialIds; // sorted ascending by value
     std::vector<AdmobStructID> listRewardIds;
     bool isPercentageAddedValue = false;
     float addedValue = 0.f;
     int maxJump = 0;
-    double deltaEcpm = 0.0;  // the margin of the latest race
+    double deltaEcpm = 0.0; // the margin of the latest race
     bool enableInterFloor = false;
     bool enableRewardFloor = false;
 
-    double maxInterEcpm = 0.0;  // the mediation advert's price; 0 while there is none
+    double maxInterEcpm = 0.0; // the mediation advert's price; 0 while there is none
     game::DirectAdHandle admobInterAd = 0;
-    std::vector<AdmobStructID> admobInterListIds;  // the window of units in the race
-    int admobInterOrder = -1;                      // the one being tried; the window is walked downwards
-    double admobInterEcpm = 0.0;                   // the loaded direct advert's floor
+    std::vector<AdmobStructID> admobInterListIds; // the window of units in the race
+    int admobInterOrder = -1;                     // the one being tried; the window is walked downwards
+    double admobInterEcpm = 0.0;                  // the loaded direct advert's floor
     bool admobInterIsLoading = false;
 
     double maxRewardEcpm = 0.0;
@@ -98,7 +98,7 @@ private:
     void LogDirectEvent(FloorRace race, const char* interEvent, const char* rewardEvent);
 
     std::unique_ptr<AdmobNotices> admobNotices_;
-    double interLoadingFloor_ = 0.0;  // the floor of the unit being loaded
+    double interLoadingFloor_ = 0.0; // the floor of the unit being loaded
     double rewardLoadingFloor_ = 0.0;
 };
 

@@ -13,7 +13,7 @@ namespace Ombra_Library::NET {
 using game::DirectAdHandle;
 
 namespace {
-constexpr int kFloorLevels = 3;  // high, medium, all
+constexpr int kFloorLevels = 3; // high, medium, all
 }
 
 void Level3AdMediation::Init(const NetworkInfor& netStats) {
@@ -46,10 +46,10 @@ void Level3AdMediation::OnDestroy() {
 std::string Level3AdMediation::UnitIdByLevel() const {
     if (!isUseCollapFloor) return bannerIdAll;
     switch (currentRequestOrder) {
-        case 0: return bannerIdHi;
-        case 1: return bannerIdMe;
-        case 2: return bannerIdAll;
-        default: return {};
+    case 0: return bannerIdHi;
+    case 1: return bannerIdMe;
+    case 2: return bannerIdAll;
+    default: return {};
     }
 }
 
@@ -106,7 +106,7 @@ void Level3AdMediation::OnAdmobFailedToLoad(DirectAdHandle ad) {
     isBannerShow = false;
     currentRequestOrder += 1;
     if (currentRequestOrder < kFloorLevels) {
-        RequestBanner();  // the next lower floor, at once
+        RequestBanner(); // the next lower floor, at once
     } else {
         currentRequestOrder = 0;
         WaitToReload();
@@ -118,8 +118,7 @@ void Level3AdMediation::OnAdmobPaid(DirectAdHandle ad, const game::AdValue& valu
         Level2AdMediation::OnAdmobPaid(ad, value);
         return;
     }
-    Analytics().LogEventAdImpression(AdRevenueRecord{"admob_sdk", "", "", "BANNER",
-                                                     static_cast<double>(value.valueMicros) / 1e6,
+    Analytics().LogEventAdImpression(AdRevenueRecord{"admob_sdk", "", "", "BANNER", static_cast<double>(value.valueMicros) / 1e6,
                                                      value.currencyCode, "AdMob"});
 }
 

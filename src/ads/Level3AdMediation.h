@@ -23,10 +23,10 @@ public:
     std::string bannerIdHi;
     std::string bannerIdMe;
     std::string bannerIdAll;
-    int refreshTime = 0;  // seconds; 0 or less: no refresh
+    int refreshTime = 0; // seconds; 0 or less: no refresh
     bool isBannerShow = false;
     float timer = 0.f;
-    bool IsCollapBanner = false;  // asks for the collapsible kind; takes effect with the next request
+    bool IsCollapBanner = false; // asks for the collapsible kind; takes effect with the next request
     int currentRequestOrder = 0;
     std::string currentId;
     bool isWaitingReloadAd = false;

@@ -10,19 +10,16 @@ namespace Ombra_Library::NET {
 // The mediation SDK's key and its one unit per format.
 struct MaxMediationInfor {
     std::string maxSDKKey;
-    std::string idOA;  // app-open
-    std::string idFA;  // interstitial
-    std::string idRW;  // rewarded
-    std::string idBN;  // banner
+    std::string idOA; // app-open
+    std::string idFA; // interstitial
+    std::string idRW; // rewarded
+    std::string idBN; // banner
 
     static constexpr auto Fields() {
         using game::record::Field;
-        return game::record::AuthoredFields(
-            Field("maxSDKKey", &MaxMediationInfor::maxSDKKey),
-            Field("idOA", &MaxMediationInfor::idOA),
-            Field("idFA", &MaxMediationInfor::idFA),
-            Field("idRW", &MaxMediationInfor::idRW),
-            Field("idBN", &MaxMediationInfor::idBN));
+        return game::record::AuthoredFields(Field("maxSDKKey", &MaxMediationInfor::maxSDKKey),
+                                            Field("idOA", &MaxMediationInfor::idOA), Field("idFA", &MaxMediationInfor::idFA),
+                                            Field("idRW", &MaxMediationInfor::idRW), Field("idBN", &MaxMediationInfor::idBN));
     }
 };
 
@@ -33,9 +30,7 @@ struct AdmobStructID {
 
     static constexpr auto Fields() {
         using game::record::Field;
-        return game::record::AuthoredFields(
-            Field("id", &AdmobStructID::id),
-            Field("value", &AdmobStructID::value));
+        return game::record::AuthoredFields(Field("id", &AdmobStructID::id), Field("value", &AdmobStructID::value));
     }
 };
 
@@ -47,7 +42,7 @@ struct AdmobInfor {
     std::string bannerCollapIdHi;
     std::string bannerCollapIdMe;
     std::string bannerCollapId;
-    int refreshCollapTime = 0;  // seconds
+    int refreshCollapTime = 0; // seconds
     bool isPercentageAddedValue = false;
     float addedValue = 0.f;
     int maxJump = 0;
@@ -57,17 +52,12 @@ struct AdmobInfor {
     static constexpr auto Fields() {
         using game::record::Field;
         return game::record::AuthoredFields(
-            Field("listInterstitialIds", &AdmobInfor::listInterstitialIds),
-            Field("listRewardIds", &AdmobInfor::listRewardIds),
-            Field("isUseCollapFloor", &AdmobInfor::isUseCollapFloor),
-            Field("bannerCollapIdHi", &AdmobInfor::bannerCollapIdHi),
-            Field("bannerCollapIdMe", &AdmobInfor::bannerCollapIdMe),
-            Field("bannerCollapId", &AdmobInfor::bannerCollapId),
+            Field("listInterstitialIds", &AdmobInfor::listInterstitialIds), Field("listRewardIds", &AdmobInfor::listRewardIds),
+            Field("isUseCollapFloor", &AdmobInfor::isUseCollapFloor), Field("bannerCollapIdHi", &AdmobInfor::bannerCollapIdHi),
+            Field("bannerCollapIdMe", &AdmobInfor::bannerCollapIdMe), Field("bannerCollapId", &AdmobInfor::bannerCollapId),
             Field("refreshCollapTime", &AdmobInfor::refreshCollapTime),
-            Field("isPercentageAddedValue", &AdmobInfor::isPercentageAddedValue),
-            Field("addedValue", &AdmobInfor::addedValue),
-            Field("maxJump", &AdmobInfor::maxJump),
-            Field("enableInterstitialFloor", &AdmobInfor::enableInterstitialFloor),
+            Field("isPercentageAddedValue", &AdmobInfor::isPercentageAddedValue), Field("addedValue", &AdmobInfor::addedValue),
+            Field("maxJump", &AdmobInfor::maxJump), Field("enableInterstitialFloor", &AdmobInfor::enableInterstitialFloor),
             Field("enableRewardFloor", &AdmobInfor::enableRewardFloor));
     }
 };
@@ -75,25 +65,22 @@ struct AdmobInfor {
 // Native units of the high, medium and all floors.
 struct NativeInfor {
     bool isEnable = false;
-    float timeDestroy = 0.f;  // seconds one advert stays before it is replaced
+    float timeDestroy = 0.f; // seconds one advert stays before it is replaced
     std::string hiID;
     std::string meID;
     std::string allID;
 
     static constexpr auto Fields() {
         using game::record::Field;
-        return game::record::AuthoredFields(
-            Field("isEnable", &NativeInfor::isEnable),
-            Field("timeDestroy", &NativeInfor::timeDestroy),
-            Field("hiID", &NativeInfor::hiID),
-            Field("meID", &NativeInfor::meID),
-            Field("allID", &NativeInfor::allID));
+        return game::record::AuthoredFields(Field("isEnable", &NativeInfor::isEnable),
+                                            Field("timeDestroy", &NativeInfor::timeDestroy), Field("hiID", &NativeInfor::hiID),
+                                            Field("meID", &NativeInfor::meID), Field("allID", &NativeInfor::allID));
     }
 };
 
 // The network configuration, the remote "dataNetwork" text.
 struct NetworkInfor {
-    int typeMediation = 0;  // 0, 1 or 2 picks the ad core; any other value turns adverts off
+    int typeMediation = 0; // 0, 1 or 2 picks the ad core; any other value turns adverts off
     MaxMediationInfor maxInforIns;
     AdmobInfor admobInforIns;
     NativeInfor nativeInforsIns;
@@ -102,10 +89,8 @@ struct NetworkInfor {
     static constexpr auto Fields() {
         using game::record::Field;
         return game::record::AuthoredFields(
-            Field("typeMediation", &NetworkInfor::typeMediation),
-            Field("maxInforIns", &NetworkInfor::maxInforIns),
-            Field("admobInforIns", &NetworkInfor::admobInforIns),
-            Field("nativeInforsIns", &NetworkInfor::nativeInforsIns),
+            Field("typeMediation", &NetworkInfor::typeMediation), Field("maxInforIns", &NetworkInfor::maxInforIns),
+            Field("admobInforIns", &NetworkInfor::admobInforIns), Field("nativeInforsIns", &NetworkInfor::nativeInforsIns),
             Field("nativeBannerInforsIns", &NetworkInfor::nativeBannerInforsIns));
     }
 };

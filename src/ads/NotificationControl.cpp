@@ -67,8 +67,8 @@ void NotificationControl::SchedulePlan() {
     for (const game::PlannedReminder& reminder : game::BuildReminderPlan(clock())) {
         const std::vector<std::string>& texts = slots[static_cast<int>(reminder.slot)];
         if (texts.empty()) {
-            engine::Debug::LogWarning(engine::Debug::Format("notifications: no text for reminder \"", reminder.id,
-                                                            "\"; it is not scheduled"));
+            engine::Debug::LogWarning(
+                engine::Debug::Format("notifications: no text for reminder \"", reminder.id, "\"; it is not scheduled"));
             continue;
         }
         const std::string& text = texts[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(texts.size())))];

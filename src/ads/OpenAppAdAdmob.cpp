@@ -23,8 +23,12 @@ class OpenAppAdAdmob::Notices final : public game::IDirectAdListener, public gam
 public:
     explicit Notices(OpenAppAdAdmob& owner) : owner_(owner) {}
 
-    void OnInitializationComplete() override { Post([](OpenAppAdAdmob& o) { o.OnInitialised(); }); }
-    void OnAdLoaded(DirectAdHandle ad, AdFormat) override { Post([ad](OpenAppAdAdmob& o) { o.OnAdLoaded(ad); }); }
+    void OnInitializationComplete() override {
+        Post([](OpenAppAdAdmob& o) { o.OnInitialised(); });
+    }
+    void OnAdLoaded(DirectAdHandle ad, AdFormat) override {
+        Post([ad](OpenAppAdAdmob& o) { o.OnAdLoaded(ad); });
+    }
     void OnAdFailedToLoad(DirectAdHandle ad, AdFormat, const game::AdErrorInfo&) override {
         Post([ad](OpenAppAdAdmob& o) { o.OnAdFailedToLoad(ad); });
     }
@@ -33,7 +37,9 @@ public:
     }
     void OnAdClicked(DirectAdHandle, AdFormat) override {}
     void OnAdOpened(DirectAdHandle, AdFormat) override {}
-    void OnAdClosed(DirectAdHandle ad, AdFormat) override { Post([ad](OpenAppAdAdmob& o) { o.OnAdClosed(ad); }); }
+    void OnAdClosed(DirectAdHandle ad, AdFormat) override {
+        Post([ad](OpenAppAdAdmob& o) { o.OnAdClosed(ad); });
+    }
     void OnAdFailedToShow(DirectAdHandle ad, AdFormat, const game::AdErrorInfo&) override {
         Post([ad](OpenAppAdAdmob& o) { o.OnAdFailedToShow(ad); });
     }
@@ -85,7 +91,7 @@ void OpenAppAdAdmob::OnDestroy() {
 // The cold-start advert: shown as soon as one has loaded, unless loading takes longer
 // than the asset allows (the player is then already in the game).
 engine::Co OpenAppAdAdmob::IEStart() {
-    if (!host_ || !direct_) co_return;  // no advert service in this build
+    if (!host_ || !direct_) co_return; // no advert service in this build
     direct_->Initialize(notices_.get());
     bool firstLaunch = engine::PlayerPrefs::GetInt(kFirstTimeKey, 0) == 0;
     if (firstLaunch) engine::PlayerPrefs::SetInt(kFirstTimeKey, 1);
@@ -150,9 +156,8 @@ engine::Co OpenAppAdAdmob::IERestoreTimeScale(float timeScale) {
 
 void OpenAppAdAdmob::OnAdPaid(DirectAdHandle ad, const game::AdValue& value) {
     if (ad != appOpenAd) return;
-    host_->Analytics().LogEventAdImpression(AdRevenueRecord{"admob_sdk", "", "", "APPOPEN",
-                                                            static_cast<double>(value.valueMicros) / 1e6,
-                                                            value.currencyCode, "AdMob"});
+    host_->Analytics().LogEventAdImpression(AdRevenueRecord{
+        "admob_sdk", "", "", "APPOPEN", static_cast<double>(value.valueMicros) / 1e6, value.currencyCode, "AdMob"});
 }
 
 void OpenAppAdAdmob::OnAdClosed(DirectAdHandle ad) {

@@ -34,11 +34,11 @@ public:
     void ShowAppOpenAd();
 
     bool isInitAdmobComplete = false;
-    bool isShowFirstTime = false;      // an advert has loaded since the start
-    bool isOpenAdsJustOpened = false;  // shown in the last moments: no other app-open advert
+    bool isShowFirstTime = false;     // an advert has loaded since the start
+    bool isOpenAdsJustOpened = false; // shown in the last moments: no other app-open advert
     bool isOpenAdsClose = false;
     float waitAdTimer = 0.f;
-    int retryAttempt = 0;              // never reset: the waits only grow
+    int retryAttempt = 0; // never reset: the waits only grow
     game::DirectAdHandle appOpenAd = 0;
 
     // How long after it closes no app-open advert may follow, in game time.

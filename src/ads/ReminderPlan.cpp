@@ -14,15 +14,15 @@ struct Entry {
 
 // A day offset of 0.167 is about noon, 0.5 is 20:00.
 constexpr Entry kEveryStart[] = {
-    {"d1", 1, ReminderSlot::Morning},      {"d1-1", 1.167, ReminderSlot::Noon},   {"d1-2", 1.5, ReminderSlot::Evening},
-    {"d2", 2, ReminderSlot::Morning},      {"d3", 3, ReminderSlot::Morning},      {"d5", 5, ReminderSlot::Morning},
-    {"d7", 7, ReminderSlot::Morning},      {"d7-1", 7.167, ReminderSlot::Noon},   {"d7-2", 7.5, ReminderSlot::Evening},
-    {"d14", 14, ReminderSlot::Morning},    {"d14-1", 14.167, ReminderSlot::Noon}, {"d14-2", 14.5, ReminderSlot::Evening},
-    {"d21", 21, ReminderSlot::Morning},    {"d21-1", 21.167, ReminderSlot::Noon}, {"d21-2", 21.5, ReminderSlot::Evening},
-    {"d30", 30, ReminderSlot::Morning},    {"d30-1", 30.167, ReminderSlot::Noon}, {"d30-2", 30.5, ReminderSlot::Evening},
-    {"d40", 40, ReminderSlot::Morning},    {"d40-1", 40.167, ReminderSlot::Noon}, {"d40-2", 40.5, ReminderSlot::Evening},
-    {"d50", 50, ReminderSlot::Morning},    {"d50-1", 50.167, ReminderSlot::Noon}, {"d50-2", 50.5, ReminderSlot::Evening},
-    {"d60", 60, ReminderSlot::Morning},    {"d60-1", 60.167, ReminderSlot::Noon}, {"d60-2", 60.5, ReminderSlot::Evening},
+    {"d1", 1, ReminderSlot::Morning},   {"d1-1", 1.167, ReminderSlot::Noon},   {"d1-2", 1.5, ReminderSlot::Evening},
+    {"d2", 2, ReminderSlot::Morning},   {"d3", 3, ReminderSlot::Morning},      {"d5", 5, ReminderSlot::Morning},
+    {"d7", 7, ReminderSlot::Morning},   {"d7-1", 7.167, ReminderSlot::Noon},   {"d7-2", 7.5, ReminderSlot::Evening},
+    {"d14", 14, ReminderSlot::Morning}, {"d14-1", 14.167, ReminderSlot::Noon}, {"d14-2", 14.5, ReminderSlot::Evening},
+    {"d21", 21, ReminderSlot::Morning}, {"d21-1", 21.167, ReminderSlot::Noon}, {"d21-2", 21.5, ReminderSlot::Evening},
+    {"d30", 30, ReminderSlot::Morning}, {"d30-1", 30.167, ReminderSlot::Noon}, {"d30-2", 30.5, ReminderSlot::Evening},
+    {"d40", 40, ReminderSlot::Morning}, {"d40-1", 40.167, ReminderSlot::Noon}, {"d40-2", 40.5, ReminderSlot::Evening},
+    {"d50", 50, ReminderSlot::Morning}, {"d50-1", 50.167, ReminderSlot::Noon}, {"d50-2", 50.5, ReminderSlot::Evening},
+    {"d60", 60, ReminderSlot::Morning}, {"d60-1", 60.167, ReminderSlot::Noon}, {"d60-2", 60.5, ReminderSlot::Evening},
 };
 
 PlannedReminder Plan(const Entry& entry, std::chrono::local_seconds base) {

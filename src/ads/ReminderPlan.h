@@ -9,9 +9,9 @@ enum class ReminderSlot { Morning, Noon, Evening };
 
 // One reminder of the plan made at each start.
 struct PlannedReminder {
-    std::string id;          // "d0", "d1-1", ...
-    double daysAfterBase;    // days after 08:00 of the start's day
-    ReminderSlot slot;       // which texts it draws from
+    std::string id;       // "d0", "d1-1", ...
+    double daysAfterBase; // days after 08:00 of the start's day
+    ReminderSlot slot;    // which texts it draws from
     std::chrono::local_seconds fireAt;
 };
 

@@ -77,10 +77,10 @@ void RemoteConfig::InitializeRemoteConfig() {
 
 void RemoteConfig::FetchDataAsync() {
     engine::services::IRemoteConfigSource* source = game::ServiceTransports::RemoteConfig();
-    const bool started = source && source->Fetch([self = engine::Ref<RemoteConfig>(this)](
-                                                     engine::services::RemoteConfigFetch fetch) {
-        if (RemoteConfig* config = self.get()) config->FetchComplete(std::move(fetch));
-    });
+    const bool started =
+        source && source->Fetch([self = engine::Ref<RemoteConfig>(this)](engine::services::RemoteConfigFetch fetch) {
+            if (RemoteConfig* config = self.get()) config->FetchComplete(std::move(fetch));
+        });
     if (started) return;
     engine::Debug::Log("remote configuration: nothing to fetch from; the stored or built-in texts are used");
     FetchComplete({});
@@ -97,11 +97,11 @@ void RemoteConfig::FetchComplete(engine::services::RemoteConfigFetch fetch) {
             it->second = std::move(text);
             ++applied;
         }
-        engine::Debug::Log(Format("remote configuration: fetched; ", applied, " of ", std::size(kKeyFields),
-                                  " texts from the answer"));
+        engine::Debug::Log(
+            Format("remote configuration: fetched; ", applied, " of ", std::size(kKeyFields), " texts from the answer"));
     } else if (!fetch.error.empty()) {
-        engine::Debug::LogWarning(Format("remote configuration: the fetch failed (", fetch.error,
-                                         "); the stored or built-in texts are used"));
+        engine::Debug::LogWarning(
+            Format("remote configuration: the fetch failed (", fetch.error, "); the stored or built-in texts are used"));
     }
     RefrectProperties();
 }
@@ -118,7 +118,8 @@ void RemoteConfig::RefrectProperties() {
 void RemoteConfig::SaveData() {
     for (const KeyField& k : kKeyFields) engine::PlayerPrefs::SetString(k.key, this->*k.field);
     if (!engine::PlayerPrefs::Save())
-        engine::Debug::LogWarning("remote configuration: the stored copy could not be written; it is tried again at the next save");
+        engine::Debug::LogWarning(
+            "remote configuration: the stored copy could not be written; it is tried again at the next save");
 }
 
 void RemoteConfig::CannotDetectUserFetchComplete() {

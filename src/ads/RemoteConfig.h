@@ -35,7 +35,7 @@ public:
     // the configuration is final. The earnings settings and the advert front subscribe.
     static inline game::Event<> OnFetchComplete;
 
-    bool isDataFetched = false;          // the texts have been read, fetched or not
+    bool isDataFetched = false; // the texts have been read, fetched or not
     DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
 
     // One text per remote key.
@@ -74,8 +74,8 @@ protected:
     void Start() override;
 
 private:
-    std::map<std::string, std::string> defaults_;   // before the fetch
-    std::map<std::string, std::string> active_;     // the defaults with what a good fetch brought
+    std::map<std::string, std::string> defaults_; // before the fetch
+    std::map<std::string, std::string> active_;   // the defaults with what a good fetch brought
     bool fetchCompleted_ = false;
     static inline engine::Ref<RemoteConfig> instance_;
 };

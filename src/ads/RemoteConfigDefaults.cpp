@@ -7,8 +7,7 @@
 
 namespace Ombra_Library::NET {
 
-std::string ChooseDefaultText(std::string_view key, const std::optional<std::string>& storedCopy,
-                              std::string_view builtIn) {
+std::string ChooseDefaultText(std::string_view key, const std::optional<std::string>& storedCopy, std::string_view builtIn) {
     if (!storedCopy) return std::string(builtIn);
     if (storedCopy->empty()) return *storedCopy;
     if (nlohmann::json::parse(*storedCopy, nullptr, /*allow_exceptions=*/false).is_object()) return *storedCopy;

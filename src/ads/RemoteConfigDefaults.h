@@ -19,8 +19,8 @@ inline constexpr const char* kCustomConfig = "custom_config";
 // Source-specific keys, in source order (0 google, 1 applovin, 2 mtg, 3 unity).
 inline constexpr const char* kAdsConfigBySource[] = {"ads_config_google", "ads_config_applovin", "ads_config_mtg",
                                                      "ads_config_unity"};
-inline constexpr const char* kCustomConfigBySource[] = {"custom_config_google", "custom_config_applovin",
-                                                        "custom_config_mtg", "custom_config_unity"};
+inline constexpr const char* kCustomConfigBySource[] = {"custom_config_google", "custom_config_applovin", "custom_config_mtg",
+                                                        "custom_config_unity"};
 inline constexpr int kSourceCount = 4;
 } // namespace RemoteKeys
 
@@ -30,8 +30,7 @@ inline constexpr int kSourceCount = 4;
 // never stand in for the configuration. An empty copy is kept: the remote side
 // sent an empty text on purpose, and an empty text means "no record".
 // Any bytes in, never throws.
-std::string ChooseDefaultText(std::string_view key, const std::optional<std::string>& storedCopy,
-                              std::string_view builtIn);
+std::string ChooseDefaultText(std::string_view key, const std::optional<std::string>& storedCopy, std::string_view builtIn);
 
 // The defaults of all eleven keys: the three general ones from their stored
 // copies or the asset's built-in texts, the eight source-specific ones empty

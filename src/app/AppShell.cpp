@@ -8,47 +8,46 @@
 #include "ads/local/LocalAdverts.h"
 #include "app/DesktopServices.h"
 #include "app/Screenshot.h"
+#include "app/UiFrame.h"
 #include "app/UiProbe.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
-#include "engine/ui/DrawList.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipBank.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/QualityLevels.h"
+#include "persistence/TimeWrapper.h"
 #include "platform/al/AudioBackend.h"
 #include "platform/gl/Renderer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
-#include "menus/QualityLevels.h"
-#include "scenes/AudioManagerTemplate.h"
-#include "scenes/AdvertScreensBuilder.h"
-#include "scenes/DemoScene.h"
-#include "engine/GameObject.h"
-#include "persistence/TimeWrapper.h"
 #include "ride/GameManager.h"
+#include "scenes/AdvertScreensBuilder.h"
+#include "scenes/AudioManagerTemplate.h"
+#include "scenes/DemoScene.h"
 #include "scenes/GameScenes.h"
 #include "screens/GamePause.h"
 #include "sim/RideAutopilot.h"
-#include "app/UiFrame.h"
 
 namespace app {
 
 using engine::Debug::Format;
 
 namespace {
-constexpr int kPlatformFrameRate = 60;  // what "-1, leave it to the platform" means here
+constexpr int kPlatformFrameRate = 60; // what "-1, leave it to the platform" means here
 constexpr uint64_t kHeartbeatSeconds = 60;
-constexpr int kRestartAfterFrames = 300;   // five seconds to see how the run ended
+constexpr int kRestartAfterFrames = 300; // five seconds to see how the run ended
 
 double MillisecondsSince(uint64_t ticks) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - ticks) * 1000.0 /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - ticks) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 } // namespace
 
@@ -97,16 +96,15 @@ int AppShell::Run() {
             services_->Update(engine::Application::isPaused());
         }
         times.updateMs = MillisecondsSince(frameStart);
-        bool last = quitting_ || engine::Application::quitRequested() ||
-                    (options_.frames > 0 && frame_ + 1 >= options_.frames);
+        bool last = quitting_ || engine::Application::quitRequested() || (options_.frames > 0 && frame_ + 1 >= options_.frames);
         Draw(screenshots, last, times);
         RecordFrame(times);
         if (last) break;
         // Long runs (a soak, a night of demo) say once a minute that they go on.
         if (const uint64_t now = SDL_GetPerformanceCounter(); now >= nextBeat) {
             nextBeat = now + kHeartbeatSeconds * SDL_GetPerformanceFrequency();
-            engine::Debug::Log(Format("closecall: ", frame_ + 1, " frames after ",
-                                      (now - startTicks) / SDL_GetPerformanceFrequency(), " s"));
+            engine::Debug::Log(
+                Format("closecall: ", frame_ + 1, " frames after ", (now - startTicks) / SDL_GetPerformanceFrequency(), " s"));
         }
         Pace(frameStart);
     }
@@ -114,8 +112,8 @@ int AppShell::Run() {
     engine::Debug::Log(Format("closecall: ", frame_ + 1, " frames, ", engine::Time::frameCount(), " engine frames"));
     if (stats_) {
         const FrameTimeSummary s = stats_->Finish();
-        engine::Debug::Log(Format("closecall: frame times mean ", s.meanMs, " ms, p99 ", s.p99Ms, " ms, max ", s.maxMs,
-                                  " ms; ", s.over16_7Ms, " frames over 16.7 ms (stats in ", options_.stats, ")"));
+        engine::Debug::Log(Format("closecall: frame times mean ", s.meanMs, " ms, p99 ", s.p99Ms, " ms, max ", s.maxMs, " ms; ",
+                                  s.over16_7Ms, " frames over 16.7 ms (stats in ", options_.stats, ")"));
     }
     if (options_.afterLastFrame) options_.afterLastFrame();
     Shutdown();
@@ -274,13 +272,9 @@ void AppShell::PollEvents() {
 void AppShell::HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
-        engine::Application::NotifyPause(true);
-        break;
+    case SDL_WINDOWEVENT_MINIMIZED: engine::Application::NotifyPause(true); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
-        engine::Application::NotifyPause(false);
-        break;
+    case SDL_WINDOWEVENT_RESTORED: engine::Application::NotifyPause(false); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (window_) {
             input_->SetSurface(window_->windowWidth(), window_->windowHeight(), window_->pixelWidth(), window_->pixelHeight());
@@ -294,8 +288,7 @@ void AppShell::HandleWindowEvent(const SDL_WindowEvent& e) {
         if (!quitting_) engine::Application::NotifyWindowClosed();
         quitting_ = windowClosed_ = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -358,10 +351,10 @@ void AppShell::StartMakingSounds() {
 void AppShell::Shutdown() {
     if (soundMaker_.joinable()) soundMaker_.join();
     // Scene objects go first: their OnDestroy may still talk to sound or drawing.
-    if (adverts_) adverts_->Stop();   // no advert notice reaches objects on their way out
+    if (adverts_) adverts_->Stop(); // no advert notice reaches objects on their way out
     engine_.reset();
-    adverts_.reset();    // after the advert front, which lets go of the service as it goes
-    services_.reset();   // after the scene objects, which may still log events
+    adverts_.reset();  // after the advert front, which lets go of the service as it goes
+    services_.reset(); // after the scene objects, which may still log events
     audio_.reset();
     uiSystem_.reset();
     renderer_.reset();

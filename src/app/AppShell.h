@@ -15,7 +15,7 @@ class Engine;
 namespace ui {
 struct DrawList;
 class UiSystem;
-}
+} // namespace ui
 } // namespace engine
 
 namespace game {
@@ -51,11 +51,11 @@ public:
     // The process exit code: 0, 1 when the app cannot start, else one of these.
     int Run();
 
-    static constexpr int kBadScript = 2;        // a --script line does not parse: nothing runs
-    static constexpr int kScriptFailed = 3;     // a press found nothing or an expectation did not hold
-    static constexpr int kStatsUnwritable = 2;  // --stats names a file that cannot be written
-    static constexpr int kBadCommandLine = 2;   // the command line names something that is not there
-    static constexpr int kOutputUnwritten = 2;  // a requested output (a screenshot) could not be written
+    static constexpr int kBadScript = 2;       // a --script line does not parse: nothing runs
+    static constexpr int kScriptFailed = 3;    // a press found nothing or an expectation did not hold
+    static constexpr int kStatsUnwritable = 2; // --stats names a file that cannot be written
+    static constexpr int kBadCommandLine = 2;  // the command line names something that is not there
+    static constexpr int kOutputUnwritten = 2; // a requested output (a screenshot) could not be written
 
     // The scene the shell starts in when none is named.
     static constexpr const char* kStartupScene = "Startup";
@@ -87,20 +87,20 @@ private:
     std::unique_ptr<platform::AudioBackend> audio_;
     std::unique_ptr<engine::ui::DrawList> ui_;
     std::unique_ptr<engine::ui::UiSystem> uiSystem_;
-    std::unique_ptr<game::RideAutopilot> autopilot_;   // --autopilot
+    std::unique_ptr<game::RideAutopilot> autopilot_; // --autopilot
     std::unique_ptr<DesktopServices> services_;
     std::unique_ptr<game::LocalAdverts> adverts_;
     std::optional<EventScript> script_;
     std::unique_ptr<UiProbe> probe_;
-    std::unique_ptr<FrameStatsFile> stats_;             // --stats
-    std::thread soundMaker_;                            // synthesises the game's sounds once, at start
+    std::unique_ptr<FrameStatsFile> stats_; // --stats
+    std::thread soundMaker_;                // synthesises the game's sounds once, at start
     bool quitting_ = false;
     bool windowClosed_ = false;
     bool pace_ = true;
     uint64_t lastTicks_ = 0;
     int frame_ = 0;
-    bool outputFailed_ = false;   // a screenshot asked for could not be written
-    int overSinceFrame_ = -1;     // the frame since which the autopilot's run is over
+    bool outputFailed_ = false; // a screenshot asked for could not be written
+    int overSinceFrame_ = -1;   // the frame since which the autopilot's run is over
 };
 
 } // namespace app

@@ -14,15 +14,14 @@ namespace app {
 
 namespace {
 
-constexpr int kLargestWindow = 16384;  // pixels a side
+constexpr int kLargestWindow = 16384; // pixels a side
 
 ValueKind WindowSize(int& width, int& height) {
     return {"WxH", [&width, &height](const std::string& text) {
                 const size_t x = text.find('x');
                 int w = 0, h = 0;
                 if (x == std::string::npos || !detail::ReadNumber(text.substr(0, x), w) ||
-                    !detail::ReadNumber(text.substr(x + 1), h) || w <= 0 || h <= 0 || w > kLargestWindow ||
-                    h > kLargestWindow)
+                    !detail::ReadNumber(text.substr(x + 1), h) || w <= 0 || h <= 0 || w > kLargestWindow || h > kLargestWindow)
                     return NotA(text, "WIDTHxHEIGHT (e.g. 1280x720)");
                 width = w;
                 height = h;
@@ -82,14 +81,14 @@ void AddAppOptions(OptionTable& table, AppOptions& o) {
                 "write each frame's times as a JSON line to FILE, and their summary when the run ends");
     table.Flag("--unpaced", o.unpaced, "draw frames as fast as possible instead of at the target frame rate");
     table.Value("--ads", AdsFileKind(o.ads), "how the local advert service fills and pays (default: resources/Ads)");
-    table.Rule([&o] {
-        return o.headless && !o.screenshot.empty() ? "--screenshot needs drawing, and --headless draws nothing" : "";
-    });
+    table.Rule(
+        [&o] { return o.headless && !o.screenshot.empty() ? "--screenshot needs drawing, and --headless draws nothing" : ""; });
 }
 
 ValueKind GameModeKind(game::GameMode& target) {
     std::vector<std::pair<std::string, game::GameMode>> modes;
-    for (game::GameMode m : {game::GameMode::Career, game::GameMode::Endless, game::GameMode::TimeTrial, game::GameMode::FreeRider})
+    for (game::GameMode m :
+         {game::GameMode::Career, game::GameMode::Endless, game::GameMode::TimeTrial, game::GameMode::FreeRider})
         modes.emplace_back(game::RideSimulator::ModeName(m), m);
     return Choice<game::GameMode>(target, std::move(modes));
 }

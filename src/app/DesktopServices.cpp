@@ -25,9 +25,7 @@ namespace services = platform::services;
 
 DesktopServices::DesktopServices(ServicesConfig config) : config_(std::move(config)) {}
 
-DesktopServices::~DesktopServices() {
-    game::ServiceTransports::Clear();
-}
+DesktopServices::~DesktopServices() { game::ServiceTransports::Clear(); }
 
 void DesktopServices::Start() {
     StartTransports();
@@ -42,15 +40,13 @@ void DesktopServices::StartTransports() {
         config_.remoteConfigUrl.empty() ? Ombra_Library::NET::NetConfigsSO::Ins().remoteConfigUrl : config_.remoteConfigUrl;
     if (!services::CrashHandler::Install(folder, CLOSECALL_VERSION))
         engine::Debug::LogWarning("crash reports: the data folder's path is too long; crashes are not reported");
-    if (!config_.analyticsUrl.empty() || !remoteConfigUrl.empty())
-        http_ = std::make_unique<services::CurlHttpClient>();
+    if (!config_.analyticsUrl.empty() || !remoteConfigUrl.empty()) http_ = std::make_unique<services::CurlHttpClient>();
 
     crashReports_ = std::make_unique<services::CrashReports>(folder, http_.get(), config_.analyticsUrl);
     crashReports_->CollectAtStart();
-    analytics_ = std::make_unique<services::AnalyticsSpool>(services::AnalyticsSpoolSettings{folder, config_.analyticsUrl},
-                                                            http_.get());
-    if (!remoteConfigUrl.empty())
-        remoteConfig_ = std::make_unique<services::HttpRemoteConfigSource>(*http_, remoteConfigUrl);
+    analytics_ =
+        std::make_unique<services::AnalyticsSpool>(services::AnalyticsSpoolSettings{folder, config_.analyticsUrl}, http_.get());
+    if (!remoteConfigUrl.empty()) remoteConfig_ = std::make_unique<services::HttpRemoteConfigSource>(*http_, remoteConfigUrl);
     attribution_ = std::make_unique<services::LocalAttribution>(config_.attributionNetwork);
 
     game::ServiceTransports::SetHttp(http_.get());
@@ -73,7 +69,7 @@ void DesktopServices::Update(bool inBackground) {
     attribution_->Poll();
     analytics_->Pump();
     if (notifications_) notifications_->Update(inBackground);
-    if (inBackground && !wasInBackground_) analytics_->Flush();   // the game may not come back
+    if (inBackground && !wasInBackground_) analytics_->Flush(); // the game may not come back
     wasInBackground_ = inBackground;
 }
 

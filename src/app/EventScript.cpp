@@ -45,7 +45,9 @@ size_t CommentStart(const std::string& line) {
 
 // How many arguments each verb takes, and a check of them.
 std::string Check(const EventScript::Entry& e) {
-    auto need = [&](size_t n) { return e.args.size() == n ? std::string() : "'" + e.verb + "' takes " + std::to_string(n) + " arguments"; };
+    auto need = [&](size_t n) {
+        return e.args.size() == n ? std::string() : "'" + e.verb + "' takes " + std::to_string(n) + " arguments";
+    };
     float f = 0.f;
     int i = 0;
     if (e.verb == "key") {
@@ -289,10 +291,8 @@ bool EventScript::Waited(const Entry& e, ScriptProbe* probe) {
     }
     if (!holds && waited < limit) return false;
     waitingSince_.reset();
-    if (holds)
-        engine::Debug::Log(engine::Debug::Format("script: waited ", waited, " frames for ", kind, " ", name));
-    else
-        Fail(e, "wait " + kind + " " + name + ": not within " + e.args[2] + " frames: " + why);
+    if (holds) engine::Debug::Log(engine::Debug::Format("script: waited ", waited, " frames for ", kind, " ", name));
+    else Fail(e, "wait " + kind + " " + name + ": not within " + e.args[2] + " frames: " + why);
     return true;
 }
 

@@ -66,17 +66,17 @@ private:
     void Expect(const Entry& e, ScriptProbe* probe);
     void Fail(const Entry& e, const std::string& what);
 
-    std::vector<Entry> entries_;  // sorted by frame, stable
+    std::vector<Entry> entries_; // sorted by frame, stable
     size_t next_ = 0;
     struct Release {
         int frame;
         int x, y;
     };
-    std::vector<Release> releases_;   // the second half of each press
+    std::vector<Release> releases_; // the second half of each press
     int failures_ = 0;
-    int frame_ = 0;                     // the frame being pushed
-    int held_ = 0;                      // frames the waits have held the script so far
-    std::optional<int> waitingSince_;   // the frame the wait under way came due
+    int frame_ = 0;                   // the frame being pushed
+    int held_ = 0;                    // frames the waits have held the script so far
+    std::optional<int> waitingSince_; // the frame the wait under way came due
 };
 
 } // namespace app

@@ -7,7 +7,7 @@
 namespace app {
 
 struct EventsCommandLine {
-    std::string dataDir;   // empty: the player's data folder
+    std::string dataDir; // empty: the player's data folder
     ParseOutcome outcome;
 };
 

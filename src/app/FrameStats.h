@@ -18,8 +18,8 @@ struct FrameTimes {
 // Frame-time statistics of a run. Percentiles are nearest-rank: p99 is the
 // smallest time that at least 99 % of the frames stay within.
 struct FrameTimeSummary {
-    static constexpr double kSmoothMs = 16.7;    // a frame longer than this misses 60 fps
-    static constexpr double kStallMs = 700.0;    // a frame longer than this is a stall a player sees
+    static constexpr double kSmoothMs = 16.7; // a frame longer than this misses 60 fps
+    static constexpr double kStallMs = 700.0; // a frame longer than this is a stall a player sees
 
     int64_t frames = 0;
     double meanMs = 0.0, p50Ms = 0.0, p95Ms = 0.0, p99Ms = 0.0, maxMs = 0.0;

@@ -71,7 +71,7 @@ std::string ReadInputFile(const std::string& path, size_t maxBytes, std::string&
             }
             if (n == 0) break;
             read.append(buffer, static_cast<size_t>(n));
-            if (read.size() > maxBytes) {   // it grew while being read
+            if (read.size() > maxBytes) { // it grew while being read
                 mistake = Quoted(path) + " is larger than " + MiB(maxBytes);
                 break;
             }
@@ -87,8 +87,7 @@ std::string CheckOutputFile(const std::string& path) {
     std::error_code ec;
     const fs::path file(path);
     if (fs::is_directory(file, ec)) return Quoted(path) + " is a folder, not a file";
-    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec))
-        return Quoted(path) + " is not a regular file";
+    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) return Quoted(path) + " is not a regular file";
     fs::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::exists(folder, ec)) return "the folder " + Quoted(folder.string()) + " does not exist";
@@ -110,8 +109,10 @@ std::string CheckDataFolder(const std::string& path) {
     }
     // Made when the command starts: the nearest folder that exists must take it.
     fs::path existing = folder.parent_path();
-    while (!existing.empty() && !fs::exists(existing, ec) && existing != existing.parent_path()) existing = existing.parent_path();
-    if (!fs::is_directory(existing, ec)) return Quoted(existing.string()) + " is not a folder, so " + Quoted(path) + " cannot be made";
+    while (!existing.empty() && !fs::exists(existing, ec) && existing != existing.parent_path())
+        existing = existing.parent_path();
+    if (!fs::is_directory(existing, ec))
+        return Quoted(existing.string()) + " is not a folder, so " + Quoted(path) + " cannot be made";
     if (::access(existing.c_str(), W_OK | X_OK) != 0) return Quoted(path) + " cannot be made in " + Quoted(existing.string());
     return {};
 }

@@ -10,7 +10,7 @@
 
 namespace app {
 
-constexpr size_t kMostInputBytes = 16u << 20;   // far more than any script or input a test writes
+constexpr size_t kMostInputBytes = 16u << 20; // far more than any script or input a test writes
 
 // The whole of a regular file of at most `maxBytes`, into `text`.
 std::string ReadInputFile(const std::string& path, size_t maxBytes, std::string& text);

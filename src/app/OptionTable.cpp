@@ -11,8 +11,8 @@ namespace app {
 
 namespace {
 
-constexpr size_t kUsageWidth = 100;     // the synopsis wraps here
-constexpr size_t kWidestOption = 20;    // wider "--name VALUE" entries put their help on the next line
+constexpr size_t kUsageWidth = 100;  // the synopsis wraps here
+constexpr size_t kWidestOption = 20; // wider "--name VALUE" entries put their help on the next line
 
 std::string NumberText(double v) {
     if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
@@ -42,9 +42,7 @@ std::string ChoiceExpected(const std::vector<std::string>& names) {
     return text;
 }
 
-bool detail::ReadSeconds(const std::string& text, float& out) {
-    return ReadNumber(text, out) && std::isfinite(out);
-}
+bool detail::ReadSeconds(const std::string& text, float& out) { return ReadNumber(text, out) && std::isfinite(out); }
 
 int ParseOutcome::Stop() const {
     std::fputs(text.c_str(), exitCode == 0 ? stdout : stderr);
@@ -59,7 +57,7 @@ struct OptionTable::Impl {
         std::string Entry() const { return valueName.empty() ? name : name + " " + valueName; }
     };
     struct SectionInfo {
-        std::string title, synopsis;  // an empty synopsis lists the section's options one by one
+        std::string title, synopsis; // an empty synopsis lists the section's options one by one
     };
 
     std::string command;
@@ -116,7 +114,7 @@ void OptionTable::Rule(std::function<std::string()> check) { impl_->rules.push_b
 void OptionTable::Note(std::string text) { impl_->note = std::move(text); }
 
 ParseOutcome OptionTable::Parse(const std::vector<std::string>& args) {
-    std::vector<std::string> backwards(args.rbegin(), args.rend());  // CLI11 reads from the back
+    std::vector<std::string> backwards(args.rbegin(), args.rend()); // CLI11 reads from the back
     try {
         impl_->cli.parse(backwards);
     } catch (const CLI::CallForHelp&) {

@@ -32,23 +32,32 @@ struct ValueKind {
 std::string NotA(std::string_view text, std::string_view expected);
 std::string WholeNumberExpected(long long min, long long max);
 std::string SecondsExpected(float above, float atMost);
-std::string ChoiceExpected(const std::vector<std::string>& names);  // "noon, evening or night"
+std::string ChoiceExpected(const std::vector<std::string>& names); // "noon, evening or night"
 
 namespace detail {
 // Options whose absence means "the default" keep their value in a std::optional.
-template <class T> struct Unwrapped { using type = T; };
-template <class T> struct Unwrapped<std::optional<T>> { using type = T; };
-template <class Target> using ValueOf = typename Unwrapped<Target>::type;
+template <class T>
+struct Unwrapped {
+    using type = T;
+};
+template <class T>
+struct Unwrapped<std::optional<T>> {
+    using type = T;
+};
+template <class Target>
+using ValueOf = typename Unwrapped<Target>::type;
 
-template <class T> bool ReadNumber(const std::string& text, T& out) {
+template <class T>
+bool ReadNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
-bool ReadSeconds(const std::string& text, float& out);  // finite numbers only
+bool ReadSeconds(const std::string& text, float& out); // finite numbers only
 } // namespace detail
 
 // Any text, the empty text included.
-template <class Target> ValueKind Text(Target& target, std::string valueName) {
+template <class Target>
+ValueKind Text(Target& target, std::string valueName) {
     return {std::move(valueName), [&target](const std::string& text) {
                 target = Target(text);
                 return std::string();
@@ -56,7 +65,8 @@ template <class Target> ValueKind Text(Target& target, std::string valueName) {
 }
 
 // Text that must say something; `expected` tells what ("a file name").
-template <class Target> ValueKind NonEmptyText(Target& target, std::string valueName, std::string expected) {
+template <class Target>
+ValueKind NonEmptyText(Target& target, std::string valueName, std::string expected) {
     return {std::move(valueName), [&target, expected](const std::string& text) {
                 if (text.empty()) return NotA(text, expected);
                 target = Target(text);
@@ -66,7 +76,8 @@ template <class Target> ValueKind NonEmptyText(Target& target, std::string value
 
 // Text that must say something and be UTF-8 (names that end up in messages and
 // JSON summaries).
-template <class Target> ValueKind NameText(Target& target, std::string valueName, std::string expected) {
+template <class Target>
+ValueKind NameText(Target& target, std::string valueName, std::string expected) {
     return {std::move(valueName), [&target, expected](const std::string& text) {
                 if (text.empty()) return NotA(text, expected);
                 if (!IsUtf8(text)) return "'" + Printable(text) + "' is not UTF-8 text";
@@ -76,7 +87,8 @@ template <class Target> ValueKind NameText(Target& target, std::string valueName
 }
 
 // A file the command writes: its folder must exist and take it.
-template <class Target> ValueKind OutputFile(Target& target, std::string valueName) {
+template <class Target>
+ValueKind OutputFile(Target& target, std::string valueName) {
     return {std::move(valueName), [&target](const std::string& text) {
                 if (text.empty()) return NotA(text, "a file name");
                 if (std::string mistake = CheckOutputFile(text); !mistake.empty()) return mistake;
@@ -87,7 +99,8 @@ template <class Target> ValueKind OutputFile(Target& target, std::string valueNa
 
 // The folder the command keeps its data in (made when missing); `emptyMeans` set
 // lets the empty text stand for the default.
-template <class Target> ValueKind DataFolderPath(Target& target, bool emptyAllowed) {
+template <class Target>
+ValueKind DataFolderPath(Target& target, bool emptyAllowed) {
     return {"DIR", [&target, emptyAllowed](const std::string& text) {
                 if (text.empty() && !emptyAllowed) return NotA(text, "a folder");
                 if (!text.empty())
@@ -98,7 +111,8 @@ template <class Target> ValueKind DataFolderPath(Target& target, bool emptyAllow
 }
 
 // A whole number from `min` to `max`; a maximum of INT_MAX reads as "or more".
-template <class Target> ValueKind WholeNumber(Target& target, long long min, long long max) {
+template <class Target>
+ValueKind WholeNumber(Target& target, long long min, long long max) {
     return {"N", [&target, min, max](const std::string& text) {
                 long long n = 0;
                 if (!detail::ReadNumber(text, n) || n < min || n > max) return NotA(text, WholeNumberExpected(min, max));
@@ -108,7 +122,8 @@ template <class Target> ValueKind WholeNumber(Target& target, long long min, lon
 }
 
 // A number of seconds above `above` and at most `atMost`.
-template <class Target> ValueKind Seconds(Target& target, float above, float atMost) {
+template <class Target>
+ValueKind Seconds(Target& target, float above, float atMost) {
     return {"S", [&target, above, atMost](const std::string& text) {
                 float s = 0.f;
                 if (!detail::ReadSeconds(text, s) || !(s > above) || s > atMost)

@@ -6,17 +6,17 @@
 #include "app/AppShell.h"
 #include "app/RideCommandLine.h"
 #include "app/Subcommands.h"
+#include "common/GameStateManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/text/Format.h"
 #include "missions/Utility.h"
+#include "motor/MotorMover.h"
+#include "persistence/Globals.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
-#include "motor/MotorMover.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
-#include "persistence/Globals.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ void ReportRide() {
     if (!gm) return;
     const int touches = gm->motorMover ? gm->motorMover->vehicleTouches : 0;
     engine::Debug::Log(engine::Debug::Format("closecall ride: score ", static_cast<int64_t>(gm->TotalScore()), ", ",
-                                             engine::text::FormatNumber(gm->distanceInMeters * 0.001f, "F2"), " km, ", gm->overtakeCount,
-                                             " close calls (best combo ", gm->maxCombo, "), ", touches,
+                                             engine::text::FormatNumber(gm->distanceInMeters * 0.001f, "F2"), " km, ",
+                                             gm->overtakeCount, " close calls (best combo ", gm->maxCombo, "), ", touches,
                                              " touches, ", gm->crashCount, " crashes"));
 }
 

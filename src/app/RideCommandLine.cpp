@@ -10,9 +10,9 @@ RideCommandLine ParseRideCommandLine(const std::vector<std::string>& args) {
     table.Value("--mission", MissionKind(c.mission), "the career mission to ride");
     table.Value("--bike", BikeKind(c.bike), "the bike to ride (default: the player's choice)");
     table.Value("--time",
-                Choice<game::TimeOfDay>(c.timeOfDay, {{"noon", game::TimeOfDay::Noon},
-                                                      {"evening", game::TimeOfDay::Evening},
-                                                      {"night", game::TimeOfDay::Night}}),
+                Choice<game::TimeOfDay>(
+                    c.timeOfDay,
+                    {{"noon", game::TimeOfDay::Noon}, {"evening", game::TimeOfDay::Evening}, {"night", game::TimeOfDay::Night}}),
                 "time of day (default noon)");
     table.Value("--location",
                 Choice<game::Location>(c.location, {{"highway", game::Location::Highway},

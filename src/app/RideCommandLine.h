@@ -17,12 +17,12 @@ struct RideChoice {
     std::optional<game::TimeOfDay> timeOfDay;
     std::optional<game::Location> location;
     bool twoWay = false;
-    std::string scene;  // empty: one at random
+    std::string scene; // empty: one at random
 };
 
 struct RideCommandLine {
     RideChoice choice;
-    AppOptions app;     // the ride picks the scene: no --demo or --scene of the app's
+    AppOptions app; // the ride picks the scene: no --demo or --scene of the app's
     ParseOutcome outcome;
 };
 

@@ -9,7 +9,7 @@ namespace app {
 class ScriptProbe {
 public:
     struct Point {
-        int x = 0, y = 0;   // window pixels from the top left
+        int x = 0, y = 0; // window pixels from the top left
     };
 
     virtual ~ScriptProbe() = default;

@@ -29,8 +29,9 @@ ServicesConfig ServicesConfig::FromEnvironment() {
 }
 
 void AddServiceOptions(OptionTable& table, ServicesConfig& config) {
-    table.Value("--remote-config", Address(config.remoteConfigUrl),
-                "fetch the remote configuration from URL (default: $CLOSECALL_REMOTE_CONFIG_URL, else the configuration asset's)");
+    table.Value(
+        "--remote-config", Address(config.remoteConfigUrl),
+        "fetch the remote configuration from URL (default: $CLOSECALL_REMOTE_CONFIG_URL, else the configuration asset's)");
     table.Value("--attribution", NonEmptyText(config.attributionNetwork, "NAME", "a network name"),
                 "the acquisition network the attribution reports (default: $CLOSECALL_ATTRIBUTION; none: it never answers)");
     table.Value("--analytics-url", Address(config.analyticsUrl),

@@ -9,15 +9,14 @@ namespace app {
 
 namespace {
 
-constexpr float kLongestRide = 3600.f;     // game seconds: a ride that never ends still stops
-constexpr float kFreeRideSeconds = 60.f;   // a free ride never ends
+constexpr float kLongestRide = 3600.f;   // game seconds: a ride that never ends still stops
+constexpr float kFreeRideSeconds = 60.f; // a free ride never ends
 constexpr float kMostSeconds = 1.0e6f;
 
 ValueKind InputEvents(std::vector<game::SimInputEvent>& target) {
     return {"FILE", [&target](const std::string& path) {
                 std::string text, error;
-                if (std::string mistake = ReadInputFile(path, kMostInputBytes, text); !mistake.empty())
-                    return mistake;
+                if (std::string mistake = ReadInputFile(path, kMostInputBytes, text); !mistake.empty()) return mistake;
                 auto events = game::RideSimulator::ParseInput(text, error);
                 if (!events) return "malformed input file '" + path + "': " + error;
                 target = std::move(*events);
@@ -41,25 +40,27 @@ SimCommandLine ParseSimCommandLine(const std::vector<std::string>& args) {
     table.Flag("--autopilot", o.autopilot, "let the autopilot ride through traffic looking for close calls");
     table.Flag("--no-traffic", o.noTraffic, "an empty road");
     table.Value("--trace", OutputFile(o.tracePath, "FILE"), "write one JSON line per physics step");
-    table.Value("--data-dir", DataFolderPath(o.dataDir, false), "folder for the store (default: a fresh temporary one, never your save)");
+    table.Value("--data-dir", DataFolderPath(o.dataDir, false),
+                "folder for the store (default: a fresh temporary one, never your save)");
     using game::SimFinishButton;
     table.Value("--finish",
-                Choice<SimFinishButton>(o.finish, {{"next", SimFinishButton::Next}, {"retry", SimFinishButton::Retry},
-                                                   {"home", SimFinishButton::Home}, {"x3", SimFinishButton::X3}}),
+                Choice<SimFinishButton>(o.finish, {{"next", SimFinishButton::Next},
+                                                   {"retry", SimFinishButton::Retry},
+                                                   {"home", SimFinishButton::Home},
+                                                   {"x3", SimFinishButton::X3}}),
                 "the results button to press once the screen allows it (default home)");
     using game::SimContinueAnswer;
     table.Value("--continue",
-                Choice<SimContinueAnswer>(o.continueAnswer, {{"no", SimContinueAnswer::No},
-                                                             {"diamond", SimContinueAnswer::Diamond},
-                                                             {"ad", SimContinueAnswer::Ad}}),
+                Choice<SimContinueAnswer>(
+                    o.continueAnswer,
+                    {{"no", SimContinueAnswer::No}, {"diamond", SimContinueAnswer::Diamond}, {"ad", SimContinueAnswer::Ad}}),
                 "the answer to every continue offer (default no)");
     table.Value("--date", DateKind(o.date), "ride as if today were this local date (the time of day runs on)");
     AddServiceOptions(table, parsed.services);
     std::string adsFile;
     table.Value("--ads", AdsFileKind(adsFile), "how the local advert service fills and pays (default: resources/Ads)");
     table.Value("--ads-watch",
-                Choice<game::AdWatch>(o.adsWatch, {{"full", game::AdWatch::Full},
-                                                   {"early-close", game::AdWatch::EarlyClose}}),
+                Choice<game::AdWatch>(o.adsWatch, {{"full", game::AdWatch::Full}, {"early-close", game::AdWatch::EarlyClose}}),
                 "watch every full-screen advert to its end, or close each before (default full)");
     table.Note(
         "Without --seconds a ride goes on until it finishes (at most an hour of game time);\n"

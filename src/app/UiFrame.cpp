@@ -7,8 +7,7 @@
 
 namespace app {
 
-void BuildUiFrame(engine::ui::UiSystem& ui, engine::ui::DrawList& list, platform::gl::UiAtlases& atlases, int width,
-                  int height) {
+void BuildUiFrame(engine::ui::UiSystem& ui, engine::ui::DrawList& list, platform::gl::UiAtlases& atlases, int width, int height) {
     ui.Build(list);
     if (list.screenSize.x <= 0.f || list.screenSize.y <= 0.f)
         list.screenSize = {static_cast<float>(width), static_cast<float>(height)};

@@ -86,8 +86,7 @@ std::string UiProbe::WhyNotPressable(engine::GameObject& object, engine::Vector2
     const auto& hits = ui_.Raycast(centre);
     if (hits.empty()) return "takes no touch at its centre";
     engine::GameObject* top = hits.front().gameObject;
-    if (top != &object && !top->transform().IsChildOf(object.transform()))
-        return "is covered by '" + top->name() + "'";
+    if (top != &object && !top->transform().IsChildOf(object.transform())) return "is covered by '" + top->name() + "'";
     return {};
 }
 
@@ -109,8 +108,7 @@ std::optional<ScriptProbe::Point> UiProbe::FindPressable(const std::string& name
         }
         reasons += (reasons.empty() ? "" : "; ") + ("'" + object->name() + "' " + reason);
     }
-    why = (candidates.empty() ? "no active object named '" + name + "'" : reasons) +
-          " (pressable now: " + PressableNow() + ")";
+    why = (candidates.empty() ? "no active object named '" + name + "'" : reasons) + " (pressable now: " + PressableNow() + ")";
     return std::nullopt;
 }
 

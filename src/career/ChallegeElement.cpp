@@ -93,8 +93,7 @@ void ChallegeElement::ShowSelectionInfo(int motoPower) {
             const bool hard = m.IsHard();
             if (hard && powerNeededTxt)
                 powerNeededTxt->SetText("power needed: " + Decimal(m.missionDifficulty - static_cast<float>(motoPower)));
-            if (!hard && recommendedPowerTxt)
-                recommendedPowerTxt->SetText("power Recommended: " + Decimal(m.missionDifficulty));
+            if (!hard && recommendedPowerTxt) recommendedPowerTxt->SetText("power Recommended: " + Decimal(m.missionDifficulty));
             SetParentShown(powerNeededTxt, hard);
             SetParentShown(recommendedPowerTxt, !hard);
         }

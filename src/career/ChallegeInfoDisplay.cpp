@@ -58,8 +58,8 @@ void ChallegeInfoDisplay::SetUpMission() {
     if (bonusGemsTxt) bonusGemsTxt->SetText(std::to_string(m.goldReward));
     SetTag(challegeInfos.size() > 0 ? challegeInfos[0] : nullptr, locationSpr, static_cast<int>(m.location),
            LocationName(m.location));
-    SetTag(challegeInfos.size() > 1 ? challegeInfos[1] : nullptr, difficultyModeSpr,
-           static_cast<int>(m.difficultyMode), DifficultyModeName(m.difficultyMode));
+    SetTag(challegeInfos.size() > 1 ? challegeInfos[1] : nullptr, difficultyModeSpr, static_cast<int>(m.difficultyMode),
+           DifficultyModeName(m.difficultyMode));
 }
 
 void ChallegeInfoDisplay::SetUpBonus() {

@@ -31,10 +31,10 @@ public:
     engine::ui::Image* imgMotor = nullptr;
     MotorStats* motorStats = nullptr;
     MissionStats* missionStats = nullptr;
-    engine::GameObject* infoRecommended = nullptr;   // the bike is under-powered for it
-    std::vector<const engine::ui::Sprite*> locationSpr;         // per Location
-    std::vector<const engine::ui::Sprite*> difficultyModeSpr;   // per DifficultyMode
-    std::vector<ChallegeInfo*> challegeInfos;                   // 0 the road, 1 the traffic
+    engine::GameObject* infoRecommended = nullptr;            // the bike is under-powered for it
+    std::vector<const engine::ui::Sprite*> locationSpr;       // per Location
+    std::vector<const engine::ui::Sprite*> difficultyModeSpr; // per DifficultyMode
+    std::vector<ChallegeInfo*> challegeInfos;                 // 0 the road, 1 the traffic
     engine::ui::Text* missionNameTxt = nullptr;
     engine::ui::Text* missionDesTxt = nullptr;
     engine::ui::Text* missionCashTxt = nullptr;
@@ -42,7 +42,7 @@ public:
     engine::ui::Text* bonusGemsTxt = nullptr;
     Tern::TweenAnimation::TweenAnimationBase* animationPopUp = nullptr;
     Tern::TweenAnimation::TweenAnimationBase* animationInfo = nullptr;
-    std::vector<engine::GameObject*> barsCompleteBonus;   // mark the star bonus as taken
+    std::vector<engine::GameObject*> barsCompleteBonus; // mark the star bonus as taken
     bool isAnim = false;
 
     void SetUpInfo(MotorStats* motor, MissionStats* mission);
@@ -51,8 +51,7 @@ private:
     void SetUpBike();
     void SetUpMission();
     void SetUpBonus();
-    static void SetTag(ChallegeInfo* tag, const std::vector<const engine::ui::Sprite*>& sprites, int index,
-                       const char* name);
+    static void SetTag(ChallegeInfo* tag, const std::vector<const engine::ui::Sprite*>& sprites, int index, const char* name);
 };
 
 } // namespace game

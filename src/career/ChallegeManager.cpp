@@ -57,8 +57,7 @@ void ChallegeManager::SetUp() {
     const int points = static_cast<int>(challegeElements.size());
     if (points != static_cast<int>(waypoints.size()) || points != missions)
         engine::Debug::LogWarning("career map: " + std::to_string(waypoints.size()) + " waypoints and " +
-                                  std::to_string(missions) + " missions; " + std::to_string(points) +
-                                  " points are shown.");
+                                  std::to_string(missions) + " missions; " + std::to_string(points) + " points are shown.");
     SelectHighestUnlocked();
     for (PathManager* path : pathManagers)
         if (path) path->UpdateLineRenderer();
@@ -127,8 +126,8 @@ int ChallegeManager::MotorPower() {
     std::string motorId = UserMotorData::GetUseMotorId();
     currentMotorStats = ResourcesWrapper::GetMotorStats(motorId);
     if (!currentMotorStats) {
-        engine::Debug::LogWarning("career map: the bike in use '" + motorId + "' has no record; '" +
-                                  std::string(kDefaultMotor) + "' is graded instead.");
+        engine::Debug::LogWarning("career map: the bike in use '" + motorId + "' has no record; '" + std::string(kDefaultMotor) +
+                                  "' is graded instead.");
         motorId = kDefaultMotor;
         currentMotorStats = ResourcesWrapper::GetMotorStats(motorId);
         if (!currentMotorStats) return 0;

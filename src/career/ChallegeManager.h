@@ -32,21 +32,21 @@ public:
     static constexpr float kLoadDelay = 1.f;
 
     // --- set up in the scene ---
-    std::string challegeTemplate;                  // the point
-    engine::Transform* challegeParent = nullptr;   // where points are made (the map's content)
+    std::string challegeTemplate;                // the point
+    engine::Transform* challegeParent = nullptr; // where points are made (the map's content)
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
     ChallegeInfoDisplay* challegeInfoDisplay = nullptr;
     engine::ui::Button* btnPlay = nullptr;
-    engine::GameObject* btnPlayLock = nullptr;     // the play button's locked look
-    engine::GameObject* btnPlayUnlock = nullptr;   // and its unlocked one
+    engine::GameObject* btnPlayLock = nullptr;   // the play button's locked look
+    engine::GameObject* btnPlayUnlock = nullptr; // and its unlocked one
     engine::GameObject* btnUpgrade = nullptr;
     RoadMapScroll* roadMapScroll = nullptr;
-    std::vector<engine::GameObject*> listSprMap;   // one picture per map: its ground, scenery and road
-    std::vector<MapElement*> listMapElements;      // one button per map
-    std::vector<PathManager*> pathManagers;        // one road per map, in map order
+    std::vector<engine::GameObject*> listSprMap; // one picture per map: its ground, scenery and road
+    std::vector<MapElement*> listMapElements;    // one button per map
+    std::vector<PathManager*> pathManagers;      // one road per map, in map order
 
     // --- run time ---
-    std::vector<ChallegeElement*> challegeElements;   // index = mission number
+    std::vector<ChallegeElement*> challegeElements; // index = mission number
     std::vector<engine::Vector2> waypoints;
     MotorStats* currentMotorStats = nullptr;
     ChallegeElement* currentChallegeElement = nullptr;

@@ -31,8 +31,7 @@ void ChooseElement::SetupLock(int level) {
     const int required = gameModeStats.RequireLevel;
     const bool open = level >= required;
     if (lockParent) lockParent->SetActive(!open);
-    if (levelTxt)
-        levelTxt->SetText("<color=#FFC700>" + std::to_string(level) + "</color>/" + std::to_string(required));
+    if (levelTxt) levelTxt->SetText("<color=#FFC700>" + std::to_string(level) + "</color>/" + std::to_string(required));
     // A record that asks for no level at all is open and its bar full.
     if (fillLock)
         fillLock->fillAmount =
@@ -43,8 +42,8 @@ void ChooseElement::SetupLock(int level) {
 void ChooseElement::SetupCareer() {
     if (!careerTxt) return;
     const int missions = static_cast<int>(ResourcesWrapper::GetAllMissionData().size());
-    careerTxt->SetText("<sprite=0>  <color=#FFDE00>" + std::to_string(UserProfileData::GetCurrentMissionId()) +
-                       "</color>/" + std::to_string(missions));
+    careerTxt->SetText("<sprite=0>  <color=#FFDE00>" + std::to_string(UserProfileData::GetCurrentMissionId()) + "</color>/" +
+                       std::to_string(missions));
 }
 
 void ChooseElement::SetupHighScore() {

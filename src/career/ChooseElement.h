@@ -22,7 +22,7 @@ public:
     engine::ui::Text* careerTxt = nullptr;
     engine::ui::Text* highScoreTxt = nullptr;
     engine::GameObject* lockParent = nullptr;
-    engine::ui::Image* fillLock = nullptr;   // the level bar under the lock
+    engine::ui::Image* fillLock = nullptr; // the level bar under the lock
     engine::ui::Text* levelTxt = nullptr;
     GameModeStats gameModeStats;
 

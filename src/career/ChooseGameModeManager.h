@@ -15,7 +15,7 @@ public:
     static constexpr float kLoadDelay = 1.f;
 
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    std::vector<GameModeStats> gameModeStats;   // in the order of the entries
+    std::vector<GameModeStats> gameModeStats; // in the order of the entries
     std::vector<ChooseElement*> chooseElements;
 
     void InitializedShow() override;

@@ -19,7 +19,7 @@ namespace game {
 class PathManager : public engine::Component {
 public:
     std::vector<engine::Vector2> waypoints;
-    float lineWidth = 0.1f;   // canvas units; the scene gives the road its width
+    float lineWidth = 0.1f; // canvas units; the scene gives the road its width
     engine::Transform* parent = nullptr;
     engine::ui::PolylineImage* lineRenderer = nullptr;
     std::vector<engine::ui::PolylineImage*> roadLines;

@@ -22,14 +22,12 @@ float RoadMapScroll::TargetPosition(int buttonIndex) const {
     const float windowWidth = listViewPort->rect().width;
     // A map no wider than its window does not scroll.
     if (contentWidth <= windowWidth) return 0.f;
-    const float position =
-        (contentWidth * 0.5f + button->anchoredPosition.x - windowWidth * 0.5f) / (contentWidth - windowWidth);
+    const float position = (contentWidth * 0.5f + button->anchoredPosition.x - windowWidth * 0.5f) / (contentWidth - windowWidth);
     return std::clamp(position, 0.f, 1.f);
 }
 
 void RoadMapScroll::UpdateScrollToButton(int buttonIndex, bool isMove) {
-    if (buttonIndex < 0 || buttonIndex >= static_cast<int>(mapButtons.size()) || !mapButtons[buttonIndex] || !scroll)
-        return;
+    if (buttonIndex < 0 || buttonIndex >= static_cast<int>(mapButtons.size()) || !mapButtons[buttonIndex] || !scroll) return;
     const float target = TargetPosition(buttonIndex);
     listTween.Kill();
     scroll->StopMovement();

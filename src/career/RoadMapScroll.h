@@ -20,7 +20,7 @@ public:
     engine::ui::RectTransform* listContent = nullptr;
     engine::ui::RectTransform* listViewPort = nullptr;
     engine::ui::ScrollRect* scroll = nullptr;
-    std::vector<engine::ui::Button*> mapButtons;   // the points' buttons, in mission order
+    std::vector<engine::ui::Button*> mapButtons; // the points' buttons, in mission order
     int currentNumber = 0;
     engine::tween::Tween listTween;
 

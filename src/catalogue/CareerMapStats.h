@@ -42,12 +42,10 @@ public:
     std::vector<Scenery> scenery;
 
     static constexpr auto Fields() {
-        return record::AuthoredFields(record::Field("title", &CareerMapStats::title),
-                                      record::Field("ground", &CareerMapStats::ground),
-                                      record::Field("width", &CareerMapStats::width),
-                                      record::Field("height", &CareerMapStats::height),
-                                      record::Field("waypoints", &CareerMapStats::waypoints),
-                                      record::Field("scenery", &CareerMapStats::scenery));
+        return record::AuthoredFields(
+            record::Field("title", &CareerMapStats::title), record::Field("ground", &CareerMapStats::ground),
+            record::Field("width", &CareerMapStats::width), record::Field("height", &CareerMapStats::height),
+            record::Field("waypoints", &CareerMapStats::waypoints), record::Field("scenery", &CareerMapStats::scenery));
     }
 
     // The map's number: the record's name without "Career Map ".

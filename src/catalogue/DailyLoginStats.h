@@ -13,16 +13,15 @@ public:
 
     ERewardType RewardType = ERewardType::Gold;
     std::string Icon;
-    std::string carId;     // the bike of a Motor reward
+    std::string carId; // the bike of a Motor reward
     std::string carSkin;
-    int gold = 0;          // Gold for a Gold reward, diamonds for a Diamond reward
+    int gold = 0; // Gold for a Gold reward, diamonds for a Diamond reward
 
     static constexpr auto Fields() {
-        return record::AuthoredFields(record::Field("RewardType", &DailyLoginStats::RewardType),
-                                      record::Field("Icon", &DailyLoginStats::Icon),
-                                      record::Field("carId", &DailyLoginStats::carId),
-                                      record::Field("carSkin", &DailyLoginStats::carSkin),
-                                      record::Field("gold", &DailyLoginStats::gold));
+        return record::AuthoredFields(
+            record::Field("RewardType", &DailyLoginStats::RewardType), record::Field("Icon", &DailyLoginStats::Icon),
+            record::Field("carId", &DailyLoginStats::carId), record::Field("carSkin", &DailyLoginStats::carSkin),
+            record::Field("gold", &DailyLoginStats::gold));
     }
 
     // The day number: the record's name without "Daily Login Day ".

@@ -1,6 +1,6 @@
 #pragma once
-#include "common/RecordFields.h"
 #include "common/GameEnums.h"
+#include "common/RecordFields.h"
 
 namespace game {
 

@@ -17,19 +17,17 @@ public:
     engine::LightShadows LightShadows = engine::LightShadows::None;
     float RenderScale = 1.f;
     int PixelLightCount = 4;
-    int AntiAliasing = 1;       // samples per pixel
-    float EffectDensity = 1.f;  // of the particles, drawn
+    int AntiAliasing = 1;      // samples per pixel
+    float EffectDensity = 1.f; // of the particles, drawn
     bool LensFlares = true;
 
     static constexpr auto Fields() {
-        return record::AuthoredFields(record::Field("QualityLevel", &GraphicData::QualityLevel),
-                                      record::Field("FarClipPlane", &GraphicData::FarClipPlane),
-                                      record::Field("LightShadows", &GraphicData::LightShadows),
-                                      record::Field("RenderScale", &GraphicData::RenderScale),
-                                      record::Field("PixelLightCount", &GraphicData::PixelLightCount),
-                                      record::Field("AntiAliasing", &GraphicData::AntiAliasing),
-                                      record::Field("EffectDensity", &GraphicData::EffectDensity),
-                                      record::Field("LensFlares", &GraphicData::LensFlares));
+        return record::AuthoredFields(
+            record::Field("QualityLevel", &GraphicData::QualityLevel), record::Field("FarClipPlane", &GraphicData::FarClipPlane),
+            record::Field("LightShadows", &GraphicData::LightShadows), record::Field("RenderScale", &GraphicData::RenderScale),
+            record::Field("PixelLightCount", &GraphicData::PixelLightCount),
+            record::Field("AntiAliasing", &GraphicData::AntiAliasing),
+            record::Field("EffectDensity", &GraphicData::EffectDensity), record::Field("LensFlares", &GraphicData::LensFlares));
     }
 
     // The preset's own name ("Medium").

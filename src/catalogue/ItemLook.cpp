@@ -18,8 +18,7 @@ engine::Color ReadColor(const nlohmann::json& entry, const char* key, const engi
     if (it == entry.end() || !it->is_array() || it->size() < 3) return fallback;
     for (size_t i = 0; i < it->size() && i < 4; ++i)
         if (!(*it)[i].is_number()) return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-            it->size() > 3 ? (*it)[3].get<float>() : 1.f};
+    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), it->size() > 3 ? (*it)[3].get<float>() : 1.f};
 }
 
 std::map<std::string, ItemLook> Load(const char* file, const char* list) {
@@ -76,7 +75,7 @@ std::string ItemLook::OverlaySprite(ItemType kind) const {
         return pattern == "knuckles" || pattern == "stripe" || pattern == "split" ? "glove_" + pattern : "";
     if (kind == ItemType::Skin)
         return pattern == "stripes" || pattern == "checker" || pattern == "flames" || pattern == "carbon" ? "skin_" + pattern
-                                                                                                       : "";
+                                                                                                          : "";
     return {};
 }
 

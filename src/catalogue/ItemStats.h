@@ -8,7 +8,6 @@
 #include "common/RecordFields.h"
 #include "engine/Math.h"
 
-
 namespace game {
 
 // One customisation item of the catalogue, and the base of the bike record.
@@ -22,16 +21,14 @@ public:
     virtual ~ItemStats() = default;
 
     EType Type = EType::Motor;
-    std::string Icon;   // picture resource; empty hides the picture
-    std::string Skin;   // texture resource for gloves (hands) and skins (bike body)
+    std::string Icon; // picture resource; empty hides the picture
+    std::string Skin; // texture resource for gloves (hands) and skins (bike body)
     engine::Color Color = engine::Color::White();
     std::vector<BuyProperties> AllBuyProperties;
 
     static constexpr auto Fields() {
-        return record::AuthoredFields(record::Field("Type", &ItemStats::Type),
-                                      record::Field("Icon", &ItemStats::Icon),
-                                      record::Field("Skin", &ItemStats::Skin),
-                                      record::Field("Color", &ItemStats::Color),
+        return record::AuthoredFields(record::Field("Type", &ItemStats::Type), record::Field("Icon", &ItemStats::Icon),
+                                      record::Field("Skin", &ItemStats::Skin), record::Field("Color", &ItemStats::Color),
                                       record::Field("AllBuyProperties", &ItemStats::AllBuyProperties));
     }
 

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 constexpr float kTwoWayFactor = 1.2f;
-constexpr float kNormalShare = 0.55f;   // below this share of the difficulty a mission is Hard
+constexpr float kNormalShare = 0.55f; // below this share of the difficulty a mission is Hard
 
 // Distance goals: the average speed asked for, scaled so that the speed band
 // between about 84 and 110 maps onto the bike powers.
@@ -21,8 +21,7 @@ std::string MissionName(int missionId) { return "Mission " + std::to_string(miss
 
 std::string MissionStats::Unusable() const {
     if (duration <= 0) return "its duration is not positive";
-    if (missionType == MissionType::Finish_in_Time && !(totalDistanceInMeters > 0.f))
-        return "its finish is at no distance";
+    if (missionType == MissionType::Finish_in_Time && !(totalDistanceInMeters > 0.f)) return "its finish is at no distance";
     return {};
 }
 
@@ -45,17 +44,13 @@ bool MissionStats::IsReady() const {
            missionState == MissionState::ReadyHard;
 }
 
-bool MissionStats::IsEasy() const {
-    return missionState == MissionState::LockedEasy || missionState == MissionState::ReadyEasy;
-}
+bool MissionStats::IsEasy() const { return missionState == MissionState::LockedEasy || missionState == MissionState::ReadyEasy; }
 
 bool MissionStats::IsNormal() const {
     return missionState == MissionState::LockedNormal || missionState == MissionState::ReadyNormal;
 }
 
-bool MissionStats::IsHard() const {
-    return missionState == MissionState::LockedHard || missionState == MissionState::ReadyHard;
-}
+bool MissionStats::IsHard() const { return missionState == MissionState::LockedHard || missionState == MissionState::ReadyHard; }
 
 float MissionStats::CalculateDifficulty() const {
     float difficulty = 0.f;
@@ -69,9 +64,7 @@ float MissionStats::CalculateDifficulty() const {
     case MissionType::Y_MaxCombo_in_X_Secs:
         difficulty = static_cast<float>(targetCount) * 200.f / static_cast<float>(duration - 8);
         break;
-    case MissionType::Y_Distance_in_X_Secs:
-        difficulty = DistanceDifficulty(totalDistanceInMeters, duration);
-        break;
+    case MissionType::Y_Distance_in_X_Secs: difficulty = DistanceDifficulty(totalDistanceInMeters, duration); break;
     }
     if (difficultyMode == DifficultyMode::TwoWay) difficulty *= kTwoWayFactor;
     return difficulty;

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "common/RecordFields.h"
 #include "common/GameEnums.h"
+#include "common/RecordFields.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ public:
     static constexpr int kMostReward = 100000000;
 
     MissionType missionType = MissionType::Finish_in_Time;
-    MissionState missionState = MissionState::LockedEasy;   // set by the career map, never authored
+    MissionState missionState = MissionState::LockedEasy; // set by the career map, never authored
     std::string description;
     float totalDistanceInMeters = 0.f;
     int totalDistanceInKm = 0;
@@ -23,29 +23,30 @@ public:
     int cpTimeIncrement = 0;
     int duration = 0;
     int targetCount = 0;
-    int goldReward = 0;   // diamonds, paid on the first win with a star
-    int cashReward = 0;   // paid on every win
-    int timeForGold = 0;  // seconds left at the win for a star
+    int goldReward = 0;  // diamonds, paid on the first win with a star
+    int cashReward = 0;  // paid on every win
+    int timeForGold = 0; // seconds left at the win for a star
     Location location = Location::Highway;
     DifficultyMode difficultyMode = DifficultyMode::OneWay;
     float missionDifficulty = 0.f;
 
     static constexpr auto Fields() {
-        return record::AuthoredFields(record::Field("missionType", &MissionStats::missionType).Within(0, 3),
-                                      record::Field("missionState", &MissionStats::missionState).Within(0, 7),
-                                      record::Field("description", &MissionStats::description),
-                                      record::Field("totalDistanceInMeters", &MissionStats::totalDistanceInMeters).Within(0, 1.0e7),
-                                      record::Field("totalDistanceInKm", &MissionStats::totalDistanceInKm).Within(0, 10000),
-                                      record::Field("cpCount", &MissionStats::cpCount).Within(0, 100),
-                                      record::Field("cpTimeIncrement", &MissionStats::cpTimeIncrement).Within(0, kLongestSeconds),
-                                      record::Field("duration", &MissionStats::duration).Within(0, kLongestSeconds),
-                                      record::Field("targetCount", &MissionStats::targetCount).Within(0, 1000000),
-                                      record::Field("goldReward", &MissionStats::goldReward).Within(0, kMostReward),
-                                      record::Field("cashReward", &MissionStats::cashReward).Within(0, kMostReward),
-                                      record::Field("timeForGold", &MissionStats::timeForGold).Within(0, kLongestSeconds),
-                                      record::Field("location", &MissionStats::location).Within(0, 3),
-                                      record::Field("difficultyMode", &MissionStats::difficultyMode).Within(0, 1),
-                                      record::Field("missionDifficulty", &MissionStats::missionDifficulty));
+        return record::AuthoredFields(
+            record::Field("missionType", &MissionStats::missionType).Within(0, 3),
+            record::Field("missionState", &MissionStats::missionState).Within(0, 7),
+            record::Field("description", &MissionStats::description),
+            record::Field("totalDistanceInMeters", &MissionStats::totalDistanceInMeters).Within(0, 1.0e7),
+            record::Field("totalDistanceInKm", &MissionStats::totalDistanceInKm).Within(0, 10000),
+            record::Field("cpCount", &MissionStats::cpCount).Within(0, 100),
+            record::Field("cpTimeIncrement", &MissionStats::cpTimeIncrement).Within(0, kLongestSeconds),
+            record::Field("duration", &MissionStats::duration).Within(0, kLongestSeconds),
+            record::Field("targetCount", &MissionStats::targetCount).Within(0, 1000000),
+            record::Field("goldReward", &MissionStats::goldReward).Within(0, kMostReward),
+            record::Field("cashReward", &MissionStats::cashReward).Within(0, kMostReward),
+            record::Field("timeForGold", &MissionStats::timeForGold).Within(0, kLongestSeconds),
+            record::Field("location", &MissionStats::location).Within(0, 3),
+            record::Field("difficultyMode", &MissionStats::difficultyMode).Within(0, 1),
+            record::Field("missionDifficulty", &MissionStats::missionDifficulty));
     }
 
     // The mission number: the record's name without "Mission ".

@@ -1,5 +1,3 @@
 #include "catalogue/MotorEngine.h"
 
-namespace game {
-
-} // namespace game
+namespace game {} // namespace game

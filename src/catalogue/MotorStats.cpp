@@ -50,9 +50,7 @@ int MotorStats::GetUpgradeMaxLevel(MotorEngine::MotorEngineType type) const {
     return engine ? engine->UpgradeIncrementMax : 0;
 }
 
-int MotorStats::GetUpgradePrice(int curUpdate) const {
-    return baseUpgradePrice + curUpdate * (baseUpgradePrice / 2);
-}
+int MotorStats::GetUpgradePrice(int curUpdate) const { return baseUpgradePrice + curUpdate * (baseUpgradePrice / 2); }
 
 float MotorStats::GetUpgradeValue(MotorEngine::MotorEngineType type, int level) const {
     const MotorEngine* engine = FindEngine(type);

@@ -24,16 +24,15 @@ public:
     int requiredLevel = 0;
     engine::Color motorDefaultColor = engine::Color::White();
     int lifeCount = 1;
-    std::string GarageMotorPrefab;   // template path of the garage model
-    std::string InGameMotorPrefab;   // template path of the ridable bike
+    std::string GarageMotorPrefab; // template path of the garage model
+    std::string InGameMotorPrefab; // template path of the ridable bike
     std::string soundEventName;
     int baseUpgradePrice = 500;
     int perUpgradeIncrement = 5;
     std::vector<MotorEngine> MotorEngines;
 
     static constexpr auto Fields() {
-        return record::Extend(ItemStats::Fields(),
-                              record::Field("rank", &MotorStats::rank).Within(0, 7),
+        return record::Extend(ItemStats::Fields(), record::Field("rank", &MotorStats::rank).Within(0, 7),
                               record::Field("newName", &MotorStats::newName),
                               record::Field("star", &MotorStats::star).Within(0, 10),
                               record::Field("requiredLevel", &MotorStats::requiredLevel).Within(0, 1000),

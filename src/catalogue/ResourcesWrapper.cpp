@@ -67,15 +67,14 @@ const std::vector<T*>& ResourcesWrapper::GetFolder(const std::string& folder) {
     return *list;
 }
 
-MotorStats* ResourcesWrapper::GetMotorStats(const std::string& motorId) {
-    return GetRecord<MotorStats>(kMotorFolder, motorId);
-}
+MotorStats* ResourcesWrapper::GetMotorStats(const std::string& motorId) { return GetRecord<MotorStats>(kMotorFolder, motorId); }
 
 MissionStats* ResourcesWrapper::GetPlayableMission(int missionId) {
     if (auto it = playableMissions_.find(missionId); it != playableMissions_.end()) return it->second;
     MissionStats* chosen = GetMissionStats(missionId);
     const auto& files = engine::Resources::ListFolder(kMissionFolder);
-    const bool hasFile = std::find(files.begin(), files.end(), std::string(kMissionFolder) + "/" + MissionName(missionId)) != files.end();
+    const bool hasFile =
+        std::find(files.begin(), files.end(), std::string(kMissionFolder) + "/" + MissionName(missionId)) != files.end();
     std::string why = chosen ? chosen->Unusable() : hasFile ? "its record does not read" : "";
     if (!why.empty()) {
         chosen = nullptr;
@@ -89,9 +88,9 @@ MissionStats* ResourcesWrapper::GetPlayableMission(int missionId) {
             }
         for (MissionStats* m : missions)
             if (!chosen && m->Unusable().empty()) chosen = m;
-        engine::Debug::LogWarning(engine::Debug::Format(
-            MissionName(missionId), " cannot be played (", why, "); ",
-            chosen ? "riding " + chosen->GetName() + " instead" : std::string("no mission can be played")));
+        engine::Debug::LogWarning(
+            engine::Debug::Format(MissionName(missionId), " cannot be played (", why, "); ",
+                                  chosen ? "riding " + chosen->GetName() + " instead" : std::string("no mission can be played")));
     }
     playableMissions_.emplace(missionId, chosen);
     return chosen;
@@ -131,13 +130,9 @@ MissionStats* ResourcesWrapper::GetMissionStats(int missionId) {
     return GetRecord<MissionStats>(kMissionFolder, MissionName(missionId));
 }
 
-const std::vector<MissionStats*>& ResourcesWrapper::GetAllMissionData() {
-    return GetFolder<MissionStats>(kMissionFolder);
-}
+const std::vector<MissionStats*>& ResourcesWrapper::GetAllMissionData() { return GetFolder<MissionStats>(kMissionFolder); }
 
-const std::vector<GameModeStats*>& ResourcesWrapper::GetAllGameModeStats() {
-    return GetFolder<GameModeStats>(kGameModeFolder);
-}
+const std::vector<GameModeStats*>& ResourcesWrapper::GetAllGameModeStats() { return GetFolder<GameModeStats>(kGameModeFolder); }
 
 const std::vector<DailyLoginStats*>& ResourcesWrapper::GetAllDailyLoginStats() {
     return GetFolder<DailyLoginStats>(kDailyLoginFolder);
@@ -147,9 +142,7 @@ const std::vector<ShopFreePackStats*>& ResourcesWrapper::GetAllShopFreePackStats
     return GetFolder<ShopFreePackStats>(kShopFreePackFolder);
 }
 
-GraphicData* ResourcesWrapper::GetGraphicData(const std::string& id) {
-    return GetRecord<GraphicData>(kGraphicFolder, id);
-}
+GraphicData* ResourcesWrapper::GetGraphicData(const std::string& id) { return GetRecord<GraphicData>(kGraphicFolder, id); }
 
 std::vector<CareerMapStats*> ResourcesWrapper::GetAllCareerMaps() {
     return SortedByIndex(GetFolder<CareerMapStats>(kCareerMapFolder));

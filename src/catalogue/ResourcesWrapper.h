@@ -8,11 +8,11 @@
 
 #include "catalogue/CareerMapStats.h"
 #include "catalogue/DailyLoginStats.h"
+#include "catalogue/GameModeStats.h"
 #include "catalogue/GraphicData.h"
 #include "catalogue/ItemStats.h"
-#include "catalogue/MotorStats.h"
-#include "catalogue/GameModeStats.h"
 #include "catalogue/MissionStats.h"
+#include "catalogue/MotorStats.h"
 #include "catalogue/ShopFreePackStats.h"
 #include "catalogue/ShopPackStats.h"
 
@@ -49,8 +49,7 @@ public:
     // Lists are shown by ascending index of the identifier (1, 2, 10).
     template <class T>
     static std::vector<T*> SortedByIndex(std::vector<T*> records) {
-        std::stable_sort(records.begin(), records.end(),
-                         [](const T* a, const T* b) { return a->GetIndex() < b->GetIndex(); });
+        std::stable_sort(records.begin(), records.end(), [](const T* a, const T* b) { return a->GetIndex() < b->GetIndex(); });
         return records;
     }
 
@@ -62,11 +61,13 @@ public:
 private:
     struct Entry {
         std::type_index type;
-        std::shared_ptr<void> record;   // null: the identifier has no record
+        std::shared_ptr<void> record; // null: the identifier has no record
     };
 
-    template <class T> static T* GetRecord(const std::string& folder, const std::string& id);
-    template <class T> static const std::vector<T*>& GetFolder(const std::string& folder);
+    template <class T>
+    static T* GetRecord(const std::string& folder, const std::string& id);
+    template <class T>
+    static const std::vector<T*>& GetFolder(const std::string& folder);
 
     static inline std::unordered_map<std::string, Entry> records_;
     static inline std::unordered_map<std::string, Entry> folders_;

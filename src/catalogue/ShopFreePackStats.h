@@ -9,7 +9,7 @@ namespace game {
 // (resources/ShopFreePacks/Shop Free Pack N.json; N is its place in the claim order, from 0).
 class ShopFreePackStats {
 public:
-    int rewardCurrency = 0;   // the player's currency it pays: 0 Gold, 1 Diamond
+    int rewardCurrency = 0; // the player's currency it pays: 0 Gold, 1 Diamond
     int rewardValue = 0;
 
     static constexpr auto Fields() {

@@ -11,17 +11,16 @@ namespace game {
 class ShopPackStats {
 public:
     int panel = 0;
-    std::string currency = "Gold";   // "Gold" or "Diamond"
+    std::string currency = "Gold"; // "Gold" or "Diamond"
     int amount = 0;
-    std::string label;               // "Pile of cash"
-    std::string tag;                 // a ribbon ("BEST VALUE"); empty for none
+    std::string label; // "Pile of cash"
+    std::string tag;   // a ribbon ("BEST VALUE"); empty for none
 
     static constexpr auto Fields() {
         return record::AuthoredFields(record::Field("panel", &ShopPackStats::panel),
                                       record::Field("currency", &ShopPackStats::currency),
                                       record::Field("amount", &ShopPackStats::amount),
-                                      record::Field("label", &ShopPackStats::label),
-                                      record::Field("tag", &ShopPackStats::tag));
+                                      record::Field("label", &ShopPackStats::label), record::Field("tag", &ShopPackStats::tag));
     }
 
     int GetIndex() const { return index_; }

@@ -17,11 +17,11 @@ struct AnalyticsParameter {
     AnalyticsParameter(std::string_view n, std::string_view text) : name(n), value(std::string(text)) {}
     AnalyticsParameter(std::string_view n, const char* text) : name(n), value(std::string(text ? text : "")) {}
     template <class T>
-        requires std::integral<T> && (!std::same_as<T, bool>)
-    AnalyticsParameter(std::string_view n, T number) : name(n), value(static_cast<int64_t>(number)) {}
+    requires std::integral<T> &&(!std::same_as<T, bool>)AnalyticsParameter(std::string_view n, T number)
+        : name(n), value(static_cast<int64_t>(number)) {}
     template <class T>
-        requires std::floating_point<T>
-    AnalyticsParameter(std::string_view n, T number) : name(n), value(static_cast<double>(number)) {}
+    requires std::floating_point<T> AnalyticsParameter(std::string_view n, T number)
+        : name(n), value(static_cast<double>(number)) {}
 
     bool operator==(const AnalyticsParameter&) const = default;
     // The value as the log and a file of events show it ("12", "0.25", "text").

@@ -25,7 +25,7 @@ protected:
     void Update() override;
 
 private:
-    int applied_ = -1;   // 0 wide, 1 tall
+    int applied_ = -1; // 0 wide, 1 tall
 };
 
 } // namespace game

@@ -9,21 +9,20 @@ namespace {
 constexpr const char* kSteeringKey = "SteeringType";
 constexpr const char* kThrottleKey = "ThrottleType";
 constexpr const char* kSensitivityKey = "Sensitivity";
-}
+} // namespace
 
 void ControllerStates::Load() {
     int steering = engine::PlayerPrefs::GetInt(kSteeringKey, static_cast<int>(SteeringType::Buttons));
     if (steering < static_cast<int>(SteeringType::Tilt) || steering > static_cast<int>(SteeringType::Gamepad)) {
-        engine::Debug::LogWarning(engine::Debug::Format("Stored steering type ", steering,
-                                                        " is unknown; using buttons."));
+        engine::Debug::LogWarning(engine::Debug::Format("Stored steering type ", steering, " is unknown; using buttons."));
         steering = static_cast<int>(SteeringType::Buttons);
     }
     steeringType = static_cast<SteeringType>(steering);
 
     int throttle = engine::PlayerPrefs::GetInt(kThrottleKey, static_cast<int>(ThrottleType::Manual));
     if (throttle != static_cast<int>(ThrottleType::Auto) && throttle != static_cast<int>(ThrottleType::Manual)) {
-        engine::Debug::LogWarning(engine::Debug::Format("Stored throttle type ", throttle,
-                                                        " is unknown; using manual throttle."));
+        engine::Debug::LogWarning(
+            engine::Debug::Format("Stored throttle type ", throttle, " is unknown; using manual throttle."));
         throttle = static_cast<int>(ThrottleType::Manual);
     }
     throttleType = static_cast<ThrottleType>(throttle);

@@ -20,9 +20,7 @@ struct ControllerStates {
     static void SetThrottleType(ThrottleType type);
     static void SetSensitivity(float value);
 
-    static bool IsDefaultState() {
-        return steeringType == SteeringType::Tilt && throttleType == ThrottleType::Manual;
-    }
+    static bool IsDefaultState() { return steeringType == SteeringType::Tilt && throttleType == ThrottleType::Manual; }
 };
 
 } // namespace game

@@ -6,7 +6,7 @@
 namespace engine::ui {
 class RectTransform;
 class Text;
-}
+} // namespace engine::ui
 
 namespace game {
 
@@ -15,8 +15,8 @@ namespace game {
 class CustomText : public engine::Component {
 public:
     float maginLeftRight = 0.f;
-    engine::ui::Text* text = nullptr;                    // found among the children when not set
-    engine::ui::RectTransform* rectTransform = nullptr;  // its own rectangle
+    engine::ui::Text* text = nullptr;                   // found among the children when not set
+    engine::ui::RectTransform* rectTransform = nullptr; // its own rectangle
     bool initialized = false;
 
     void Initialized();

@@ -1,2 +1,4 @@
 // Anchors the game library while its subsystem folders are still empty.
-namespace game { int gameLibraryAnchor = 0; }
+namespace game {
+int gameLibraryAnchor = 0;
+}

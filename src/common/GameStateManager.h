@@ -22,7 +22,7 @@ struct GameStateManager {
     static inline int trafficDensityForRelaxMode = 30;
     static inline float msToKmhFactor = kMsToKmhFactor;
     static inline float oneOverMsToKmhFactor = kOneOverMsToKmhFactor;
-    static inline float minOvertakeSpeed = 100.f;   // km/h; close calls count only above it
+    static inline float minOvertakeSpeed = 100.f; // km/h; close calls count only above it
     static inline int selectedMotorIndex = 0;
     static inline float braking = 100.f;
     static inline GameState gameState = GameState::Running;

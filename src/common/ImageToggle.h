@@ -24,7 +24,7 @@ public:
     engine::GameObject* disable = nullptr;
 
     engine::ui::Graphic* image = nullptr;
-    std::string enabledSprite, disabledSprite;   // for an Image; empty keeps its picture
+    std::string enabledSprite, disabledSprite; // for an Image; empty keeps its picture
     engine::Color enabledColor = engine::Color::White();
     engine::Color disabledColor{1.f, 1.f, 1.f, 0.5f};
     engine::ui::Text* label = nullptr;

@@ -40,7 +40,9 @@ enum class WrongType { RejectsRecord, KeepsDefault };
 struct Range {
     double lo = -std::numeric_limits<double>::infinity();
     double hi = std::numeric_limits<double>::infinity();
-    constexpr bool Limited() const { return lo > -std::numeric_limits<double>::infinity() || hi < std::numeric_limits<double>::infinity(); }
+    constexpr bool Limited() const {
+        return lo > -std::numeric_limits<double>::infinity() || hi < std::numeric_limits<double>::infinity();
+    }
 };
 
 template <class Owner, class Member>
@@ -111,13 +113,15 @@ template <class T>
 struct FieldsOf {};
 
 template <class T>
-    requires requires { T::Fields(); }
+requires requires { T::Fields(); }
 struct FieldsOf<T> {
     static constexpr auto Get() { return T::Fields(); }
 };
 
 template <class T>
-concept Record = requires { FieldsOf<T>::Get(); };
+concept Record = requires {
+    FieldsOf<T>::Get();
+};
 
 template <Record T>
 constexpr WrongType WrongTypeRule = std::remove_cvref_t<decltype(FieldsOf<T>::Get())>::wrongType;

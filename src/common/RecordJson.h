@@ -37,8 +37,8 @@ namespace game::record {
 template <>
 struct FieldsOf<engine::Color> {
     static constexpr auto Get() {
-        return AuthoredFields(Field("r", &engine::Color::r), Field("g", &engine::Color::g),
-                              Field("b", &engine::Color::b), Field("a", &engine::Color::a));
+        return AuthoredFields(Field("r", &engine::Color::r), Field("g", &engine::Color::g), Field("b", &engine::Color::b),
+                              Field("a", &engine::Color::a));
     }
 };
 
@@ -95,7 +95,7 @@ T NumberFromJson(const J& json, const char* name, Range range) {
     const Range limits{std::max(range.lo, typeLo), std::min(range.hi, typeHi)};
     std::string stored;
     double value = 0.0;
-    if (json.is_boolean()) {   // reads as 0 or 1, as it always has
+    if (json.is_boolean()) { // reads as 0 or 1, as it always has
         value = json.template get<bool>() ? 1.0 : 0.0;
         stored = json.template get<bool>() ? "true" : "false";
     } else if (json.is_number_unsigned()) {
@@ -172,7 +172,9 @@ void ValueFromJson(const J& json, const char* name, T& out, Range range = {}) {
 }
 
 template <class List>
-concept KeepsOthers = requires(const List& list) { list.others; };
+concept KeepsOthers = requires(const List& list) {
+    list.others;
+};
 
 template <Json J, Record R>
 void WriteFields(J& json, const R& record) {
@@ -238,8 +240,7 @@ std::optional<T> FromJson(const J& json, std::string_view context = {}) {
     try {
         return json.template get<T>();
     } catch (const std::exception& e) {
-        if (!context.empty())
-            engine::Debug::LogWarning(engine::Debug::Format(context, ": record does not fit (", e.what(), ")"));
+        if (!context.empty()) engine::Debug::LogWarning(engine::Debug::Format(context, ": record does not fit (", e.what(), ")"));
         return std::nullopt;
     }
 }
@@ -251,8 +252,7 @@ std::optional<T> FromText(std::string_view text, std::string_view context = {}) 
     try {
         json = J::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
-        if (!context.empty())
-            engine::Debug::LogWarning(engine::Debug::Format(context, ": not valid JSON (", e.what(), ")"));
+        if (!context.empty()) engine::Debug::LogWarning(engine::Debug::Format(context, ": not valid JSON (", e.what(), ")"));
         return std::nullopt;
     }
     return FromJson<T>(json, context);

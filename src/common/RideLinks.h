@@ -21,10 +21,10 @@ namespace game {
 
 // Lanes of a road layout, as the rider and the traffic read them.
 struct LaneLayout {
-    std::vector<float> lanes;          // rider's direction, from the centre outward (increasing x)
+    std::vector<float> lanes; // rider's direction, from the centre outward (increasing x)
     float laneWidth = 1.f;
     bool hasOppositeLanes = false;
-    std::vector<float> oppositeLanes;  // opposing direction, from the centre outward (decreasing x)
+    std::vector<float> oppositeLanes; // opposing direction, from the centre outward (decreasing x)
 };
 
 // The traffic manager as the run controller and the rider see it.
@@ -54,7 +54,7 @@ class ITrafficVehicle {
 public:
     virtual ~ITrafficVehicle() = default;
     virtual bool IsOnOppositeLane() const = 0;
-    virtual float CurSpeed() const = 0;        // internal unit
+    virtual float CurSpeed() const = 0; // internal unit
     virtual float FrontLength() const = 0;
     virtual float HalfWidth() const = 0;
     virtual HornType GetHornType() const = 0;
@@ -70,9 +70,9 @@ public:
 class IRideCamera {
 public:
     virtual ~IRideCamera() = default;
-    virtual void ShakeForCrash(float speedKmh) = 0;      // a touch or an edge impact
+    virtual void ShakeForCrash(float speedKmh) = 0; // a touch or an edge impact
     virtual void ShakeForLanding(float wheelieValue) = 0;
-    virtual void ShakeContinuous(float amount) = 0;      // every frame: brake shake + km/h
+    virtual void ShakeContinuous(float amount) = 0; // every frame: brake shake + km/h
     virtual void PushForCrash() = 0;
     virtual void ResetCamera() = 0;
 };

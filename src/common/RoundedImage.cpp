@@ -21,8 +21,8 @@ void RoundedImage::Populate(engine::ui::DrawContext& context) const {
     const uint32_t tex = engine::ui::kSpriteAtlasTexture;
     // The middle of the plain cell: however small a band is drawn, its filtered
     // samples never reach the neighbouring pictures of the atlas.
-    const Rect solid(white->uv.x + white->uv.width * 0.4f, white->uv.y + white->uv.height * 0.4f,
-                     white->uv.width * 0.2f, white->uv.height * 0.2f);
+    const Rect solid(white->uv.x + white->uv.width * 0.4f, white->uv.y + white->uv.height * 0.4f, white->uv.width * 0.2f,
+                     white->uv.height * 0.2f);
     // Bands: the middle column full height, the two side columns between the corners.
     AddQuad(context, Rect(box.x + r, box.y, box.width - 2.f * r, box.height), solid, tex, c, this);
     AddQuad(context, Rect(box.x, box.y + r, r, box.height - 2.f * r), solid, tex, c, this);

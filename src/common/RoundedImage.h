@@ -8,7 +8,7 @@ namespace game {
 // colour and quarter circles of the atlas's circle at the corners.
 class RoundedImage : public engine::ui::Graphic {
 public:
-    float radius = 24.f;   // canvas units; at most half the shorter side
+    float radius = 24.f; // canvas units; at most half the shorter side
 
     void Populate(engine::ui::DrawContext& context) const override;
 };

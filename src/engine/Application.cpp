@@ -30,7 +30,7 @@ State& TheState() {
 struct LanguageEntry {
     SystemLanguage language;
     std::string_view name;
-    std::string_view codes;   // ISO 639-1 codes (and old aliases), space separated
+    std::string_view codes; // ISO 639-1 codes (and old aliases), space separated
 };
 
 constexpr std::array kLanguages = {
@@ -105,7 +105,7 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
     size_t end = locale.find_first_of("_.@-");
     std::string code(locale.substr(0, end));
     for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (code.size() < 2 || code.size() > 3) return SystemLanguage::Unknown;   // "C", "POSIX", ""
+    if (code.size() < 2 || code.size() > 3) return SystemLanguage::Unknown; // "C", "POSIX", ""
     for (const auto& entry : kLanguages) {
         if (HasCode(entry.codes, code)) return entry.language;
     }

@@ -5,11 +5,47 @@
 namespace engine {
 
 enum class SystemLanguage {
-    Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
-    English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hindi, Hungarian,
-    Icelandic, Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish,
-    Portuguese, Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai,
-    Turkish, Ukrainian, Vietnamese,
+    Afrikaans,
+    Arabic,
+    Basque,
+    Belarusian,
+    Bulgarian,
+    Catalan,
+    Chinese,
+    Czech,
+    Danish,
+    Dutch,
+    English,
+    Estonian,
+    Faroese,
+    Finnish,
+    French,
+    German,
+    Greek,
+    Hebrew,
+    Hindi,
+    Hungarian,
+    Icelandic,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Latvian,
+    Lithuanian,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    SerboCroatian,
+    Slovak,
+    Slovenian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Ukrainian,
+    Vietnamese,
     Unknown
 };
 
@@ -18,8 +54,8 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 // Facts about the running application and the requests it makes of the app shell.
 namespace Application {
 
-std::string_view version();    // the build's version, "0.1.0"
-std::string_view platform();   // "Linux"
+std::string_view version();  // the build's version, "0.1.0"
+std::string_view platform(); // "Linux"
 bool isMobilePlatform();
 
 // From LC_ALL, else LC_MESSAGES, else LANG ("pt_BR.UTF-8" -> Portuguese);

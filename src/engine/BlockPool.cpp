@@ -21,8 +21,8 @@ constexpr bool kPooled = true;
 #endif
 
 constexpr std::size_t kGranule = 64;
-constexpr std::size_t kClasses = 64;        // blocks up to 4 KiB
-constexpr std::size_t kChunkBytes = 16384;  // a class grows by a chunk of blocks at a time
+constexpr std::size_t kClasses = 64;       // blocks up to 4 KiB
+constexpr std::size_t kChunkBytes = 16384; // a class grows by a chunk of blocks at a time
 
 struct FreeBlock {
     FreeBlock* next;
@@ -40,7 +40,7 @@ std::size_t ClassOf(std::size_t size) {
 void Grow(std::size_t c) {
     const std::size_t blockBytes = (c + 1) * kGranule;
     const std::size_t count = std::max<std::size_t>(1, kChunkBytes / blockBytes);
-    auto* chunk = static_cast<char*>(::operator new(count * blockBytes));
+    auto* chunk = static_cast<char*>(::operator new(count* blockBytes));
     for (std::size_t i = count; i-- > 0;) {
         auto* block = reinterpret_cast<FreeBlock*>(chunk + i * blockBytes);
         block->next = freeLists[c];
@@ -66,7 +66,7 @@ void Release(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    auto* freed = static_cast<FreeBlock*>(block);   // chunks are never given back: blocks only change lists
+    auto* freed = static_cast<FreeBlock*>(block); // chunks are never given back: blocks only change lists
     freed->next = freeLists[c];
     freeLists[c] = freed;
 }

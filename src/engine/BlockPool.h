@@ -19,11 +19,15 @@ template <class T>
 struct PoolAllocator {
     using value_type = T;
     PoolAllocator() = default;
-    template <class U> PoolAllocator(const PoolAllocator<U>&) {}  // NOLINT: rebinding
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) {} // NOLINT: rebinding
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "pooled blocks have the heap's usual alignment");
     T* allocate(std::size_t n) { return static_cast<T*>(BlockPool::Allocate(n * sizeof(T))); }
     void deallocate(T* p, std::size_t n) noexcept { BlockPool::Release(p, n * sizeof(T)); }
-    template <class U> bool operator==(const PoolAllocator<U>&) const { return true; }
+    template <class U>
+    bool operator==(const PoolAllocator<U>&) const {
+        return true;
+    }
 };
 
 } // namespace engine

@@ -34,9 +34,12 @@ public:
     // True from the Destroy call on (the component itself goes at the end of the frame).
     bool destroyPending() const { return destroyQueued_ || destroyPending_; }
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
 
     // Runs the sequence at once up to its first wait; returns an id for StopCoroutine.
     // A sequence started on an inactive object is not run (and logs a warning).
@@ -67,17 +70,18 @@ private:
     friend class Engine;
     friend class PhysicsWorld;
     friend struct ComponentHooks;
-    template <class T> friend T* ComponentCast(Component& c);
+    template <class T>
+    friend T* ComponentCast(Component& c);
 
     GameObject* gameObject_ = nullptr;
-    CastRow* castRow_ = nullptr;   // its concrete class's (set when added to an object)
-    HookMask hooks_ = kAllHooks;   // the hooks its class overrides (set when added)
+    CastRow* castRow_ = nullptr; // its concrete class's (set when added to an object)
+    HookMask hooks_ = kAllHooks; // the hooks its class overrides (set when added)
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;           // last hook was OnEnable (not OnDisable)
-    bool destroyPending_ = false;  // gone from look-ups: being destroyed now
-    bool destroyQueued_ = false;   // Destroy was called; happens at the end of the frame
+    bool destroyPending_ = false; // gone from look-ups: being destroyed now
+    bool destroyQueued_ = false;  // Destroy was called; happens at the end of the frame
     bool startQueued_ = false;
 };
 
@@ -86,7 +90,8 @@ T* ComponentCast(Component& c) {
     if constexpr (std::is_base_of_v<T, Component>) {
         return &c;
     } else {
-        if (!c.castRow_) [[unlikely]] return dynamic_cast<T*>(&c);
+        if (!c.castRow_) [[unlikely]]
+            return dynamic_cast<T*>(&c);
         const uint32_t kind = CastKind<std::remove_cv_t<T>>();
         int32_t offset = c.castRow_->Find(kind);
         if (offset == CastRow::kUnknown) [[unlikely]] {

@@ -18,7 +18,7 @@ struct CastRow {
     static constexpr int32_t kUnknown = INT32_MIN;
     static constexpr int32_t kNone = INT32_MIN + 1;
 
-    std::vector<int32_t> offsets;   // by kind id
+    std::vector<int32_t> offsets; // by kind id
 
     int32_t Find(uint32_t kind) const { return kind < offsets.size() ? offsets[kind] : kUnknown; }
     void Remember(uint32_t kind, int32_t offset);

@@ -5,13 +5,9 @@
 
 namespace engine::detail {
 
-Co CoPromise::get_return_object() noexcept {
-    return Co(std::coroutine_handle<CoPromise>::from_promise(*this));
-}
+Co CoPromise::get_return_object() noexcept { return Co(std::coroutine_handle<CoPromise>::from_promise(*this)); }
 
-void CoPromise::unhandled_exception() noexcept {
-    Debug::LogError("A timed sequence threw an exception; it stops here.");
-}
+void CoPromise::unhandled_exception() noexcept { Debug::LogError("A timed sequence threw an exception; it stops here."); }
 
 namespace {
 // The engine's own double clocks: float seconds lose whole frames after a long session.

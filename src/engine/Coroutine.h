@@ -11,14 +11,22 @@
 
 namespace engine {
 
-struct WaitForSeconds { float seconds; };          // game time: stands still while paused
-struct WaitForSecondsRealtime { float seconds; };  // real time: runs on while paused
+struct WaitForSeconds {
+    float seconds;
+}; // game time: stands still while paused
+struct WaitForSecondsRealtime {
+    float seconds;
+}; // real time: runs on while paused
 // GCC 12 destroys a lambda temporary inside a co_await expression twice when it
 // captures by value something with a destructor (a shared_ptr, a string). Name
 // such a wait first: `engine::WaitUntil ready{[p] {...}}; co_await ready;`.
 // Lambdas capturing by reference or plain values are fine inline.
-struct WaitUntil { std::function<bool()> predicate; };
-struct WaitWhile { std::function<bool()> predicate; };
+struct WaitUntil {
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    std::function<bool()> predicate;
+};
 struct NextFrame {};
 
 class Co;
@@ -30,8 +38,8 @@ struct CoPromise {
     WaitKind kind = WaitKind::Frame;
     double until = 0.0;
     std::function<bool()> predicate;
-    std::coroutine_handle<CoPromise> child;   // innermost sequence this one waits for
-    std::coroutine_handle<CoPromise> parent;  // sequence waiting for this one
+    std::coroutine_handle<CoPromise> child;  // innermost sequence this one waits for
+    std::coroutine_handle<CoPromise> parent; // sequence waiting for this one
     int64_t suspendFrame = -1;
 
     // Frames come from the engine's pool: a sequence started per event (a float, a blink) costs no heap.

@@ -135,7 +135,7 @@ void Engine::RefreshLiveness(Component& c) {
         c.awoken_ = true;
         c.Awake();
     }
-    if (c.destroyPending_) return;  // Awake may have destroyed it at once (scene teardown)
+    if (c.destroyPending_) return; // Awake may have destroyed it at once (scene teardown)
     SetLive(c, activeObject && c.enabled_);
 }
 
@@ -190,7 +190,7 @@ void Engine::ForgetComponent(Component& c) {
 }
 
 void Engine::DestroyComponentNow(Component& c) {
-    c.destroyPending_ = true;  // no hook can bring it back to life now
+    c.destroyPending_ = true; // no hook can bring it back to life now
     if (c.live_) {
         MarkNotLive(c);
         c.OnDisable();
@@ -221,7 +221,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
         if (c.awoken_ && !c.destroyPending_) c.OnDestroy();
         c.destroyPending_ = true;
     }
-    StopCoroutines(object);  // OnDestroy may have started one
+    StopCoroutines(object); // OnDestroy may have started one
     // A hook may have given the object new children; they go with it.
     while (!object.transform().children_.empty()) DestroyObjectNow(object.transform().children_.back()->gameObject());
     object.transform().DetachFromParent();
@@ -238,7 +238,7 @@ void Engine::ProcessDestroyQueue() {
     // Hooks run here may destroy more; those go in this same pass.
     while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
         for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
-            Ref<Component> ref = componentDestroyQueue_[i];  // a copy: the queue may grow
+            Ref<Component> ref = componentDestroyQueue_[i]; // a copy: the queue may grow
             if (Component* c = ref.get(); c && !c->destroyPending_) DestroyComponentNow(*c);
         }
         componentDestroyQueue_.clear();
@@ -338,10 +338,10 @@ void Engine::RunPendingStarts() {
         startBatch_.swap(pendingStart_);
         for (size_t i = 0; i < startBatch_.size(); ++i) {
             Component* c = startBatch_[i];
-            if (!c) continue;  // destroyed by an earlier Start
+            if (!c) continue; // destroyed by an earlier Start
             c->startQueued_ = false;
             if (c->started_ || c->destroyPending_) continue;
-            if (!c->live_) continue;  // started when it becomes live again
+            if (!c->live_) continue; // started when it becomes live again
             c->started_ = true;
             c->Start();
         }
@@ -387,10 +387,8 @@ void Engine::DestroyCoroutineEntry(CoEntry& e) {
 
 void Engine::StopEntry(CoEntry& e) {
     if (e.stopped) return;
-    if (e.running)
-        e.stopped = true;  // its frame goes once it suspends
-    else
-        DestroyCoroutineEntry(e);
+    if (e.running) e.stopped = true; // its frame goes once it suspends
+    else DestroyCoroutineEntry(e);
 }
 
 Engine::CoEntry* Engine::FindEntry(CoroutineId id) {
@@ -420,7 +418,7 @@ size_t Engine::runningCoroutineCount() const {
 namespace {
 using Handle = Co::Handle;
 bool Ready(detail::CoPromise& p, const Engine::Clock& clock) {
-    if (p.suspendFrame >= clock.frameCount) return false;  // never twice in one frame
+    if (p.suspendFrame >= clock.frameCount) return false; // never twice in one frame
     switch (p.kind) {
     case detail::WaitKind::Frame: return true;
     case detail::WaitKind::GameTime: return clock.time >= p.until;
@@ -453,7 +451,7 @@ void Engine::ResumeEntry(size_t index) {
         Handle parent = leaf.promise().parent;
         parent.promise().child = {};
         parent.promise().kind = detail::WaitKind::Frame;
-        parent.resume();  // destroys the finished child with its awaiter
+        parent.resume(); // destroys the finished child with its awaiter
         leaf = parent;
     }
     if (CoEntry* e = FindEntry(id)) {

@@ -160,7 +160,7 @@ private:
     std::vector<Component*> components_;
     // The live components of each repeating hook whose class overrides it.
     LiveList fixedUpdates_, updates_, lateUpdates_;
-    std::deque<KindList> kinds_;   // a deque: the lists handed out stay where they are
+    std::deque<KindList> kinds_; // a deque: the lists handed out stay where they are
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;
     // Weak references: an entry may die before the end of the frame (a scene load).

@@ -81,9 +81,7 @@ void Component::SetEnabled(bool value) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
-CoroutineId Component::StartCoroutine(Co sequence) {
-    return Engine::Current().StartCoroutine(*this, std::move(sequence));
-}
+CoroutineId Component::StartCoroutine(Co sequence) { return Engine::Current().StartCoroutine(*this, std::move(sequence)); }
 void Component::StopCoroutine(CoroutineId id) { Engine::Current().StopCoroutine(id); }
 void Component::StopAllCoroutines() { Engine::Current().StopCoroutines(*this); }
 

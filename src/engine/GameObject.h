@@ -48,43 +48,49 @@ public:
         return ref;
     }
 
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (auto& c : components_) {
             if (c->destroyPending_) continue;
             if (T* t = ComponentCast<T>(*c)) return t;
         }
         return nullptr;
     }
-    template <class T> void GetComponents(std::vector<T*>& out) const {
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_) {
             if (c->destroyPending_) continue;
             if (T* t = ComponentCast<T>(*c)) out.push_back(t);
         }
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         GetComponents(out);
         return out;
     }
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (Transform* child : transform_.children())
             if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
         GetComponents(out);
-        for (Transform* child : transform_.children())
-            child->gameObject().GetComponentsInChildren(out, includeInactive);
+        for (Transform* child : transform_.children()) child->gameObject().GetComponentsInChildren(out, includeInactive);
     }
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         GetComponentsInChildren(out, includeInactive);
         return out;
     }
-    template <class T> T* GetComponentInParent() const {
+    template <class T>
+    T* GetComponentInParent() const {
         for (const Transform* t = &transform_; t; t = t->parent())
             if (T* found = t->gameObject().GetComponent<T>()) return found;
         return nullptr;
@@ -112,7 +118,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
-    bool tearingDown_ = false;  // its hooks are running for the last time
+    bool tearingDown_ = false; // its hooks are running for the last time
     int scene_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -128,7 +134,8 @@ void DontDestroyOnLoad(GameObject& object);
 // Every live object the engine owns, roots and children, in creation order.
 const std::vector<std::unique_ptr<GameObject>>& AllGameObjects();
 
-template <class T> T* FindObjectOfType(bool includeInactive = false) {
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
     for (auto& go : AllGameObjects()) {
         if (go->destroyPending() || (!includeInactive && !go->activeInHierarchy())) continue;
         if (T* t = go->GetComponent<T>()) return t;
@@ -136,14 +143,16 @@ template <class T> T* FindObjectOfType(bool includeInactive = false) {
     return nullptr;
 }
 // Fills `out` (emptied first), so a caller asking every frame keeps one list.
-template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
+template <class T>
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) {
     out.clear();
     for (auto& go : AllGameObjects()) {
         if (go->destroyPending() || (!includeInactive && !go->activeInHierarchy())) continue;
         go->GetComponents(out);
     }
 }
-template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     FindObjectsOfType(out, includeInactive);
     return out;
@@ -154,10 +163,17 @@ inline Transform& Component::transform() const { return gameObject_->transform()
 inline const std::string& Component::tag() const { return gameObject_->tag(); }
 inline bool Component::CompareTag(const std::string& t) const { return gameObject_->tag() == t; }
 inline const std::string& Component::name() const { return gameObject_->name(); }
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
 
 } // namespace engine

@@ -14,8 +14,8 @@ using HookMask = uint8_t;
 inline constexpr HookMask kFixedUpdateHook = 1 << 0;
 inline constexpr HookMask kUpdateHook = 1 << 1;
 inline constexpr HookMask kLateUpdateHook = 1 << 2;
-inline constexpr HookMask kTriggerHooks = 1 << 3;       // OnTriggerEnter, OnTriggerExit
-inline constexpr HookMask kApplicationHooks = 1 << 4;   // OnApplicationPause, OnApplicationQuit
+inline constexpr HookMask kTriggerHooks = 1 << 3;     // OnTriggerEnter, OnTriggerExit
+inline constexpr HookMask kApplicationHooks = 1 << 4; // OnApplicationPause, OnApplicationQuit
 inline constexpr HookMask kAllHooks = 0x1f;
 
 namespace detail {
@@ -27,12 +27,11 @@ namespace detail {
 template <class T>
 struct HookProbe : T {
     // True when the hook, as T has it, is not Component's own empty version.
-#define CLOSECALL_OWNS_HOOK(hook, Signature)                                              \
-    [] {                                                                                 \
-        if constexpr (requires { &HookProbe::hook; })                                    \
-            return !std::is_same_v<decltype(&HookProbe::hook), std::type_identity_t<Signature> Component::*>;  \
-        else                                                                             \
-            return true;                                                                 \
+#define CLOSECALL_OWNS_HOOK(hook, Signature)                                                                  \
+    [] {                                                                                                      \
+        if constexpr (requires { &HookProbe::hook; })                                                         \
+            return !std::is_same_v<decltype(&HookProbe::hook), std::type_identity_t<Signature> Component::*>; \
+        else return true;                                                                                     \
     }()
 
     static constexpr HookMask Mask() {
@@ -54,10 +53,8 @@ struct HookProbe : T {
 // The hooks class T overrides; a final class, which cannot be looked into, counts as overriding all.
 template <class T>
 constexpr HookMask HooksOf() {
-    if constexpr (std::is_final_v<T>)
-        return kAllHooks;
-    else
-        return detail::HookProbe<T>::Mask();
+    if constexpr (std::is_final_v<T>) return kAllHooks;
+    else return detail::HookProbe<T>::Mask();
 }
 
 } // namespace engine

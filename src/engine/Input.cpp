@@ -35,7 +35,7 @@ struct State {
     std::array<Edges, kMouseButtons> mouse{};
     Vector2 mousePosition{0.f};
     std::vector<Touch> touches;
-    Vector3 acceleration{0.f, 0.f, -1.f};   // lying flat, face up
+    Vector3 acceleration{0.f, 0.f, -1.f}; // lying flat, face up
     std::map<std::string, float, std::less<>> axes;
     std::map<std::string, Edges, std::less<>> buttons;
     std::set<std::string, std::less<>> reportedUnknown;
@@ -162,7 +162,7 @@ void SetTouches(std::vector<Touch> touches) { TheState().touches = std::move(tou
 void ApplyTouch(int fingerId, Vector2 position, TouchPhase phase) {
     Touch* touch = FindTouch(fingerId);
     if (!touch) {
-        if (Finished(phase)) return;   // an end for a finger we never saw
+        if (Finished(phase)) return; // an end for a finger we never saw
         TheState().touches.push_back(Touch{fingerId, position, Vector2{0.f}, TouchPhase::Began});
         return;
     }

@@ -10,22 +10,89 @@ namespace engine {
 // Keyboard keys by their meaning on a US layout.
 enum class KeyCode {
     None,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    UpArrow, DownArrow, LeftArrow, RightArrow,
-    Space, Return, Escape, Backspace, Tab, Delete, Insert, Home, End, PageUp, PageDown,
-    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Minus, Equals, Comma, Period, Slash,
-    Count   // not a key: the number of codes
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    Delete,
+    Insert,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Minus,
+    Equals,
+    Comma,
+    Period,
+    Slash,
+    Count // not a key: the number of codes
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    Vector2 position{0.f};        // pixels, origin at the bottom left of the screen
-    Vector2 deltaPosition{0.f};   // movement since the previous frame
+    Vector2 position{0.f};      // pixels, origin at the bottom left of the screen
+    Vector2 deltaPosition{0.f}; // movement since the previous frame
     TouchPhase phase = TouchPhase::Began;
 };
 
@@ -36,21 +103,21 @@ struct Touch {
 namespace Input {
 
 // Keys
-bool GetKey(KeyCode key);       // held
-bool GetKeyDown(KeyCode key);   // pressed this frame
-bool GetKeyUp(KeyCode key);     // released this frame
+bool GetKey(KeyCode key);     // held
+bool GetKeyDown(KeyCode key); // pressed this frame
+bool GetKeyUp(KeyCode key);   // released this frame
 bool anyKey();
 bool anyKeyDown();
 
 // Mouse: buttons 0 left, 1 right, 2 middle
-Vector2 mousePosition();        // pixels, origin at the bottom left of the screen
+Vector2 mousePosition(); // pixels, origin at the bottom left of the screen
 bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
 
 // Touches of this frame
 int touchCount();
-Touch GetTouch(int index);      // a default touch (logged) for an index out of range
+Touch GetTouch(int index); // a default touch (logged) for an index out of range
 std::span<const Touch> touches();
 
 // Device acceleration in g, x to the right of the screen, y up, z out of it

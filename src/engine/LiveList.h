@@ -40,7 +40,7 @@ public:
 private:
     size_t After(uint64_t id) const;
 
-    std::vector<Component*> members_;   // by instance id, which follows the order of adding
+    std::vector<Component*> members_; // by instance id, which follows the order of adding
     uint64_t changes_ = 0;
 };
 

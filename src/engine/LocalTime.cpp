@@ -21,7 +21,7 @@ std::string Format(std::chrono::local_seconds time) {
     local_days day = floor<days>(time);
     year_month_day date{day};
     hh_mm_ss clock{time - day};
-    char text[96];   // room for any values the compiler can imagine
+    char text[96]; // room for any values the compiler can imagine
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ld", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                   static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),

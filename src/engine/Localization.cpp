@@ -17,7 +17,7 @@ constexpr std::string_view kFolder = "Localization";
 
 struct State {
     std::string language{kFallbackLanguage};
-    std::set<std::string, std::less<>> reported;   // languages and keys already warned about
+    std::set<std::string, std::less<>> reported; // languages and keys already warned about
     // Which tables exist under which resource root: lookups must not touch the disk every time.
     std::filesystem::path root;
     std::map<std::string, bool, std::less<>> hasTable;

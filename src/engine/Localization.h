@@ -18,7 +18,7 @@ const std::string& CurrentLanguage();
 void SetLanguage(std::string_view language);
 
 bool HasLanguage(std::string_view language);
-std::vector<std::string> Languages();   // the languages with a table, sorted
+std::vector<std::string> Languages(); // the languages with a table, sorted
 
 // The text in the current language, else in English, else the key itself
 // (logged once per key) so a missing text shows as something readable.

@@ -7,8 +7,7 @@ Color Color::Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                        float maxSpeed) {
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     // Critically damped spring (Game Programming Gems 4, 1.10).
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.f / smoothTime;
@@ -73,13 +72,10 @@ Quaternion Normalize(const Quaternion& q) {
 Quaternion Lerp(const Quaternion& a, const Quaternion& bIn, float t) {
     t = Mathf::Clamp01(t);
     Quaternion b = glm::dot(a, bIn) < 0.f ? -bIn : bIn;
-    return Normalize(Quaternion(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                                a.z + (b.z - a.z) * t));
+    return Normalize(Quaternion(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t));
 }
 
-Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    return Normalize(glm::slerp(a, b, Mathf::Clamp01(t)));
-}
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return Normalize(glm::slerp(a, b, Mathf::Clamp01(t))); }
 
 Quaternion LookRotation(const Vector3& forwardIn, const Vector3& upIn) {
     if (glm::length(forwardIn) < 1e-6f) return Identity();

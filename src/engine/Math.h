@@ -59,8 +59,7 @@ inline float DeltaAngle(float current, float target) {
     return d > 180.f ? d - 360.f : d;
 }
 inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed = INFINITY);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed = INFINITY);
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
@@ -75,8 +74,8 @@ inline Vector3 MoveTowards(const Vector3& current, const Vector3& target, float 
     return current + d / len * maxDelta;
 }
 inline float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
-inline constexpr Vector3 forward{0, 0, 1}, back{0, 0, -1}, up{0, 1, 0}, down{0, -1, 0}, right{1, 0, 0},
-    left{-1, 0, 0}, zero{0, 0, 0}, one{1, 1, 1};
+inline constexpr Vector3 forward{0, 0, 1}, back{0, 0, -1}, up{0, 1, 0}, down{0, -1, 0}, right{1, 0, 0}, left{-1, 0, 0},
+    zero{0, 0, 0}, one{1, 1, 1};
 } // namespace Vec3
 
 // Rotations in the engine's convention: Euler angles in degrees applied z, then x, then y.

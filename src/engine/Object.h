@@ -33,14 +33,17 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* target) : ptr_(target), life_(target ? target->life() : nullptr) {}  // NOLINT: implicit by design
-    Ref(T& target) : Ref(&target) {}                                            // NOLINT
+    Ref(T* target) : ptr_(target), life_(target ? target->life() : nullptr) {} // NOLINT: implicit by design
+    Ref(T& target) : Ref(&target) {}                                           // NOLINT
     T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
-    void reset() { ptr_ = nullptr; life_.reset(); }
+    void reset() {
+        ptr_ = nullptr;
+        life_.reset();
+    }
 
 private:
     T* ptr_ = nullptr;

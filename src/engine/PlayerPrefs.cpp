@@ -21,8 +21,8 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <ctime>
 #include <limits>
 #include <map>
@@ -43,13 +43,13 @@ constexpr int kLayoutVersion = 1;
 constexpr int kCheckpointPages = 64;
 
 enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
-using Value = std::variant<int, float, std::string>;   // index == Kind
+using Value = std::variant<int, float, std::string>; // index == Kind
 
 struct Store {
     std::map<std::string, Value, std::less<>> values;
-    std::set<std::string, std::less<>> dirty;   // keys changed or deleted since the last save
-    bool cleared = false;                       // DeleteAll since the last save
-    bool durableWanted = false;                 // Open was asked for but failed: saves cannot succeed
+    std::set<std::string, std::less<>> dirty; // keys changed or deleted since the last save
+    bool cleared = false;                     // DeleteAll since the last save
+    bool durableWanted = false;               // Open was asked for but failed: saves cannot succeed
     sqlite3* db = nullptr;
     std::filesystem::path file;
 
@@ -156,7 +156,9 @@ OpenOutcome CreateLayout(sqlite3* db) {
         "BEGIN IMMEDIATE;"
         "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY,"
         " type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value) WITHOUT ROWID;"
-        "PRAGMA user_version = ", kLayoutVersion, ";"
+        "PRAGMA user_version = ",
+        kLayoutVersion,
+        ";"
         "COMMIT;");
     if (int rc = Exec(db, sql.c_str()); rc != SQLITE_OK) {
         Exec(db, "ROLLBACK");
@@ -169,7 +171,7 @@ OpenOutcome CheckLayout(sqlite3* db, bool& needsLayout) {
     int64_t tables = 0, version = 0;
     if (int rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables); rc != SQLITE_OK) return Problem(db, rc, "schema");
     if (int rc = QueryInt(db, "PRAGMA user_version", version); rc != SQLITE_OK) return Problem(db, rc, "version");
-    if (tables == 0 && version == 0) {   // a new file
+    if (tables == 0 && version == 0) { // a new file
         needsLayout = true;
         return {};
     }
@@ -448,8 +450,8 @@ bool Save() {
     if (rc != SQLITE_OK) {
         std::string message = sqlite3_errmsg(store.db);
         if (!sqlite3_get_autocommit(store.db)) Exec(store.db, "ROLLBACK");
-        Debug::LogError(Debug::Format("PlayerPrefs: saving to ", store.file.string(), " failed (", message,
-                                      "); the changes stay pending"));
+        Debug::LogError(
+            Debug::Format("PlayerPrefs: saving to ", store.file.string(), " failed (", message, "); the changes stay pending"));
         return false;
     }
     store.dirty.clear();

@@ -34,7 +34,8 @@ int GetQualityLevel() { return CurrentIndex(); }
 void SetQualityLevel(int level) {
     int clamped = Clamped(level);
     if (clamped != level) {
-        Debug::LogWarning(Debug::Format("QualitySettings: no quality level ", level, "; using ", clamped, " (", names()[static_cast<size_t>(clamped)], ")"));
+        Debug::LogWarning(Debug::Format("QualitySettings: no quality level ", level, "; using ", clamped, " (",
+                                        names()[static_cast<size_t>(clamped)], ")"));
     }
     CurrentIndex() = clamped;
 }

@@ -10,9 +10,9 @@ namespace engine {
 namespace Random {
 void InitState(uint32_t seed);
 uint32_t NextUInt();
-int Range(int minInclusive, int maxExclusive);  // min when the range is empty
+int Range(int minInclusive, int maxExclusive); // min when the range is empty
 float Range(float minInclusive, float maxInclusive);
-float value();                                   // [0, 1]
+float value(); // [0, 1]
 Vector3 insideUnitSphere();
 Vector2 insideUnitCircle();
 } // namespace Random

@@ -20,7 +20,7 @@ constexpr std::string_view kExtension = ".json";
 struct Cache {
     std::filesystem::path root;
     bool rootResolved = false;
-    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> json;   // nullptr: absent or malformed
+    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> json; // nullptr: absent or malformed
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> records;
 };
 

@@ -19,7 +19,7 @@
 // engine/JsonRecord.h, which only .cpp files include.
 namespace engine::Resources {
 
-void SetRoot(const std::filesystem::path& dir);   // an empty path goes back to the default; clears the cache
+void SetRoot(const std::filesystem::path& dir); // an empty path goes back to the default; clears the cache
 const std::filesystem::path& Root();
 
 // The file's text; nothing when it is absent (not logged: callers may probe).

@@ -10,8 +10,7 @@ namespace engine {
 
 bool SceneRuntime::Request(const std::string& name, std::shared_ptr<AsyncOperation> op, int delayFrames) {
     if (!Has(name)) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not registered. Keeping '" +
-                        active_.name + "'.");
+        Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not registered. Keeping '" + active_.name + "'.");
         return false;
     }
     pending_.push_back({name, std::move(op), Time::frameCount() + delayFrames});
@@ -48,11 +47,11 @@ void SceneRuntime::LoadNow(const std::string& name) {
     engine.DestroySceneObjectsImmediate();
     active_ = Scene{name, nextHandle_++};
     engine.activeSceneHandle = active_.handle;
-    SceneBuilder builder = it->second;  // a builder may register scenes itself
+    SceneBuilder builder = it->second; // a builder may register scenes itself
     engine.BeginBuild();
     builder();
     engine.EndBuild();
-    auto listeners = sceneLoaded_;  // a listener may add or remove listeners
+    auto listeners = sceneLoaded_; // a listener may add or remove listeners
     for (auto& l : listeners)
         if (std::any_of(sceneLoaded_.begin(), sceneLoaded_.end(), [&](auto& x) { return x.id == l.id; })) l.callback(active_);
 }

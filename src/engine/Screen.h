@@ -13,7 +13,7 @@ namespace Screen {
 int width();
 int height();
 float dpi();
-void SetSize(int width, int height);   // by the backend when the window changes
+void SetSize(int width, int height); // by the backend when the window changes
 void SetDpi(float dpi);
 
 // Whether the display may dim and sleep while the game runs (the backend applies it).

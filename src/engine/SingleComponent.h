@@ -11,7 +11,8 @@
 namespace engine {
 
 // The unqualified class name of T ("TrafficManager" for game::TrafficManager).
-template <class T> std::string TypeName() {
+template <class T>
+std::string TypeName() {
     int status = 0;
     char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : typeid(T).name();

@@ -19,8 +19,7 @@ void Register(const std::string& path, Builder builder) { Registry()[path] = std
 
 bool Has(const std::string& path) { return Registry().count(path) != 0; }
 
-GameObject* Instantiate(const std::string& path, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+GameObject* Instantiate(const std::string& path, const Vector3& position, const Quaternion& rotation, Transform* parent) {
     auto it = Registry().find(path);
     if (it == Registry().end()) {
         Debug::LogError("Template '" + path + "' is not registered.");

@@ -15,10 +15,8 @@ float deltaTime() { return C().inFixedStep ? C().fixedDeltaTime : C().deltaTime;
 float unscaledDeltaTime() { return C().unscaledDeltaTime; }
 float fixedDeltaTime() { return C().fixedDeltaTime; }
 void SetFixedDeltaTime(float seconds) {
-    if (seconds > 0.f && std::isfinite(seconds))
-        C().fixedDeltaTime = seconds;
-    else
-        Debug::LogWarning(Debug::Format("Fixed step of ", seconds, " s ignored; keeping ", C().fixedDeltaTime, " s."));
+    if (seconds > 0.f && std::isfinite(seconds)) C().fixedDeltaTime = seconds;
+    else Debug::LogWarning(Debug::Format("Fixed step of ", seconds, " s ignored; keeping ", C().fixedDeltaTime, " s."));
 }
 float timeScale() { return C().timeScale; }
 void SetTimeScale(float scale) {

@@ -6,13 +6,9 @@
 
 namespace engine {
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
 Quaternion Transform::rotation() const {
     return parent_ ? Quat::Normalize(parent_->rotation() * localRotation_) : localRotation_;
@@ -22,13 +18,11 @@ void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? Quat::Normalize(glm::inverse(parent_->rotation()) * q) : Quat::Normalize(q);
 }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.f), localScale_);
+    Matrix4 local =
+        glm::translate(Matrix4(1.f), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Matrix4(1.f), localScale_);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
@@ -43,32 +37,25 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
     Vector3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
     auto safeDiv = [](float a, float b) { return b != 0.f ? a / b : 0.f; };
-    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
-            safeDiv(unrotated.z, localScale_.z)};
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y), safeDiv(unrotated.z, localScale_.z)};
 }
 
 void Transform::Translate(const Vector3& delta, bool worldSpace) {
-    if (worldSpace)
-        SetPosition(position() + delta);
-    else
-        SetPosition(position() + TransformDirection(delta));
+    if (worldSpace) SetPosition(position() + delta);
+    else SetPosition(position() + TransformDirection(delta));
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     Quaternion r = Quat::Euler(eulerDegrees);
-    if (worldSpace)
-        SetRotation(r * rotation());
-    else
-        localRotation_ = Quat::Normalize(localRotation_ * r);
+    if (worldSpace) SetRotation(r * rotation());
+    else localRotation_ = Quat::Normalize(localRotation_ * r);
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, bool worldSpace) {
     if (glm::length(axis) < 1e-12f) return;
     Quaternion r = Quat::AngleAxis(degrees, axis);
-    if (worldSpace)
-        SetRotation(r * rotation());
-    else
-        localRotation_ = Quat::Normalize(localRotation_ * r);
+    if (worldSpace) SetRotation(r * rotation());
+    else localRotation_ = Quat::Normalize(localRotation_ * r);
 }
 
 void Transform::RotateAround(const Vector3& worldPoint, const Vector3& axis, float degrees) {
@@ -87,8 +74,7 @@ Vector3 Transform::InverseTransformVector(const Vector3& v) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
     Vector3 unrotated = glm::inverse(localRotation_) * inParent;
     auto safeDiv = [](float a, float b) { return b != 0.f ? a / b : 0.f; };
-    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
-            safeDiv(unrotated.z, localScale_.z)};
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y), safeDiv(unrotated.z, localScale_.z)};
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {

@@ -29,7 +29,7 @@ public:
     engine::GameObject* diamondContent = nullptr;
     engine::ui::Text* diamondTxt = nullptr;
 
-    int currentValue = 0;   // adverts already watched
+    int currentValue = 0; // adverts already watched
     BuyProperties buyProperties;
 
     void Initialized(const BuyProperties& properties, int currentAdsValue);

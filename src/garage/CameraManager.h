@@ -35,7 +35,7 @@ public:
     engine::Transform* frontLensPivot = nullptr;
     engine::Transform* rearLensPivot = nullptr;
     engine::Camera* camera = nullptr;
-    engine::Transform* cameraPosition = nullptr;   // the transform the views move
+    engine::Transform* cameraPosition = nullptr; // the transform the views move
     CameraRotateAround* rotateAround = nullptr;
     std::vector<CameraPosition> customizePositions;
     DragScreen* dragScreen = nullptr;

@@ -25,7 +25,7 @@ public:
     engine::Vector2 startedPos{0.f};
     engine::Vector2 difference{0.f};
     engine::Vector2 currentPos{0.f};
-    engine::Vector2 startEulerAngle{0.f};   // pitch, yaw at the start of the drag
+    engine::Vector2 startEulerAngle{0.f}; // pitch, yaw at the start of the drag
     float xStop = 0.f;
     engine::Vector3 rotateTo{0.f};
     DragScreen* dragScreen = nullptr;

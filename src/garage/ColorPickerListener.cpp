@@ -5,8 +5,7 @@
 namespace game {
 
 void ColorPickerListener::Start() {
-    if (MyColorPicker* picker = MyColorPicker::Instance())
-        listener_ = picker->onChange.AddListener([this] { OnColorChange(); });
+    if (MyColorPicker* picker = MyColorPicker::Instance()) listener_ = picker->onChange.AddListener([this] { OnColorChange(); });
 }
 
 void ColorPickerListener::OnDestroy() {

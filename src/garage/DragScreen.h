@@ -14,8 +14,10 @@ namespace game {
 // player's drags into orbits of the camera. Pointer positions are kept in drag
 // units: 500 pixels from the centre of the screen make one unit.
 class DragScreen : public engine::Component,
-                   public engine::ui::IPointerDownHandler, public engine::ui::IPointerUpHandler,
-                   public engine::ui::IBeginDragHandler, public engine::ui::IDragHandler {
+                   public engine::ui::IPointerDownHandler,
+                   public engine::ui::IPointerUpHandler,
+                   public engine::ui::IBeginDragHandler,
+                   public engine::ui::IDragHandler {
 public:
     static constexpr float kPixelsPerUnit = 500.f;
 
@@ -23,7 +25,7 @@ public:
     engine::ui::UiEvent<engine::ui::PointerEventData&> Event_OnPointerDown;
     engine::ui::UiEvent<engine::ui::PointerEventData&> Event_OnPointerUp;
 
-    engine::ui::Graphic* image = nullptr;   // the area's own graphic when not set
+    engine::ui::Graphic* image = nullptr; // the area's own graphic when not set
     bool touching = false;
     engine::Vector2 currentPointer{0.f};
 

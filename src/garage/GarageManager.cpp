@@ -31,7 +31,7 @@ namespace game {
 namespace {
 constexpr int kCoinPanel = 1;
 constexpr int kDiamondPanel = 0;
-constexpr float kScrollDelay = 0.1f;          // real seconds after showing
+constexpr float kScrollDelay = 0.1f; // real seconds after showing
 constexpr float kReopenUpgradeDelay = 0.5f;
 constexpr float kGarageButtonDelay = 0.385f;
 
@@ -44,9 +44,7 @@ void SetShown(engine::GameObject* object, bool shown) {
 }
 } // namespace
 
-MotorStats* GarageManager::VisibleMotor() const {
-    return mainGarageManager ? mainGarageManager->currentShowingStats : nullptr;
-}
+MotorStats* GarageManager::VisibleMotor() const { return mainGarageManager ? mainGarageManager->currentShowingStats : nullptr; }
 
 // --- the screen ---
 
@@ -82,18 +80,24 @@ void GarageManager::Show() {
         dragListener_ = dragScreen->Event_OnBeginDrag.AddListener([this](engine::ui::PointerEventData&) { OnDrag(); });
     if (buttonBuyMethod) buttonBuyMethod->Disable();
     SetShown(nextButton, true);
-    engine::DelayedCall(kScrollDelay, [self = engine::Ref<GarageManager>(this)] {
-        if (GarageManager* screen = self.get(); screen && screen->snapScroll && screen->listItemOptionManager) {
-            screen->snapScroll->SetupList();   // the screen may have changed shape since the last visit
-            screen->snapScroll->UpdateScroll(screen->listItemOptionManager->Selection(), false);
-        }
-    }, true);
+    engine::DelayedCall(
+        kScrollDelay,
+        [self = engine::Ref<GarageManager>(this)] {
+            if (GarageManager* screen = self.get(); screen && screen->snapScroll && screen->listItemOptionManager) {
+                screen->snapScroll->SetupList(); // the screen may have changed shape since the last visit
+                screen->snapScroll->UpdateScroll(screen->listItemOptionManager->Selection(), false);
+            }
+        },
+        true);
     if (PopupShow && PopupShow == upgradePopupManager) {
         PlayShow(*this, animation);
-        engine::DelayedCall(kReopenUpgradeDelay, [self = engine::Ref<GarageManager>(this)] {
-            if (GarageManager* screen = self.get(); screen && screen->PopupShow == screen->upgradePopupManager)
-                screen->CallBack_ClickUpgrade(screen->selectEngine);
-        }, true);
+        engine::DelayedCall(
+            kReopenUpgradeDelay,
+            [self = engine::Ref<GarageManager>(this)] {
+                if (GarageManager* screen = self.get(); screen && screen->PopupShow == screen->upgradePopupManager)
+                    screen->CallBack_ClickUpgrade(screen->selectEngine);
+            },
+            true);
     } else if (PopupShow && PopupShow == motorCustomizePopup) {
         if (!motorCustomizePopup->IsShowPanel()) motorCustomizePopup->Show();
     } else {
@@ -105,12 +109,15 @@ void GarageManager::Show() {
 // over the screen (the popup itself stays the screen's, to come back with it).
 void GarageManager::Hide() {
     StopListeningToDrags();
-    engine::DelayedCall(kGarageButtonDelay, [self = engine::Ref<GarageManager>(this)] {
-        if (GarageManager* screen = self.get()) {
-            if (screen->garageButton) screen->garageButton->interactable = true;
-            SetShown(screen->garageButtonGlow, true);
-        }
-    }, true);
+    engine::DelayedCall(
+        kGarageButtonDelay,
+        [self = engine::Ref<GarageManager>(this)] {
+            if (GarageManager* screen = self.get()) {
+                if (screen->garageButton) screen->garageButton->interactable = true;
+                SetShown(screen->garageButtonGlow, true);
+            }
+        },
+        true);
     SelectBikeInUse();
     if (upgradePopupManager && upgradePopupManager->IsShowPanel()) {
         upgradePopupManager->Hide();
@@ -272,8 +279,7 @@ void GarageManager::BuyByAd(const BuyProperties& buyProperties) {
     MotorStats* bike = selectItemOption ? dynamic_cast<MotorStats*>(selectItemOption->itemStats()) : nullptr;
     if (!bike) return;
     const int cost = buyProperties.Cost;
-    ServiceFronts::Adverts().ShowRewardVideo("buy_motor_" + bike->GetId(), [self = engine::Ref<GarageManager>(this), bike,
-                                                                             cost] {
+    ServiceFronts::Adverts().ShowRewardVideo("buy_motor_" + bike->GetId(), [self = engine::Ref<GarageManager>(this), bike, cost] {
         const std::string motorId = bike->GetId();
         if (UserMotorData::IsMotorUnlock(motorId)) return;
         LogBuyEvent(*bike);
@@ -328,11 +334,14 @@ void GarageManager::CallBack_ShowCustomize() {
     PlayHide(*this, animation);
     if (cameraManager) cameraManager->ChangeCameraMode(Mode::CustomizeMode, true);
     if (garageInterfaceAnimation) HideAnimated(garageInterfaceAnimation->gameObject(), garageInterfaceAnimation);
-    engine::DelayedCall(delayShowCustomize, [self = engine::Ref<GarageManager>(this)] {
-        GarageManager* screen = self.get();
-        if (!screen || !screen->mainGarageManager || screen->mainGarageManager->currentShowManagerUI != screen) return;
-        screen->mainGarageManager->ShowPopup(screen->motorCustomizePopup);
-    }, true);
+    engine::DelayedCall(
+        delayShowCustomize,
+        [self = engine::Ref<GarageManager>(this)] {
+            GarageManager* screen = self.get();
+            if (!screen || !screen->mainGarageManager || screen->mainGarageManager->currentShowManagerUI != screen) return;
+            screen->mainGarageManager->ShowPopup(screen->motorCustomizePopup);
+        },
+        true);
 }
 
 // --- upgrading ---
@@ -347,10 +356,13 @@ void GarageManager::CallBack_ClickUpgrade(MotorEngine::MotorEngineType engineTyp
         ShowUpgradeEngine(engineType);
     } else {
         if (upgradeBackdropAnimation) ShowAnimated(upgradeBackdropAnimation->gameObject(), upgradeBackdropAnimation);
-        engine::DelayedCall(delayShowUpgrade, [self = engine::Ref<GarageManager>(this)] {
-            GarageManager* screen = self.get();
-            if (screen && screen->upgradePopupManager->IsShowPanel()) screen->ShowUpgradeEngine(screen->selectEngine);
-        }, true);
+        engine::DelayedCall(
+            delayShowUpgrade,
+            [self = engine::Ref<GarageManager>(this)] {
+                GarageManager* screen = self.get();
+                if (screen && screen->upgradePopupManager->IsShowPanel()) screen->ShowUpgradeEngine(screen->selectEngine);
+            },
+            true);
     }
     if (motorInfoDisplay) motorInfoDisplay->ChangeUpgradeMode(true);
     if (!shown && mainGarageManager) mainGarageManager->ShowPopup(upgradePopupManager);

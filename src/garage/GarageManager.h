@@ -37,8 +37,8 @@ struct BuyProperties;
 class GarageManager : public ManagerUI {
 public:
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    Tern::TweenAnimation::TweenAnimationBase* garageInterfaceAnimation = nullptr;   // card, stats, strip
-    Tern::TweenAnimation::TweenAnimationBase* gameInterfaceAnimation = nullptr;     // next and buy
+    Tern::TweenAnimation::TweenAnimationBase* garageInterfaceAnimation = nullptr; // card, stats, strip
+    Tern::TweenAnimation::TweenAnimationBase* gameInterfaceAnimation = nullptr;   // next and buy
     DragScreen* dragScreen = nullptr;
     MainGarageManager* mainGarageManager = nullptr;
     MotorUpgradeInfoDisplay* motorInfoDisplay = nullptr;
@@ -52,9 +52,9 @@ public:
     engine::GameObject* nextButton = nullptr;
     engine::ui::Button* garageButton = nullptr;
     engine::GameObject* garageButtonGlow = nullptr;
-    engine::GameObject* backToGarageButton = nullptr;   // shown while the camera orbits freely
-    float delayShowUpgrade = 0.2f;     // real seconds
-    float delayShowCustomize = 0.45f;  // real seconds
+    engine::GameObject* backToGarageButton = nullptr; // shown while the camera orbits freely
+    float delayShowUpgrade = 0.2f;                    // real seconds
+    float delayShowCustomize = 0.45f;                 // real seconds
     std::vector<MotorUpgradeElement*> upgradeElements;
     MotorEngine::MotorEngineType selectEngine = MotorEngine::MotorEngineType::TOP_SPEED;
     ItemOption* selectItemOption = nullptr;

@@ -87,9 +87,7 @@ void ItemOption::SetPrice(int advertsWatched) {
         priceTxt->inlineSprites = {price->BuyMethod == BuyMethod::CASH ? "cash" : "diamond"};
         priceTxt->SetText(engine::text::Format("<sprite=0> {0:#,##0}", price->Cost));
         break;
-    case BuyMethod::REWARD_ADS:
-        priceTxt->SetText(engine::text::Format("AD {0}/{1}", advertsWatched, price->Cost));
-        break;
+    case BuyMethod::REWARD_ADS: priceTxt->SetText(engine::text::Format("AD {0}/{1}", advertsWatched, price->Cost)); break;
     }
 }
 

@@ -39,9 +39,9 @@ public:
     engine::GameObject* lock = nullptr;
     engine::GameObject* selectedObj = nullptr;
     engine::GameObject* inUseObj = nullptr;
-    engine::ui::Text* nameTxt = nullptr;    // bike cards: the bike's name
-    engine::ui::Text* rankTxt = nullptr;    // bike cards: the class letter
-    engine::ui::Text* priceTxt = nullptr;   // shown with the lock
+    engine::ui::Text* nameTxt = nullptr;  // bike cards: the bike's name
+    engine::ui::Text* rankTxt = nullptr;  // bike cards: the class letter
+    engine::ui::Text* priceTxt = nullptr; // shown with the lock
     std::vector<ItemParent> itemParents;
 
     // Raised once per click, however often the entry is set up again.

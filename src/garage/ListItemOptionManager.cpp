@@ -88,15 +88,18 @@ void ListItemOptionManager::SetupOption(int index, bool animate) {
     option.ToggleInUse(inUse);
     option.ToggleUnlockItem(inUse || owned);
     const int watched = type == ItemStats::EType::Motor ? UserMotorData::GetMotorUnlockValue(id)
-                        : motorStats ? UserMotorData::GetItemUnlockValue(motorStats->GetId(), id)
-                                     : 0;
+                        : motorStats                    ? UserMotorData::GetItemUnlockValue(motorStats->GetId(), id)
+                                                        : 0;
     option.SetPrice(watched);
     if (!animate || !option.showAnimation) return;
     // The entries pop in one after another.
     option.showAnimation->Kill();
-    engine::DelayedCall(kShowStagger * static_cast<float>(index), [target = engine::Ref<ItemOption>(option)] {
-        if (ItemOption* entry = target.get()) entry->showAnimation->Show(1.f);
-    }, true);
+    engine::DelayedCall(
+        kShowStagger * static_cast<float>(index),
+        [target = engine::Ref<ItemOption>(option)] {
+            if (ItemOption* entry = target.get()) entry->showAnimation->Show(1.f);
+        },
+        true);
 }
 
 void ListItemOptionManager::Place(ItemOption& option, int index) const {

@@ -25,20 +25,20 @@ class MotorStats;
 // tapped one reported.
 class ListItemOptionManager : public engine::Component {
 public:
-    static constexpr float kShowStagger = 0.05f;   // real seconds between entries appearing
+    static constexpr float kShowStagger = 0.05f; // real seconds between entries appearing
 
     ItemStats::EType type = ItemStats::EType::Motor;
-    engine::Transform* optionParent = nullptr;   // the content the entries are laid out in
+    engine::Transform* optionParent = nullptr; // the content the entries are laid out in
     std::string optionTemplate;
     engine::ui::ScrollRect* scrollRect = nullptr;
     bool enableAnimation = true;
     engine::Vector2 cellSize{250.f, 150.f};
     engine::Vector2 spacing{20.f, 20.f};
-    int columns = 0;   // 0: one row
+    int columns = 0; // 0: one row
 
     std::vector<ItemOption*> itemOptions;
     std::vector<ItemStats*> allItemStats;
-    MotorStats* motorStats = nullptr;   // the bike whose items are listed
+    MotorStats* motorStats = nullptr; // the bike whose items are listed
     std::string useId;
     engine::ui::UiEvent<ItemOption&> OnChangeItemSelection;
     bool isInitialized = false;

@@ -2,6 +2,8 @@
 
 #include "career/ChallegeManager.h"
 #include "career/ChooseGameModeManager.h"
+#include "catalogue/MotorStats.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "common/ManagerPopup.h"
 #include "common/ManagerUI.h"
 #include "common/ServiceFronts.h"
@@ -15,8 +17,6 @@
 #include "garage/GarageManager.h"
 #include "garage/HomeGarageManager.h"
 #include "garage/MenuMotorPainter.h"
-#include "catalogue/MotorStats.h"
-#include "catalogue/ResourcesWrapper.h"
 #include "garage/TopBar.h"
 #include "menus/GameSettingManager.h"
 #include "persistence/FirstTimeManager.h"
@@ -253,8 +253,8 @@ void MainGarageManager::CallBack_ButtonBack() { AudioGlobal::CallBack_ButtonBack
 void MainGarageManager::TrackingNext() {
     if (UserTracking::IsTracking(kHomeNext) || UserTracking::IsTracking(kGarageNext)) return;
     const char* step = currentShowManagerUI == homeGarageManager ? kHomeNext
-                       : currentShowManagerUI == garageManager  ? kGarageNext
-                                                                : nullptr;
+                       : currentShowManagerUI == garageManager   ? kGarageNext
+                                                                 : nullptr;
     if (!step) return;
     LogEvent(step);
     UserTracking::Tracking(step);
@@ -267,8 +267,6 @@ bool MainGarageManager::FunnelOpen() {
 
 void MainGarageManager::LogEvent(const char* name) { ServiceFronts::Analytics().LogEvent(name); }
 
-void MainGarageManager::RequestInterstitial(const char* placement) {
-    ServiceFronts::Adverts().ShowInterstitial(placement, {});
-}
+void MainGarageManager::RequestInterstitial(const char* placement) { ServiceFronts::Adverts().ShowInterstitial(placement, {}); }
 
 } // namespace game

@@ -50,8 +50,8 @@ public:
     TopBar* topBar = nullptr;
     engine::ui::Text* levelTxt = nullptr;
     engine::GameObject* garageCamera = nullptr;
-    float delayTopBar = 0.12f;   // real seconds
-    float backBtn = 0.3f;        // real seconds before back takes touches again
+    float delayTopBar = 0.12f; // real seconds
+    float backBtn = 0.3f;      // real seconds before back takes touches again
     std::vector<UIManagerHandle> uiManagerHandle;
     engine::Transform* motorParent = nullptr;
 

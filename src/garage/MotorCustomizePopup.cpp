@@ -116,8 +116,8 @@ void MotorCustomizePopup::CallBack_BuyItem(int buyIndex) {
 }
 
 // Paid, owned and in use, and on disk before the screen shows it owned.
-void MotorCustomizePopup::BuyWithCurrency(const BuyProperties& price, const std::string& motorId,
-                                          const std::string& itemId, ItemStats::EType kind) {
+void MotorCustomizePopup::BuyWithCurrency(const BuyProperties& price, const std::string& motorId, const std::string& itemId,
+                                          ItemStats::EType kind) {
     const bool cash = price.BuyMethod == BuyMethod::CASH;
     const CurrencyType currency = cash ? CurrencyType::Gold : CurrencyType::Diamond;
     if (UserInventory::GetCurrencyValue(currency) < price.Cost) {
@@ -138,22 +138,22 @@ void MotorCustomizePopup::BuyWithCurrency(const BuyProperties& price, const std:
 void MotorCustomizePopup::BuyWithAdvert(int buyIndex, const BuyProperties& price, const std::string& motorId,
                                         const std::string& itemId, ItemStats::EType kind) {
     const std::string placement = "buy_customize_" + ItemTypeName(kind);
-    ServiceFronts::Adverts().ShowRewardVideo(placement, [self = engine::Ref<MotorCustomizePopup>(this), buyIndex, price,
-                                                         motorId, itemId, kind] {
-        if (UserMotorData::IsItemUnlock(motorId, itemId, kind)) return;
-        UserMotorData::AddItemUnlockValue(motorId, itemId, 1);
-        const int watched = UserMotorData::GetItemUnlockValue(motorId, itemId);
-        const bool unlocked = watched >= price.Cost;
-        if (unlocked) UserMotorData::UnlockItem(motorId, itemId);
-        UserDataSave::SaveAllUserData();
-        MotorCustomizePopup* popup = self.get();
-        if (!popup) return;
-        const ItemStats* selected = popup->selectItemOption ? popup->selectItemOption->itemStats() : nullptr;
-        if (selected && selected->GetId() == itemId && buyIndex < static_cast<int>(popup->buttonBuyMethods.size()) &&
-            popup->buttonBuyMethods[static_cast<size_t>(buyIndex)])
-            popup->buttonBuyMethods[static_cast<size_t>(buyIndex)]->SetupContent(watched);
-        if (unlocked) popup->ShowOwned(motorId, itemId);
-    });
+    ServiceFronts::Adverts().ShowRewardVideo(
+        placement, [self = engine::Ref<MotorCustomizePopup>(this), buyIndex, price, motorId, itemId, kind] {
+            if (UserMotorData::IsItemUnlock(motorId, itemId, kind)) return;
+            UserMotorData::AddItemUnlockValue(motorId, itemId, 1);
+            const int watched = UserMotorData::GetItemUnlockValue(motorId, itemId);
+            const bool unlocked = watched >= price.Cost;
+            if (unlocked) UserMotorData::UnlockItem(motorId, itemId);
+            UserDataSave::SaveAllUserData();
+            MotorCustomizePopup* popup = self.get();
+            if (!popup) return;
+            const ItemStats* selected = popup->selectItemOption ? popup->selectItemOption->itemStats() : nullptr;
+            if (selected && selected->GetId() == itemId && buyIndex < static_cast<int>(popup->buttonBuyMethods.size()) &&
+                popup->buttonBuyMethods[static_cast<size_t>(buyIndex)])
+                popup->buttonBuyMethods[static_cast<size_t>(buyIndex)]->SetupContent(watched);
+            if (unlocked) popup->ShowOwned(motorId, itemId);
+        });
 }
 
 void MotorCustomizePopup::ShowOwned(const std::string& motorId, const std::string& itemId) {

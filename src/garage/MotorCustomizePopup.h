@@ -24,8 +24,8 @@ class MotorCustomizePopup : public ManagerPopup {
 public:
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
     MainGarageManager* mainGarageManager = nullptr;
-    std::vector<ButtonBuyMethod*> buttonBuyMethods;   // button i offers a record's way to buy i
-    std::vector<ListItemOptionManager*> allListItemOptions;   // one per tab
+    std::vector<ButtonBuyMethod*> buttonBuyMethods;         // button i offers a record's way to buy i
+    std::vector<ListItemOptionManager*> allListItemOptions; // one per tab
     std::vector<ImageToggle*> allButtonToggle;
     ListItemOptionManager* currentListOptionManager = nullptr;
     ItemOption* selectItemOption = nullptr;

@@ -19,7 +19,7 @@ public:
     engine::ui::Text* nameTxt = nullptr;
     engine::ui::Text* rankTxt = nullptr;
     StarGroup* starGroup = nullptr;
-    engine::ui::Text* countTxt = nullptr;   // upgrade levels taken / levels there are
+    engine::ui::Text* countTxt = nullptr; // upgrade levels taken / levels there are
     engine::ui::Image* countFill = nullptr;
 
     void SetupInfo(const MotorStats* motorStats);

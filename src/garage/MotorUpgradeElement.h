@@ -32,7 +32,7 @@ public:
     struct FillBar {
         engine::ui::Image* current = nullptr;
         engine::ui::Image* next = nullptr;
-        engine::ui::RectTransform* bar = nullptr;   // stretched over its area, then cut short
+        engine::ui::RectTransform* bar = nullptr; // stretched over its area, then cut short
 
         void Set(float currentFill, float nextFill, float widthScale);
     };
@@ -43,7 +43,7 @@ public:
     engine::ui::Text* stageTxt = nullptr;
     Tern::TweenAnimation::TweenAnimationBase* selectedAnimation = nullptr;
     engine::ui::Button* upgradeButton = nullptr;
-    engine::GameObject* upgradeMark = nullptr;   // the sign on the row that it upgrades; shown with the button
+    engine::GameObject* upgradeMark = nullptr; // the sign on the row that it upgrades; shown with the button
     std::string finalString = "%params% %current_value%";
     std::string maxString = "<size=25><color=#C3F82E>MAX</color></size>";
     std::string nextAddString = "<size=25><color=#C3F82E>%value%</color></size>";

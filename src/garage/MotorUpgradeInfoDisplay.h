@@ -21,7 +21,7 @@ public:
     std::vector<MotorUpgradeElement*> upgradeElements;
     engine::GameObject* upgradeButton = nullptr;
     engine::GameObject* customizeButton = nullptr;
-    engine::GameObject* lockedNote = nullptr;   // in their place while the bike is locked
+    engine::GameObject* lockedNote = nullptr; // in their place while the bike is locked
     // Shows and hides the upgrade content (the buttons above) as ownership changes.
     Tern::TweenAnimation::TweenAnimationBase* contentUpgradeAnimation = nullptr;
     // Played while the upgrade popup is open.

@@ -23,9 +23,9 @@ class MyColorPicker : public engine::Component,
                       public engine::ui::IPointerUpHandler,
                       public engine::ui::IDragHandler {
 public:
-    std::shared_ptr<engine::Texture2D> spectrum;   // the selectable colours, stretched over the picker
-    engine::ui::RectTransform* thumb = nullptr;     // a child placed on the picker's centre
-    float width = 0.f, height = 0.f;                // the picker's rectangle; read at start when 0
+    std::shared_ptr<engine::Texture2D> spectrum; // the selectable colours, stretched over the picker
+    engine::ui::RectTransform* thumb = nullptr;  // a child placed on the picker's centre
+    float width = 0.f, height = 0.f;             // the picker's rectangle; read at start when 0
     engine::ui::UiEvent<> onChange;
 
     // The picker of the scene, found on first use (null when there is none).

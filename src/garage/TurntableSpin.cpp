@@ -5,8 +5,6 @@
 
 namespace game {
 
-void TurntableSpin::Update() {
-    transform().Rotate({0.f, degreesPerSecond * engine::Time::deltaTime(), 0.f});
-}
+void TurntableSpin::Update() { transform().Rotate({0.f, degreesPerSecond * engine::Time::deltaTime(), 0.f}); }
 
 } // namespace game

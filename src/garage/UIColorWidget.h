@@ -10,7 +10,7 @@ namespace game {
 // Tints a widget in the colour picker's value as it changes.
 class UIColorWidget : public ColorPickerListener {
 public:
-    engine::ui::Graphic* target = nullptr;   // the widget on this object when not set
+    engine::ui::Graphic* target = nullptr; // the widget on this object when not set
 
     void OnColorChange() override;
 };

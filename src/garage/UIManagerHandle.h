@@ -9,8 +9,8 @@ class ManagerUI;
 struct UIManagerHandle {
     ManagerUI* CurrentManager = nullptr;
     ManagerUI* BackToManager = nullptr;
-    bool ShowBackButton = false;   // the top bar shows back instead of settings
-    bool ShowGarage = true;        // the garage camera draws the showroom behind the screen
+    bool ShowBackButton = false; // the top bar shows back instead of settings
+    bool ShowGarage = true;      // the garage camera draws the showroom behind the screen
 };
 
 } // namespace game

@@ -85,8 +85,8 @@ void UpgradePopupManager::PlayAnimationUpgrade() {
     if (shine) {
         shine->fillAmount = 0.f;
         shine->gameObject().SetActive(true);
-        running_.Append(engine::tween::To([shine] { return shine->fillAmount; }, [shine](float v) { shine->fillAmount = v; },
-                                          1.f, 0.35f));
+        running_.Append(
+            engine::tween::To([shine] { return shine->fillAmount; }, [shine](float v) { shine->fillAmount = v; }, 1.f, 0.35f));
         running_.AppendCallback([shine] { shine->gameObject().SetActive(false); });
     } else {
         running_.AppendInterval(0.35f);

@@ -27,19 +27,19 @@ class UpgradePopupManager : public ManagerPopup {
 public:
     struct ContentRow {
         MotorEngine::MotorEngineType Type = MotorEngine::MotorEngineType::TOP_SPEED;
-        engine::GameObject* icon = nullptr;   // with an image, and a "Shine" child image
+        engine::GameObject* icon = nullptr; // with an image, and a "Shine" child image
     };
 
     Tern::TweenAnimation::TweenAnimationBase* backgroundAnimation = nullptr;
     Tern::TweenAnimation::TweenAnimationBase* popupAnimation = nullptr;
     engine::ui::Text* currentStageTxt = nullptr;
-    engine::ui::Text* maxStageTxt = nullptr;   // "/ 05": the stage the stat ends at
+    engine::ui::Text* maxStageTxt = nullptr; // "/ 05": the stage the stat ends at
     engine::ui::Text* statNameTxt = nullptr;
     engine::ui::Text* costTxt = nullptr;
     MotorUpgradeInfoDisplay* infoDisplay = nullptr;
     std::vector<ContentRow> contentRows;
     engine::GameObject* maxObj = nullptr;
-    engine::GameObject* upgradeButtonObj = nullptr;   // hidden once the stat is at its maximum
+    engine::GameObject* upgradeButtonObj = nullptr; // hidden once the stat is at its maximum
 
     void Show() override;
     void Hide() override;

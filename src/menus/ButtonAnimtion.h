@@ -20,10 +20,10 @@ namespace game {
 // that is already on does nothing at all, not even a sound.
 class ButtonAnimtion : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
-    std::vector<engine::GameObject*> activateObjects;     // shown while on
-    std::vector<engine::GameObject*> deActivateObjects;   // shown while off
+    std::vector<engine::GameObject*> activateObjects;   // shown while on
+    std::vector<engine::GameObject*> deActivateObjects; // shown while off
     bool isActivate = false;
-    Tern::TweenAnimation::TweenAnimation* tweenAnimation = nullptr;   // optional mark of the on state
+    Tern::TweenAnimation::TweenAnimation* tweenAnimation = nullptr; // optional mark of the on state
     // Raised when a click switches it on.
     engine::ui::UiEvent<> OnClick;
     // The click sound (the shared button sounds); null plays none.

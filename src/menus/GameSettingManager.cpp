@@ -42,12 +42,10 @@ void GameSettingManager::SubscribeButtons() {
             option->ActivateButton->OnClick.AddListener([this, option] { CallBack_ClickOptions(option, false); });
     for (const ControlButton& button : ControlButtons)
         if (button.ActivateButton)
-            button.ActivateButton->OnClick.AddListener(
-                [this, type = button.ControlType] { CallBack_ClickChangeControl(type); });
+            button.ActivateButton->OnClick.AddListener([this, type = button.ControlType] { CallBack_ClickChangeControl(type); });
     for (const GraphicButton& button : GraphicButtons)
         if (button.ActivateButton)
-            button.ActivateButton->OnClick.AddListener(
-                [this, type = button.GrapgicType] { CallBack_ClickChangeGraphic(type); });
+            button.ActivateButton->OnClick.AddListener([this, type = button.GrapgicType] { CallBack_ClickChangeGraphic(type); });
 }
 
 void GameSettingManager::CallBack_ClickOptions(SettingOption* setting, bool /*enableAudio*/) {

@@ -23,7 +23,7 @@ public:
     // --- set up in the scene ---
     // Weak: a camera or light that goes before the scene (a bike's, at a respawn) is skipped.
     std::vector<engine::Ref<engine::Light>> directionalLights;
-    std::vector<engine::Ref<engine::Camera>> cameras;   // also those that register later
+    std::vector<engine::Ref<engine::Camera>> cameras; // also those that register later
     // The preset in force.
     const GraphicData* graphicData = nullptr;
 

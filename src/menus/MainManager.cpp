@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "persistence/Globals.h"
 #include "persistence/SaveManager.h"
 #include "persistence/UserTracking.h"
-#include "persistence/Globals.h"
 
 namespace game {
 

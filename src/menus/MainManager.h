@@ -15,7 +15,7 @@ public:
     static constexpr float kGarageDelay = 5.f;
     static constexpr int kFrameRate = 60;
 
-    float lastRealTime = 0.f;   // seconds since the app started, at creation
+    float lastRealTime = 0.f; // seconds since the app started, at creation
 
     // The surviving instance, or null before the start-up scene.
     static MainManager* Instance() { return instance_.get(); }

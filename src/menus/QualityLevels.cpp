@@ -15,8 +15,8 @@ void QualityLevels::DescribeFromPresets() {
         const char* id = GrapgicTypeName(type);
         const GraphicData* preset = ResourcesWrapper::GetGraphicData(id);
         if (!preset) {
-            engine::Debug::LogWarning(engine::Debug::Format("QualityLevels: no graphics preset '", id,
-                                                            "'; its quality level draws at full quality"));
+            engine::Debug::LogWarning(
+                engine::Debug::Format("QualityLevels: no graphics preset '", id, "'; its quality level draws at full quality"));
             continue;
         }
         engine::QualitySettings::Level level;

@@ -7,7 +7,7 @@ namespace game {
 class IAudioControl {
 public:
     virtual ~IAudioControl() = default;
-    virtual void PauseAll() = 0;    // music and sound effects
+    virtual void PauseAll() = 0; // music and sound effects
     virtual void ResumeAll() = 0;
     virtual void StopAll() = 0;
 };

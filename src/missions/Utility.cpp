@@ -5,21 +5,20 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/GameStateManager.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "missions/AudioControl.h"
-#include "common/GameStateManager.h"
 
 namespace game {
 
 namespace {
 constexpr float kPausedTimeScale = 0.0000001f;
 constexpr float kMilesPerKm = 0.621371f;
-constexpr int kMissionExpJumpIndex = 43;   // from this mission on the grant takes a step up
+constexpr int kMissionExpJumpIndex = 43; // from this mission on the grant takes a step up
 
 bool Approximately(float a, float b) {
-    float tolerance = std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
-                               std::numeric_limits<float>::min() * 8.f);
+    float tolerance = std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8.f);
     return std::fabs(b - a) < tolerance;
 }
 } // namespace
@@ -77,8 +76,8 @@ std::string Utility::SelectScene() {
 }
 
 bool Utility::CompareColorEquality(const engine::Color& color1, const engine::Color& color2) {
-    return Approximately(color1.r, color2.r) && Approximately(color1.g, color2.g) &&
-           Approximately(color1.b, color2.b) && Approximately(color1.a, color2.a);
+    return Approximately(color1.r, color2.r) && Approximately(color1.g, color2.g) && Approximately(color1.b, color2.b) &&
+           Approximately(color1.a, color2.a);
 }
 
 } // namespace game

@@ -14,8 +14,9 @@ namespace {
 const ItemStats* ItemInUse(const std::string& motorId, ItemStats::EType kind) {
     const std::string id = UserMotorData::GetCustomizeUseItemId(motorId, kind);
     const ItemStats* item = ResourcesWrapper::GetItemStats(kind, id);
-    if (!item) engine::Debug::LogWarning("The " + ItemTypeName(kind) + " '" + id + "' in use on " + motorId +
-                                         " is not in the catalogue; the bike shows the default.");
+    if (!item)
+        engine::Debug::LogWarning("The " + ItemTypeName(kind) + " '" + id + "' in use on " + motorId +
+                                  " is not in the catalogue; the bike shows the default.");
     return item;
 }
 } // namespace

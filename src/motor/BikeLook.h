@@ -20,8 +20,8 @@ class MotorStats;
 // it, so a bike looks the same in the garage and on the road.
 struct BikeLook {
     engine::Color paint = engine::Color::White();
-    std::shared_ptr<engine::Texture2D> bodySkin;   // null: the paint alone
-    std::shared_ptr<engine::Texture2D> gloves;     // null: the template keeps its own hands
+    std::shared_ptr<engine::Texture2D> bodySkin; // null: the paint alone
+    std::shared_ptr<engine::Texture2D> gloves;   // null: the template keeps its own hands
 
     // The look of `motorId` (the items in use, each kind's default when none is
     // recorded); a bike or item the catalogue does not know gives the defaults, logged.

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "common/ControllerStates.h"
+#include "common/GameStateManager.h"
+#include "common/RideLinks.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
-#include "common/ControllerStates.h"
-#include "common/GameStateManager.h"
-#include "common/RideLinks.h"
 
 namespace game {
 
@@ -40,12 +40,9 @@ float InputController::TiltGain() const { return ControllerStates::sensitivity *
 void InputController::ReadInput(float dt) {
     const bool finished = GameStateManager::gameState == GameState::Finished;
     float raw;
-    if (ControllerStates::steeringType == SteeringType::Gamepad)
-        raw = ReadGamepad(finished);
-    else if (useMouse)
-        raw = ReadMouse(finished);
-    else
-        raw = ReadTouchAndTilt(finished, dt);
+    if (ControllerStates::steeringType == SteeringType::Gamepad) raw = ReadGamepad(finished);
+    else if (useMouse) raw = ReadMouse(finished);
+    else raw = ReadTouchAndTilt(finished, dt);
 
     // Nothing moves the bike on its own before the opening countdown has run out.
     if (run && run->IsOnFirstCountdown()) {
@@ -59,14 +56,11 @@ void InputController::ReadInput(float dt) {
 
 float InputController::ReadGamepad(bool finished) {
     float raw = engine::Input::GetAxis(dpadAxis_);
-    if (std::fabs(raw) <= 0.1f)
-        raw = Clamp(engine::Input::GetAxis(stickAxis_) * TiltGain() * 0.175f, -1.f, 1.f);
+    if (std::fabs(raw) <= 0.1f) raw = Clamp(engine::Input::GetAxis(stickAxis_) * TiltGain() * 0.175f, -1.f, 1.f);
     if (finished) return 0.f;
     brakePressed = engine::Input::GetButton(brakeButton_);
-    if (ControllerStates::throttleType == ThrottleType::Manual)
-        gasPressed = engine::Input::GetButton(throttleButton_);
-    else
-        gasPressed = !brakePressed;
+    if (ControllerStates::throttleType == ThrottleType::Manual) gasPressed = engine::Input::GetButton(throttleButton_);
+    else gasPressed = !brakePressed;
     return raw;
 }
 
@@ -86,30 +80,21 @@ float InputController::ReadMouse(bool finished) {
 float InputController::ReadTouchAndTilt(bool finished, float dt) {
     float raw = 0.f;
     switch (ControllerStates::steeringType) {
-    case SteeringType::Handlebar:
-        raw = isHandlebarPressed ? handlebarTilt : 0.f;
-        break;
+    case SteeringType::Handlebar: raw = isHandlebarPressed ? handlebarTilt : 0.f; break;
     case SteeringType::Buttons: {
         const float step = 6.f * dt;
-        if (leftButtonPressed && !rightButtonPressed)
-            raw = engine::Mathf::MoveTowards(oldTilt, -1.f, step);
-        else if (rightButtonPressed && !leftButtonPressed)
-            raw = engine::Mathf::MoveTowards(oldTilt, 1.f, step);
-        else
-            raw = engine::Mathf::MoveTowards(oldTilt, 0.f, step);
+        if (leftButtonPressed && !rightButtonPressed) raw = engine::Mathf::MoveTowards(oldTilt, -1.f, step);
+        else if (rightButtonPressed && !leftButtonPressed) raw = engine::Mathf::MoveTowards(oldTilt, 1.f, step);
+        else raw = engine::Mathf::MoveTowards(oldTilt, 0.f, step);
         break;
     }
     case SteeringType::Tilt:
-    default:
-        raw = Clamp((engine::Input::acceleration().x - ControllerStates::calibrationOffset) * TiltGain(), -1.f, 1.f);
-        break;
+    default: raw = Clamp((engine::Input::acceleration().x - ControllerStates::calibrationOffset) * TiltGain(), -1.f, 1.f); break;
     }
-    if (finished) return 0.f;  // brake and throttle keep their last values
+    if (finished) return 0.f; // brake and throttle keep their last values
     brakePressed = leftBrakePressed || rightBrakePressed;
-    if (ControllerStates::throttleType == ThrottleType::Manual)
-        gasPressed = leftThrottlePressed || rightThrottlePressed;
-    else
-        gasPressed = !brakePressed;
+    if (ControllerStates::throttleType == ThrottleType::Manual) gasPressed = leftThrottlePressed || rightThrottlePressed;
+    else gasPressed = !brakePressed;
     return raw;
 }
 

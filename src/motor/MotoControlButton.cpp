@@ -1,7 +1,7 @@
 #include "motor/MotoControlButton.h"
 
-#include "engine/GameObject.h"
 #include "common/ControllerStates.h"
+#include "engine/GameObject.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
 #include "persistence/UserSetting.h"
@@ -32,9 +32,7 @@ void MotoControlButton::ApplyControlSetting() {
     if (handlebar) handlebar->SetActive(ControllerStates::steeringType == SteeringType::Handlebar);
 }
 
-InputController* MotoControlButton::Input() const {
-    return inputController ? inputController : InputController::Instance();
-}
+InputController* MotoControlButton::Input() const { return inputController ? inputController : InputController::Instance(); }
 
 MotorMover* MotoControlButton::Motor() const { return motorMover; }
 

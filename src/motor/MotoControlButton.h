@@ -18,13 +18,13 @@ class MotorMover;
 // child as the pressed look. Follows the player's control setting.
 class MotoControlButton : public engine::Component {
 public:
-    InputController* inputController = nullptr;   // null: the scene's reader
-    MotorMover* motorMover = nullptr;             // the ride's bike, handed over by the HUD at the run start
+    InputController* inputController = nullptr; // null: the scene's reader
+    MotorMover* motorMover = nullptr;           // the ride's bike, handed over by the HUD at the run start
     engine::GameObject* brakeButton = nullptr;
     engine::GameObject* throttleButton = nullptr;
     engine::GameObject* leftButton = nullptr;
     engine::GameObject* rightButton = nullptr;
-    engine::GameObject* handlebar = nullptr;   // the handlebar widget and its thumb
+    engine::GameObject* handlebar = nullptr; // the handlebar widget and its thumb
 
     void OnWheeliePressed();
     void OnWheelieReleased();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/MotorStats.h"
+#include "common/GameStateManager.h"
+#include "common/PlayerStats.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -10,9 +13,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "catalogue/MotorStats.h"
-#include "common/GameStateManager.h"
-#include "common/PlayerStats.h"
 #include "motor/BikeLook.h"
 #include "motor/InputController.h"
 #include "motor/MotorPerformance.h"
@@ -25,9 +25,9 @@ using engine::Mathf::Clamp;
 using engine::Mathf::Lerp;
 
 namespace {
-constexpr float kToInternal = kOneOverMsToKmhFactor;   // km/h -> internal unit
-constexpr float kToKmh = kMsToKmhFactor;                // internal unit -> km/h
-constexpr float kRpmToRad = 0.1047197f;    // rev/min -> rad/s
+constexpr float kToInternal = kOneOverMsToKmhFactor; // km/h -> internal unit
+constexpr float kToKmh = kMsToKmhFactor;             // internal unit -> km/h
+constexpr float kRpmToRad = 0.1047197f;              // rev/min -> rad/s
 constexpr float kGearChangePause = 0.05f;
 constexpr float kVehicleHitTime = 0.5f;
 constexpr float kWheeliePreparation = 0.6f;
@@ -55,9 +55,8 @@ void MotorMover::Start() {
     SetupFromCatalogue();
     // After creation, once the run controller has said which catalogue bike this is.
     PutGloveOnHands();
-    indicators.digitalIndicatorColor = GameStateManager::timeOfDay == TimeOfDay::Noon
-                                           ? indicators.digitalIndicatorColorDay
-                                           : indicators.digitalIndicatorColorNight;
+    indicators.digitalIndicatorColor = GameStateManager::timeOfDay == TimeOfDay::Noon ? indicators.digitalIndicatorColorDay
+                                                                                      : indicators.digitalIndicatorColorNight;
     if (links.audio) links.audio->CreateEngineSound(eventName, gameObject());
     SetupLights();
 }
@@ -72,7 +71,7 @@ void MotorMover::OnTriggerEnter(engine::Collider& other) {
 }
 
 void MotorMover::SetupFromCatalogue() {
-    if (!motorStats) return;   // a bare template keeps its authored defaults
+    if (!motorStats) return; // a bare template keeps its authored defaults
     using Type = MotorEngine::MotorEngineType;
     const std::string& id = motorStats->GetId();
     ApplyPerformance(motorStats->GetBaseValue(Type::TOP_SPEED), MotorPerformance::UpgradeLevel(Type::TOP_SPEED, id),
@@ -81,11 +80,10 @@ void MotorMover::SetupFromCatalogue() {
     if (!motorStats->soundEventName.empty()) eventName = motorStats->soundEventName;
 }
 
-void MotorMover::ApplyPerformance(float topSpeedBase, int topSpeedLevel, float handlingBase, int handlingLevel,
-                                  float brakingBase, int brakingLevel) {
-    const MotorPerformance perf = MotorPerformance::From(topSpeedBase, topSpeedLevel, handlingBase, handlingLevel,
-                                                         brakingBase, brakingLevel, FinalGearRatio,
-                                                         EngineTorqueConstant, mSpeedTorqueCoeff);
+void MotorMover::ApplyPerformance(float topSpeedBase, int topSpeedLevel, float handlingBase, int handlingLevel, float brakingBase,
+                                  int brakingLevel) {
+    const MotorPerformance perf = MotorPerformance::From(topSpeedBase, topSpeedLevel, handlingBase, handlingLevel, brakingBase,
+                                                         brakingLevel, FinalGearRatio, EngineTorqueConstant, mSpeedTorqueCoeff);
     maxSpeed = perf.maxSpeed;
     maxAcceleration = perf.maxAcceleration;
     handling = perf.handling;
@@ -143,7 +141,7 @@ void MotorMover::FrameUpdate(float dt) {
             curRpm = std::max(MinEngineRPM, curRpm - 10000.f * dt);
             return;
         }
-        EndWheelie();   // a bike that has finished keeps riding
+        EndWheelie(); // a bike that has finished keeps riding
     }
     if (handlingChangingGear && engine::Time::time() >= gearPauseEnd_) changingGear = handlingChangingGear = false;
 
@@ -217,8 +215,8 @@ void MotorMover::UpdateSpeed(float dt) {
         // coasting: only drag below
     } else if (curGear >= 0 && curGear < static_cast<int>(GearRatio.size()) && maxSpeed > 0.f) {
         const float before = curSpeed;
-        curSpeed += (1.f - 0.7f * curSpeed / maxSpeed) * mEngineProducedTorque * GearRatio[curGear] * maxAcceleration *
-                    dt * curTiltEffectOnSpeed * (wheeling ? 2.5f : 1.f);
+        curSpeed += (1.f - 0.7f * curSpeed / maxSpeed) * mEngineProducedTorque * GearRatio[curGear] * maxAcceleration * dt *
+                    curTiltEffectOnSpeed * (wheeling ? 2.5f : 1.f);
         curSpeed = std::min(curSpeed, maxSpeed);
         // While the revs climb the engine's inertia can make the torque negative;
         // it may hold the bike back but never take it below its base speed.
@@ -281,13 +279,11 @@ void MotorMover::UpdateEngine(float dt) {
     curRpm = Clamp(engineRpm, MinEngineRPM, MaxEngineRPM);
 
     mEngineEngineRadDiff = driving ? Clamp((curRpm - prevRpm) * kRpmToRad, -10.f, 10.f) : 0.f;
-    mEngineDampingTorque = (curRpm > -MinEngineRPM && curRpm < MinEngineRPM + 20.f)
-                               ? 0.f
-                               : EngineFriction * (1.f + curRpm * kRpmToRad);
+    mEngineDampingTorque =
+        (curRpm > -MinEngineRPM && curRpm < MinEngineRPM + 20.f) ? 0.f : EngineFriction * (1.f + curRpm * kRpmToRad);
     mEngineInertialTorque = driving ? mEngineEngineRadDiff * 30.f : 0.f;
     const float throttle = (curRpm > MaxEngineRPM - 105.f || changingGear) ? 0.f : (gasPressed ? 1.f : 0.f);
-    mEngineProducedTorque = throttle * (MaxEngineTorque + mEngineDampingTorque) - mEngineDampingTorque -
-                            mEngineInertialTorque;
+    mEngineProducedTorque = throttle * (MaxEngineTorque + mEngineDampingTorque) - mEngineDampingTorque - mEngineInertialTorque;
     prevRpm = curRpm;
 }
 
@@ -376,10 +372,8 @@ void MotorMover::UpdatePose(float dt) {
 
 void MotorMover::UpdateBrakeShake(float dt) {
     const float kmh = GetSpeedKmh();
-    if (brakePressed)
-        curShakeWithBrake = Lerp(curShakeWithBrake, (kmh - 20.f) * 5.f, std::min(1.f, dt));
-    else
-        curShakeWithBrake = 0.f;
+    if (brakePressed) curShakeWithBrake = Lerp(curShakeWithBrake, (kmh - 20.f) * 5.f, std::min(1.f, dt));
+    else curShakeWithBrake = 0.f;
     if (links.camera) links.camera->ShakeContinuous(curShakeWithBrake + kmh);
 }
 
@@ -434,15 +428,15 @@ void MotorMover::UpdateIndicators(float step) {
     MotorIndicators& ind = indicators;
     if (ind.hasAnalogSpeedIndicator && ind.analogSpeedIndicator) {
         const float v = ind.isAnalogSpeedIndicatorMph ? kmh * 0.621371f : kmh;
-        const float angle = ind.analogSpeedIndicatorAngleAtZero +
-                            v * (ind.analogSpeedIndicatorAngleAtMax - ind.analogSpeedIndicatorAngleAtZero) /
-                                ind.maxAnalogSpeedIndicatorValue;
+        const float angle =
+            ind.analogSpeedIndicatorAngleAtZero +
+            v * (ind.analogSpeedIndicatorAngleAtMax - ind.analogSpeedIndicatorAngleAtZero) / ind.maxAnalogSpeedIndicatorValue;
         ind.analogSpeedIndicator->SetLocalEulerAngles({0.f, 0.f, angle});
     }
     if (ind.hasAnalogRpmIndicator && ind.analogRpmIndicator) {
-        const float angle = ind.analogRpmIndicatorAngleAtZero +
-                            curRpm * (ind.analogRpmIndicatorAngleAtMax - ind.analogRpmIndicatorAngleAtZero) /
-                                ind.maxAnalogRpmIndicatorValue;
+        const float angle =
+            ind.analogRpmIndicatorAngleAtZero +
+            curRpm * (ind.analogRpmIndicatorAngleAtMax - ind.analogRpmIndicatorAngleAtZero) / ind.maxAnalogRpmIndicatorValue;
         ind.analogRpmIndicator->SetLocalEulerAngles({0.f, 0.f, angle});
     }
     if (ind.hasDigitalSpeedIndicator)
@@ -518,7 +512,7 @@ void MotorMover::OnTrafficContact(ITrafficVehicle& vehicle) {
     const float z = GetPosZ();
     const float vz = vehicle.GetPosZ();
     if (z > vz + vehicle.FrontLength()) {
-        vehicle.Deactivate(true);   // it ran into us from behind
+        vehicle.Deactivate(true); // it ran into us from behind
         return;
     }
     if (GetSpeedKmh() - vehicle.CurSpeed() * kToKmh > 50.f) {

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Coroutine.h"
-#include "engine/Math.h"
 #include "common/GameEnums.h"
 #include "common/GameStateManager.h"
 #include "common/RideLinks.h"
+#include "engine/Component.h"
+#include "engine/Coroutine.h"
+#include "engine/Math.h"
 
 namespace engine {
 class Light;
@@ -40,7 +40,7 @@ struct MotorIndicators {
     bool hasDigitalSpeedIndicator = false;
     bool hasDigitalRpmIndicator = false;
     bool hasDigitalGearIndicator = false;
-    int digitalSpeedValue = 0;   // whole km/h or mph, by the display unit
+    int digitalSpeedValue = 0; // whole km/h or mph, by the display unit
     int digitalRpmValue = 0;
     int digitalGearValue = 0;
     engine::Color digitalIndicatorColorDay = engine::Color::Black();
@@ -57,7 +57,7 @@ public:
     static constexpr float kLaneStartX = 1.48092f;
 
     // --- drivetrain (template values first) ---
-    std::vector<float> GearRatio;      // [0] unused, [1] neutral, [2..] driving gears
+    std::vector<float> GearRatio; // [0] unused, [1] neutral, [2..] driving gears
     float MaxEngineRPM = 12000.f;
     float MinEngineRPM = 1000.f;
     float MinSoundRPM = 1000.f;
@@ -110,7 +110,7 @@ public:
     bool isScrapingLeft = false, isScrapingRight = false;
     bool isCrashed = false;
     bool isHorning = false;
-    int vehicleTouches = 0;   // touches that slowed the bike without a crash, this ride
+    int vehicleTouches = 0; // touches that slowed the bike without a crash, this ride
 
     WheelieState wheelieState = WheelieState::Charging;
     float curWheelieCharge = 0.f;
@@ -136,8 +136,8 @@ public:
 
     // Set by whoever creates the bike, before it starts.
     RideLinks links;
-    const MotorStats* motorStats = nullptr;   // catalogue record; null keeps the defaults
-    InputController* input = nullptr;         // null: the scene's input reader, if any
+    const MotorStats* motorStats = nullptr; // catalogue record; null keeps the defaults
+    InputController* input = nullptr;       // null: the scene's input reader, if any
 
     // --- read by the other subsystems ---
     float GetSpeedKmh() const { return curSpeed * kMsToKmhFactor; }
@@ -154,8 +154,8 @@ public:
 
     // --- drivetrain ---
     // The performance values from catalogue bases (T, H, B) and upgrade levels (t, h, b).
-    void ApplyPerformance(float topSpeedBase, int topSpeedLevel, float handlingBase, int handlingLevel,
-                          float brakingBase, int brakingLevel);
+    void ApplyPerformance(float topSpeedBase, int topSpeedLevel, float handlingBase, int handlingLevel, float brakingBase,
+                          int brakingLevel);
     void ShiftGear(int gear);
     void GearUp() { ShiftGear(curGear + 1); }
     void GearDown() { ShiftGear(curGear - 1); }
@@ -216,9 +216,9 @@ private:
     engine::Co IEPrepareWheelie();
     engine::Co IEBlink();
 
-    float handsThrottle_ = 0.f;   // what the throttle hand was last told
+    float handsThrottle_ = 0.f; // what the throttle hand was last told
     bool handsBraking_ = false;
-    float gearPauseEnd_ = 0.f;   // game time at which the clutch pause of a shift ends
+    float gearPauseEnd_ = 0.f; // game time at which the clutch pause of a shift ends
     engine::CoroutineId wheelieRoutine_ = 0;
     engine::CoroutineId blinkRoutine_ = 0;
 };

@@ -16,9 +16,9 @@ struct MotorPerformance {
     float handling = 0.f;
     float braking = 0.f;
 
-    static MotorPerformance From(float topSpeedBase, int topSpeedLevel, float handlingBase, int handlingLevel,
-                                 float brakingBase, int brakingLevel, float finalGearRatio = 5.5f,
-                                 float engineTorqueConstant = 30.f, float speedTorqueCoeff = 0.00017f);
+    static MotorPerformance From(float topSpeedBase, int topSpeedLevel, float handlingBase, int handlingLevel, float brakingBase,
+                                 int brakingLevel, float finalGearRatio = 5.5f, float engineTorqueConstant = 30.f,
+                                 float speedTorqueCoeff = 0.00017f);
 
     // The player's upgrade level of a stat of a bike.
     static int UpgradeLevel(MotorEngine::MotorEngineType type, const std::string& motorId);

@@ -12,10 +12,10 @@ class InputController;
 // handlers with the touch in screen fractions.
 class UIHandlebar : public engine::Component {
 public:
-    InputController* inputController = nullptr;   // null: the scene's reader
-    float width = 400.f;                          // widget width in UI units
+    InputController* inputController = nullptr; // null: the scene's reader
+    float width = 400.f;                        // widget width in UI units
     engine::Transform* thumb = nullptr;
-    bool setsSteering = true;                     // false: the newer handle (UIHandle) only moves its thumb
+    bool setsSteering = true; // false: the newer handle (UIHandle) only moves its thumb
 
     void OnPointerDown(engine::Vector2 screenFraction);
     void OnPointerUp(engine::Vector2 screenFraction);

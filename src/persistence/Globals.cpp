@@ -38,7 +38,7 @@ void Globals::AdjustGraphicsQuality(GraphicsQuality quality) {
     case GraphicsQuality::High:
     case GraphicsQuality::Medium: showWeatherEffects = true; break;
     case GraphicsQuality::Low: showWeatherEffects = false; break;
-    default: return;   // an unknown setting changes nothing
+    default: return; // an unknown setting changes nothing
     }
     engine::QualitySettings::SetQualityLevel(kQualityLevel);
     engine::Application::SetTargetFrameRate(kTargetFrameRate);

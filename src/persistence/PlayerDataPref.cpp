@@ -26,21 +26,13 @@ float ReadFloat(const char* key, float defaultValue, ValueRange range) {
 }
 } // namespace
 
-game::SteeringType PlayerDataPref::SteeringType() {
-    return static_cast<game::SteeringType>(ReadInt("SteeringType", 1, {0, 3}));
-}
+game::SteeringType PlayerDataPref::SteeringType() { return static_cast<game::SteeringType>(ReadInt("SteeringType", 1, {0, 3})); }
 
-void PlayerDataPref::SetSteeringType(game::SteeringType value) {
-    Prefs::SetInt("SteeringType", static_cast<int>(value));
-}
+void PlayerDataPref::SetSteeringType(game::SteeringType value) { Prefs::SetInt("SteeringType", static_cast<int>(value)); }
 
-game::ThrottleType PlayerDataPref::ThrottleType() {
-    return static_cast<game::ThrottleType>(ReadInt("ThrottleType", 1, {0, 1}));
-}
+game::ThrottleType PlayerDataPref::ThrottleType() { return static_cast<game::ThrottleType>(ReadInt("ThrottleType", 1, {0, 1})); }
 
-void PlayerDataPref::SetThrottleType(game::ThrottleType value) {
-    Prefs::SetInt("ThrottleType", static_cast<int>(value));
-}
+void PlayerDataPref::SetThrottleType(game::ThrottleType value) { Prefs::SetInt("ThrottleType", static_cast<int>(value)); }
 
 float PlayerDataPref::Sensitivity() { return ReadFloat("Sensitivity", 0.5f, {0, 1}); }
 
@@ -53,14 +45,10 @@ int PlayerDataPref::GameGraphicSetting() { return Prefs::GetInt("GameGraphicSett
 
 int PlayerDataPref::totalCash() { return UserInventory::GetCurrencyValue(CurrencyType::Gold); }
 
-void PlayerDataPref::SetTotalCash(int value) {
-    UserInventory::ChangeCurrency(CurrencyType::Gold, value - totalCash(), true);
-}
+void PlayerDataPref::SetTotalCash(int value) { UserInventory::ChangeCurrency(CurrencyType::Gold, value - totalCash(), true); }
 
 int PlayerDataPref::totalGem() { return UserInventory::GetCurrencyValue(CurrencyType::Diamond); }
 
-void PlayerDataPref::SetTotalGem(int value) {
-    UserInventory::ChangeCurrency(CurrencyType::Diamond, value - totalGem(), true);
-}
+void PlayerDataPref::SetTotalGem(int value) { UserInventory::ChangeCurrency(CurrencyType::Diamond, value - totalGem(), true); }
 
 } // namespace game

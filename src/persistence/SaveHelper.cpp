@@ -129,14 +129,13 @@ bool SaveHelper::LoadBool(std::string_view key, bool defaultValue) {
 
 engine::Color SaveHelper::LoadColor(std::string_view key, const engine::Color& defaultValue) {
     std::string base(key);
-    return {LoadFloat(base + "r", defaultValue.r), LoadFloat(base + "g", defaultValue.g),
-            LoadFloat(base + "b", defaultValue.b), 1.f};
+    return {LoadFloat(base + "r", defaultValue.r), LoadFloat(base + "g", defaultValue.g), LoadFloat(base + "b", defaultValue.b),
+            1.f};
 }
 
 engine::Vector3 SaveHelper::LoadVec3(std::string_view key, const engine::Vector3& defaultValue) {
     std::string base(key);
-    return {LoadFloat(base + "0", defaultValue.x), LoadFloat(base + "1", defaultValue.y),
-            LoadFloat(base + "2", defaultValue.z)};
+    return {LoadFloat(base + "0", defaultValue.x), LoadFloat(base + "1", defaultValue.y), LoadFloat(base + "2", defaultValue.z)};
 }
 
 void SaveHelper::DeleteAllKeys() { Prefs::DeleteAll(); }

@@ -4,21 +4,21 @@
 #include <tuple>
 #include <type_traits>
 
+#include "common/ControllerStates.h"
+#include "common/GameStateManager.h"
+#include "common/LockInfo.h"
+#include "common/PlayerStats.h"
+#include "common/StoredRange.h"
 #include "engine/Application.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "common/ControllerStates.h"
-#include "common/StoredRange.h"
+#include "persistence/Globals.h"
 #include "persistence/MotorProperties.h"
 #include "persistence/PlayerRecordStore.h"
 #include "persistence/SaveConstants.h"
 #include "persistence/SaveHelper.h"
 #include "persistence/TimeWrapper.h"
-#include "common/GameStateManager.h"
-#include "persistence/Globals.h"
-#include "common/LockInfo.h"
-#include "common/PlayerStats.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ using Time = PlayerStats::Time;
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 constexpr ValueRange kCount{0, std::numeric_limits<int>::max()};
 constexpr ValueRange kAmount{0, std::numeric_limits<float>::max()};
-constexpr int kDefaultTimeHour = 3;   // stored times default to today 03:00
+constexpr int kDefaultTimeHour = 3; // stored times default to today 03:00
 constexpr const char* kDefaultLanguage = "English";
 
 Time TodayAtThree() { return TimeWrapper::TodayAt(kDefaultTimeHour); }
@@ -291,17 +291,14 @@ std::string SaveManager::MotoDataKey(int uniqueId) { return "MOTO_DATA_" + std::
 MotoData SaveManager::LoadMotoData(int uniqueId, const MotoData& defaultRecord) {
     std::string key = MotoDataKey(uniqueId);
     if (engine::PlayerPrefs::HasKey(key)) {
-        if (auto stored = playerdata::ParseStored<MotoData>(key, engine::PlayerPrefs::GetString(key, "")))
-            return *stored;
+        if (auto stored = playerdata::ParseStored<MotoData>(key, engine::PlayerPrefs::GetString(key, ""))) return *stored;
     }
     SaveMotoData(uniqueId, defaultRecord);
     engine::PlayerPrefs::Save();
     return defaultRecord;
 }
 
-void SaveManager::SaveMotoData(int uniqueId, const MotoData& record) {
-    playerdata::SaveRecord(MotoDataKey(uniqueId), record);
-}
+void SaveManager::SaveMotoData(int uniqueId, const MotoData& record) { playerdata::SaveRecord(MotoDataKey(uniqueId), record); }
 
 void SaveManager::LoadMotorStats(std::vector<MotorProperties>& motors) {
     for (MotorProperties& motor : motors) {

@@ -53,8 +53,8 @@ const ScramblerSettings& ScramblerSettings::Defaults() {
 }
 
 bool ScramblerSettings::IsValid(const ScramblerSettings& settings) {
-    return IsKeyText(settings.primaryKey) && IsKeyText(settings.controlKey) &&
-           settings.primaryKey != settings.controlKey && IsAlphabet(settings.alphabet);
+    return IsKeyText(settings.primaryKey) && IsKeyText(settings.controlKey) && settings.primaryKey != settings.controlKey &&
+           IsAlphabet(settings.alphabet);
 }
 
 ScramblerSettings ScramblerSettings::FromText(const std::string& text) {

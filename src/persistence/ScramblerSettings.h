@@ -13,9 +13,9 @@ namespace game {
 // missing or malformed file therefore falls back to the built-in defaults (equal
 // to the shipped file), so stored data always stays readable.
 struct ScramblerSettings {
-    std::string primaryKey;   // 9 lower-case letters
-    std::string controlKey;   // 9 lower-case letters, different from the primary
-    std::string alphabet;     // 64 distinct printable characters
+    std::string primaryKey; // 9 lower-case letters
+    std::string controlKey; // 9 lower-case letters, different from the primary
+    std::string alphabet;   // 64 distinct printable characters
 
     static constexpr auto Fields() {
         return record::AuthoredFields(record::Field("primaryKey", &ScramblerSettings::primaryKey),

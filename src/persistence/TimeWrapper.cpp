@@ -94,7 +94,7 @@ TimeWrapper::Time TimeWrapper::TodayAt(int hours) {
     local.tm_hour = hours;
     local.tm_min = 0;
     local.tm_sec = 0;
-    local.tm_isdst = -1;   // let the C library decide daylight saving for that hour
+    local.tm_isdst = -1; // let the C library decide daylight saving for that hour
     return Clock::from_time_t(std::mktime(&local));
 }
 

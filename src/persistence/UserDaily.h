@@ -9,20 +9,19 @@ namespace game {
 
 // The daily login calendar's progress (plain key "UserDaily").
 struct UserDaily {
-    static constexpr int kMostDays = 1000000;   // far beyond any lifetime of play
+    static constexpr int kMostDays = 1000000; // far beyond any lifetime of play
 
     struct Data {
-        std::vector<int> claimDays;   // in claim order
-        std::string lastLogin;        // "MM/dd/yyyy" of the last counted login
-        int day = 0;                  // distinct dates on which the game was opened
+        std::vector<int> claimDays; // in claim order
+        std::string lastLogin;      // "MM/dd/yyyy" of the last counted login
+        int day = 0;                // distinct dates on which the game was opened
         record::OtherFields others;
 
         static constexpr auto Fields() {
-            return record::KeepingOthers(
-                record::StoredFields(record::Field("claimDays", &Data::claimDays).Within(0, kMostDays),
-                                     record::Field("lastLogin", &Data::lastLogin),
-                                     record::Field("day", &Data::day).Within(0, kMostDays)),
-                &Data::others);
+            return record::KeepingOthers(record::StoredFields(record::Field("claimDays", &Data::claimDays).Within(0, kMostDays),
+                                                              record::Field("lastLogin", &Data::lastLogin),
+                                                              record::Field("day", &Data::day).Within(0, kMostDays)),
+                                         &Data::others);
         }
     };
 

@@ -1,9 +1,9 @@
 #include "persistence/UserMotorData.h"
 
-#include "persistence/PlayerRecordStore.h"
 #include "catalogue/ResourcesWrapper.h"
 #include "common/GameConst.h"
 #include "common/StoredRange.h"
+#include "persistence/PlayerRecordStore.h"
 
 namespace game {
 
@@ -29,9 +29,7 @@ std::string UserMotorData::GetUseMotorId() {
 
 void UserMotorData::ChangeUseMotorId(const std::string& motorId) { GetData().useMotorId = motorId; }
 
-UserMotorData::MotorData& UserMotorData::GetMotorData(const std::string& motorId) {
-    return GetData().motorDatas[motorId];
-}
+UserMotorData::MotorData& UserMotorData::GetMotorData(const std::string& motorId) { return GetData().motorDatas[motorId]; }
 
 bool UserMotorData::IsMotorUnlock(const std::string& motorId, ItemType type) {
     return IsDefaultItem(motorId, type) || GetMotorData(motorId).isUnlock;

@@ -30,10 +30,10 @@ struct UserMotorData {
     };
     struct MotorData {
         bool isUnlock = false;
-        int unlockValue = 0;                           // rewarded adverts watched toward unlocking
-        std::map<std::string, std::string> useItemDatas;   // kind name -> item in use
-        std::map<std::string, ItemData> items;             // item identifier -> item (per bike)
-        std::map<std::string, int> upgrades;               // stat name -> level (at most the bike's maximum)
+        int unlockValue = 0;                             // rewarded adverts watched toward unlocking
+        std::map<std::string, std::string> useItemDatas; // kind name -> item in use
+        std::map<std::string, ItemData> items;           // item identifier -> item (per bike)
+        std::map<std::string, int> upgrades;             // stat name -> level (at most the bike's maximum)
         record::OtherFields others;
 
         static constexpr auto Fields() {
@@ -47,7 +47,7 @@ struct UserMotorData {
         }
     };
     struct Data {
-        std::string useMotorId;   // empty (or null when stored) means "Motor 0"
+        std::string useMotorId; // empty (or null when stored) means "Motor 0"
         std::map<std::string, MotorData> motorDatas;
         record::OtherFields others;
 

@@ -21,7 +21,7 @@ struct UserProfileData {
     struct MissionData {
         int missionId = 0;
         bool isComplete = false;
-        bool isCompleteBonus = false;   // the mission's star bonus has been paid
+        bool isCompleteBonus = false; // the mission's star bonus has been paid
         record::OtherFields others;
 
         static constexpr auto Fields() {
@@ -34,26 +34,25 @@ struct UserProfileData {
     };
     struct Data {
         int currentLevel = 1;
-        int currentExp = 0;   // gathered toward the next level
+        int currentExp = 0; // gathered toward the next level
         int highestMissionPlayed = 0;
         int currentMissionId = 0;
-        std::map<std::string, MissionData> MissionDatas;   // mission id as decimal text
+        std::map<std::string, MissionData> MissionDatas; // mission id as decimal text
         std::vector<int> UnlockMissionDatas;
-        std::map<std::string, int> highScores;             // game mode name -> best score
-        std::map<int, int> highScoresCarrerMode;           // mission id -> best score
+        std::map<std::string, int> highScores;   // game mode name -> best score
+        std::map<int, int> highScoresCarrerMode; // mission id -> best score
         record::OtherFields others;
 
         static constexpr auto Fields() {
             return record::KeepingOthers(
-                record::StoredFields(
-                    record::Field("currentLevel", &Data::currentLevel).Within(1, kMostLevel),
-                    record::Field("currentExp", &Data::currentExp).Within(0, kMostExp),
-                    record::Field("highestMissionPlayed", &Data::highestMissionPlayed).Within(0, kMostMissionId),
-                    record::Field("currentMissionId", &Data::currentMissionId).Within(0, kMostMissionId),
-                    record::Field("MissionDatas", &Data::MissionDatas),
-                    record::Field("UnlockMissionDatas", &Data::UnlockMissionDatas).Within(0, kMostMissionId),
-                    record::Field("highScores", &Data::highScores).Within(0, kMostScore),
-                    record::Field("highScoresCarrerMode", &Data::highScoresCarrerMode).Within(0, kMostScore)),
+                record::StoredFields(record::Field("currentLevel", &Data::currentLevel).Within(1, kMostLevel),
+                                     record::Field("currentExp", &Data::currentExp).Within(0, kMostExp),
+                                     record::Field("highestMissionPlayed", &Data::highestMissionPlayed).Within(0, kMostMissionId),
+                                     record::Field("currentMissionId", &Data::currentMissionId).Within(0, kMostMissionId),
+                                     record::Field("MissionDatas", &Data::MissionDatas),
+                                     record::Field("UnlockMissionDatas", &Data::UnlockMissionDatas).Within(0, kMostMissionId),
+                                     record::Field("highScores", &Data::highScores).Within(0, kMostScore),
+                                     record::Field("highScoresCarrerMode", &Data::highScoresCarrerMode).Within(0, kMostScore)),
                 &Data::others);
         }
     };

@@ -22,12 +22,11 @@ struct UserSetting {
         record::OtherFields others;
 
         static constexpr auto Fields() {
-            return record::KeepingOthers(
-                record::StoredFields(record::Field("GrapgicType", &Data::GrapgicType).Within(0, 3),
-                                     record::Field("ControlType", &Data::ControlType).Within(0, 2),
-                                     record::Field("SoundVolume", &Data::SoundVolume).Within(0, 1),
-                                     record::Field("MusicVolume", &Data::MusicVolume).Within(0, 1)),
-                &Data::others);
+            return record::KeepingOthers(record::StoredFields(record::Field("GrapgicType", &Data::GrapgicType).Within(0, 3),
+                                                              record::Field("ControlType", &Data::ControlType).Within(0, 2),
+                                                              record::Field("SoundVolume", &Data::SoundVolume).Within(0, 1),
+                                                              record::Field("MusicVolume", &Data::MusicVolume).Within(0, 1)),
+                                         &Data::others);
         }
     };
 

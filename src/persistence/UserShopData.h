@@ -11,8 +11,8 @@ struct UserShopData {
     static constexpr int kMostPacksADay = 1000;
 
     struct Data {
-        std::string currentDay;   // "MM/dd/yyyy" of the shop day
-        int currentIndex = 0;     // free packs claimed that day
+        std::string currentDay; // "MM/dd/yyyy" of the shop day
+        int currentIndex = 0;   // free packs claimed that day
         record::OtherFields others;
 
         static constexpr auto Fields() {

@@ -39,9 +39,9 @@ std::optional<std::string> XOREncryptionDecryption::Encode(std::string_view data
         auto x = static_cast<std::uint16_t>(static_cast<unsigned char>(c) ^ static_cast<unsigned char>(key[j]));
         int v = keyLength + x;
         if (v > 255) {
-            engine::Debug::LogError(engine::Debug::Format(
-                "XOREncryptionDecryption: character code ", static_cast<int>(static_cast<unsigned char>(c)),
-                " cannot be scrambled; nothing is written for this entry"));
+            engine::Debug::LogError(engine::Debug::Format("XOREncryptionDecryption: character code ",
+                                                          static_cast<int>(static_cast<unsigned char>(c)),
+                                                          " cannot be scrambled; nothing is written for this entry"));
             return std::nullopt;
         }
         bits += DecToBinary(v, 8);
@@ -64,7 +64,7 @@ std::string XOREncryptionDecryption::Decode(std::string_view data, std::string_v
     for (size_t k = 0; k < data.size(); ++k) {
         int p = GetNFromB64(data[k]);
         int m = static_cast<int>(k % 4);
-        int n = (p - m) / 4;   // truncates toward zero, as the format defines
+        int n = (p - m) / 4; // truncates toward zero, as the format defines
         bits += n < 0 ? std::string("0000") : DecToBinary(n, 4);
     }
     std::string out;

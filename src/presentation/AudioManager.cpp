@@ -10,9 +10,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "motor/MotorMover.h"
 #include "persistence/PlayerDataPref.h"
 #include "persistence/UserSetting.h"
-#include "motor/MotorMover.h"
 #include "presentation/EngineSound.h"
 
 namespace game {
@@ -27,8 +27,7 @@ AudioManager& AudioManager::Instance() {
         return found;
     }
     AudioManager* made = nullptr;
-    if (engine::GameObject* root = engine::Templates::Instantiate(kTemplatePath))
-        made = root->GetComponent<AudioManager>();
+    if (engine::GameObject* root = engine::Templates::Instantiate(kTemplatePath)) made = root->GetComponent<AudioManager>();
     if (!made) {
         engine::Debug::LogError("AudioManager: the template has no AudioManager; the game goes on silent.");
         made = &SingleComponent::Instance();
@@ -64,22 +63,34 @@ void AudioManager::Initialized() {
     AudioControl::Set(this);
 
     sfxList = {
-        {carCrash1Source, carCrash1Volume},       {carCrash2Source, carCrash2Volume},
-        {carCrash3Source, carCrash3Volume},       {carCrash4Source, carCrash4Volume},
-        {carImpact1Source, carImpact1Volume},     {carImpact2Source, carImpact2Volume},
-        {carImpact3Source, carImpact3Volume},     {trafficPass1Source, trafficPass1Volume},
-        {trafficPass2Source, trafficPass2Volume}, {trafficPass3Source, trafficPass3Volume},
-        {carHorn1Source, carHorn1Volume},         {carHorn2Source, carHorn2Volume},
-        {busHorn1Source, busHorn1Volume},         {busHorn2Source, busHorn2Volume},
-        {truckHorn1Source, truckHorn1Volume},     {truckHorn2Source, truckHorn2Volume},
+        {carCrash1Source, carCrash1Volume},
+        {carCrash2Source, carCrash2Volume},
+        {carCrash3Source, carCrash3Volume},
+        {carCrash4Source, carCrash4Volume},
+        {carImpact1Source, carImpact1Volume},
+        {carImpact2Source, carImpact2Volume},
+        {carImpact3Source, carImpact3Volume},
+        {trafficPass1Source, trafficPass1Volume},
+        {trafficPass2Source, trafficPass2Volume},
+        {trafficPass3Source, trafficPass3Volume},
+        {carHorn1Source, carHorn1Volume},
+        {carHorn2Source, carHorn2Volume},
+        {busHorn1Source, busHorn1Volume},
+        {busHorn2Source, busHorn2Volume},
+        {truckHorn1Source, truckHorn1Volume},
+        {truckHorn2Source, truckHorn2Volume},
         {metalScrapeLoopSource, metalScrapeLoopVolume},
-        {coinLoopSource, coinLoopVolume},         {explosionSource, explosionVolume},
-        {hitSource, hitVolume},                   {levelUpSource, levelUpVolume},
+        {coinLoopSource, coinLoopVolume},
+        {explosionSource, explosionVolume},
+        {hitSource, hitVolume},
+        {levelUpSource, levelUpVolume},
         {featureUnlockSource, featureUnlockVolume},
         {missionRewardSource, missionRewardVolume},
         {buySourceList.empty() ? nullptr : buySourceList.front(), buyVolume},
-        {motorHornSource, motorHornVolume},       {buttonClickSource, buttonClickVolume},
-        {wheelieEndSource, wheelieEndVolume},     {rainSource, rainVolume},
+        {motorHornSource, motorHornVolume},
+        {buttonClickSource, buttonClickVolume},
+        {wheelieEndSource, wheelieEndVolume},
+        {rainSource, rainVolume},
         {popup, rainVolume},
     };
     musicList = {{menuMusicSource, menuMusicVolume}, {gamePlayMusic, menuMusicVolume}};
@@ -146,9 +157,7 @@ engine::AudioSource* AudioManager::EngineSoundSource() const { return motoObject
 void AudioManager::PlayMenuMusic() { Play(menuMusicSource); }
 void AudioManager::StopMenuMusic() { Stop(menuMusicSource); }
 
-void AudioManager::PlayCarCrash() {
-    Play(Pick({carCrash1Source, carCrash2Source, carCrash3Source, carCrash4Source}));
-}
+void AudioManager::PlayCarCrash() { Play(Pick({carCrash1Source, carCrash2Source, carCrash3Source, carCrash4Source})); }
 void AudioManager::PlayCarImpact() { Play(Pick({carImpact1Source, carImpact2Source, carImpact3Source})); }
 void AudioManager::PlayTrafficPass() { Play(Pick({trafficPass1Source, trafficPass2Source, trafficPass3Source})); }
 void AudioManager::PlayCarHorn() { Play(Pick({carHorn1Source, carHorn2Source})); }

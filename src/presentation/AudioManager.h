@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/GameEnums.h"
+#include "common/RideLinks.h"
 #include "engine/SingleComponent.h"
 #include "missions/AudioControl.h"
 #include "presentation/BikeSoundPair.h"
-#include "common/GameEnums.h"
-#include "common/RideLinks.h"
 
 namespace engine {
 class AudioMixer;
@@ -114,7 +114,7 @@ public:
     std::shared_ptr<engine::AudioMixer> mixer;
     std::vector<Pair> sfxList;
     std::vector<Pair> musicList;
-    engine::AudioSource* motoAud = nullptr;   // the engine sound object's source, made per ride
+    engine::AudioSource* motoAud = nullptr; // the engine sound object's source, made per ride
     engine::AudioSource* popup = nullptr;
 
     // Keeps the object across scenes, switches the reverb off, fills the group
@@ -123,10 +123,10 @@ public:
     bool IsInitialized() const { return initialized_; }
 
     // --- volumes and switches ---
-    float SfxVolume();                 // the stored setting
-    void SetSfxVolume(float value);    // the mixer's "SFXVolume" = 20 ln(value)
+    float SfxVolume();              // the stored setting
+    void SetSfxVolume(float value); // the mixer's "SFXVolume" = 20 ln(value)
     float MusicVolume();
-    void SetMusicVolume(float value);  // the mixer's "MusicVolume" = 20 ln(value)
+    void SetMusicVolume(float value); // the mixer's "MusicVolume" = 20 ln(value)
     bool SfxIsOn() const;
     // 20 × the natural logarithm: what the mixer is given for a volume setting.
     static float VolumeToMixerDb(float value);

@@ -1,8 +1,8 @@
 #include "presentation/BikeCockpit.h"
 
+#include "common/GameStateManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "motor/MotorMover.h"
-#include "common/GameStateManager.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -11,14 +12,11 @@
 #include "motor/MotorMover.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CameraShaker.h"
-#include "common/GameStateManager.h"
 
 namespace game {
 
 namespace {
-float EaseToward(float x, float target, float rate, float dt) {
-    return x + (target - x) * engine::Mathf::Clamp01(rate * dt);
-}
+float EaseToward(float x, float target, float rate, float dt) { return x + (target - x) * engine::Mathf::Clamp01(rate * dt); }
 // Out of sight, where the head waits for the next crash.
 const engine::Vector3 kHeadParking{0.f, 5.f, -1000.f};
 constexpr float kHeadRestHeight = 0.35f;
@@ -26,9 +24,7 @@ constexpr float kHeadRestHeight = 0.35f;
 
 float CameraMover::CrashForce(float speedKmh) { return engine::Mathf::Clamp(200.f * speedKmh, 10000.f, 25000.f); }
 
-float CameraMover::FieldOfView(float internalSpeed) {
-    return engine::Mathf::Clamp(60.f + 0.0333f * internalSpeed, 60.f, 70.f);
-}
+float CameraMover::FieldOfView(float internalSpeed) { return engine::Mathf::Clamp(60.f + 0.0333f * internalSpeed, 60.f, 70.f); }
 
 engine::Camera* CameraMover::MainCamera() {
     // Looked up once: the search walks every object and must not run each frame.
@@ -77,10 +73,9 @@ void CameraMover::LateUpdate() {
 
     if (!preparing) {
         if (bike.brakePressed)
-            forwardDistance = EaseToward(forwardDistance,
-                                         std::min(GameStateManager::braking * bike.GetSpeedKmh() * 0.00001f, 0.15f), 4.5f, dt);
-        else
-            forwardDistance = EaseToward(forwardDistance, 0.f, 0.5f, dt);
+            forwardDistance =
+                EaseToward(forwardDistance, std::min(GameStateManager::braking * bike.GetSpeedKmh() * 0.00001f, 0.15f), 4.5f, dt);
+        else forwardDistance = EaseToward(forwardDistance, 0.f, 0.5f, dt);
     } else {
         forwardDistance = EaseToward(forwardDistance, 0.06f, 3.f, dt);
     }
@@ -96,8 +91,7 @@ void CameraMover::LateUpdate() {
     if (!preparing)
         wheelieHeightTarget =
             EaseToward(wheelieHeightTarget, bike.curWheelieValue * wheelieHeightCoeff, wheeling ? 6.f : 2.f, dt);
-    else
-        wheelieHeightTarget = EaseToward(wheelieHeightTarget, -0.1f, 3.f, dt);
+    else wheelieHeightTarget = EaseToward(wheelieHeightTarget, -0.1f, 3.f, dt);
 
     engine::Quaternion follow =
         engine::Quat::Lerp(cameraTrans->rotation(), parentTrans->rotation(), engine::Mathf::Clamp01(strafeDamping * dt));
@@ -108,8 +102,8 @@ void CameraMover::LateUpdate() {
 
     oldStrafeX = EaseToward(oldStrafeX, c + oldLook * 0.004f, strafeDamping, dt);
     engine::Vector3 anchor = parentTrans->position();
-    cameraTrans->SetPosition({anchor.x + oldStrafeX, anchor.y + wheelieHeightTarget,
-                              anchor.z + forwardDistance + (cam->fieldOfView - 60.f) / 120.f});
+    cameraTrans->SetPosition(
+        {anchor.x + oldStrafeX, anchor.y + wheelieHeightTarget, anchor.z + forwardDistance + (cam->fieldOfView - 60.f) / 120.f});
     ApplyShakenView();
 
     // Sounds are heard from the camera.
@@ -126,7 +120,7 @@ void CameraMover::LandHead() {
     p.y = kHeadRestHeight;
     headTrans->SetPosition(p);
     engine::Vector3& v = headRigid->velocity;
-    if (v.y < 0.f) v.y = -v.y * 0.2f;  // a small bounce
+    if (v.y < 0.f) v.y = -v.y * 0.2f; // a small bounce
     const float grip = engine::Mathf::Clamp01(3.f * engine::Time::deltaTime());
     v.x -= v.x * grip;
     v.z -= v.z * grip;
@@ -147,8 +141,8 @@ void CameraMover::Push() {
     const float len = glm::length(d);
     d = len > 0.00001f ? d / len : engine::Vector3(0.f);
     engine::Vector3 camPos = cameraTrans->position();
-    engine::Vector3 point = engine::Vector3(camPos.x + h, camPos.y - 0.5f, camPos.z - 2.f) -
-                            0.5f * engine::Random::insideUnitSphere();
+    engine::Vector3 point =
+        engine::Vector3(camPos.x + h, camPos.y - 0.5f, camPos.z - 2.f) - 0.5f * engine::Random::insideUnitSphere();
     headRigid->AddForceAtPosition(force * d, point, engine::ForceMode::Force);
 }
 

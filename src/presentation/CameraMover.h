@@ -54,7 +54,7 @@ private:
     void LandHead();
     void ApplyShakenView();
     engine::Ref<engine::Camera> mainCamera_;
-    engine::Ref<CameraShaker> shaker_;  // on the main camera, when it has one
+    engine::Ref<CameraShaker> shaker_; // on the main camera, when it has one
 };
 
 } // namespace game

@@ -2,18 +2,16 @@
 
 #include <cmath>
 
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
-#include "common/GameStateManager.h"
 
 namespace game {
 
 namespace {
-float EaseToward(float x, float target, float rate, float dt) {
-    return x + (target - x) * engine::Mathf::Clamp01(rate * dt);
-}
+float EaseToward(float x, float target, float rate, float dt) { return x + (target - x) * engine::Mathf::Clamp01(rate * dt); }
 } // namespace
 
 void CameraShaker::Awake() {
@@ -69,8 +67,7 @@ void CameraShaker::LateUpdate() {
     timer += dt * curSpeed;
     const float s = std::sin(timer), k = std::cos(timer);
     shakePosition = curShakeAmount * engine::Vector3(mod1 * s, mod2 * k, mod3 * s);
-    shakeRotation = engine::Quat::Euler(mod1 * k * curRotationAmount, mod2 * s * curRotationAmount,
-                                        mod3 * k * curRotationAmount);
+    shakeRotation = engine::Quat::Euler(mod1 * k * curRotationAmount, mod2 * s * curRotationAmount, mod3 * k * curRotationAmount);
     NormalizeQuaternion(shakeRotation);
     ApplyView();
 

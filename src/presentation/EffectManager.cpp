@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/render/ParticleSystem.h"
 #include "motor/MotorMover.h"
 #include "persistence/UserSetting.h"
 #include "presentation/AudioManager.h"
-#include "common/GameStateManager.h"
 
 namespace game {
 
@@ -64,8 +64,8 @@ void EffectManager::SetUpWeatherVolumes() {
     if (!motorTrans) return;
     const engine::Vector3 bike = motorTrans->position();
     if (GameStateManager::isRaining) {
-        if (engine::GameObject* rain = engine::Templates::Instantiate(rainPrefab, bike + rainShiftVec,
-                                                                      engine::Quat::Identity())) {
+        if (engine::GameObject* rain =
+                engine::Templates::Instantiate(rainPrefab, bike + rainShiftVec, engine::Quat::Identity())) {
             rainTrans = &rain->transform();
             rainParticles = rain->GetComponent<engine::ParticleSystem>();
             rainSplashParticles = FirstChildParticles(*rain);
@@ -76,8 +76,8 @@ void EffectManager::SetUpWeatherVolumes() {
         }
         if (AudioManager* audio = AudioManager::Current()) audio->PlayRain();
     } else if (GameStateManager::isSnowing) {
-        if (engine::GameObject* snow = engine::Templates::Instantiate(snowPrefab, bike + snowShiftVec,
-                                                                      engine::Quat::Identity())) {
+        if (engine::GameObject* snow =
+                engine::Templates::Instantiate(snowPrefab, bike + snowShiftVec, engine::Quat::Identity())) {
             snowTrans = &snow->transform();
             snowParticles = snow->GetComponent<engine::ParticleSystem>();
         }

@@ -16,8 +16,8 @@ class MotorMover;
 // (the audio manager does both) holds and releases it.
 class EngineSound : public engine::Component {
 public:
-    engine::AudioSource* source = nullptr;   // the loop; null: the object's own source
-    MotorMover* motor = nullptr;             // the bike that asked for the sound; null: the scene's, found at start
+    engine::AudioSource* source = nullptr; // the loop; null: the object's own source
+    MotorMover* motor = nullptr;           // the bike that asked for the sound; null: the scene's, found at start
 
     // Firing frequency at idle and at the rev limit. The loop's rate is a pitch
     // factor, so these stay inside what a source can play (pitch 0..3).

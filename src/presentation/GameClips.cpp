@@ -69,8 +69,8 @@ Buffer EngineLoop(uint32_t seed) {
         int harmonic;
         float amplitude;
     };
-    static constexpr Partial kStack[] = {{1, 1.f},   {2, 0.7f},  {3, 0.45f}, {4, 0.5f},  {5, 0.25f},
-                                         {6, 0.3f},  {7, 0.12f}, {8, 0.15f}, {10, 0.08f}, {12, 0.06f}};
+    static constexpr Partial kStack[] = {{1, 1.f},  {2, 0.7f},  {3, 0.45f}, {4, 0.5f},   {5, 0.25f},
+                                         {6, 0.3f}, {7, 0.12f}, {8, 0.15f}, {10, 0.08f}, {12, 0.06f}};
     NoiseSource rng(seed);
     float phases[std::size(kStack)];
     for (float& p : phases) p = rng.Range(0.f, 1.f);
@@ -124,9 +124,9 @@ Buffer Horn(HornKind kind, int variant) {
         // Each partial twice, a few cents apart, for the beating of a real horn.
         for (float ratio : {detune, 1.f / detune}) {
             double base = hz * ratio, bend = v.bendSeconds;
-            Buffer partial = Oscillate(v.wave, frames, 0.3f, [=](double t) {
-                return bend > 0.0 && t < bend ? base * (0.94 + 0.06 * t / bend) : base;
-            }, 0.13 * partialIndex++);
+            Buffer partial = Oscillate(
+                v.wave, frames, 0.3f, [=](double t) { return bend > 0.0 && t < bend ? base * (0.94 + 0.06 * t / bend) : base; },
+                0.13 * partialIndex++);
             MixInto(out, partial, 0);
         }
     }
@@ -140,7 +140,7 @@ Buffer Horn(HornKind kind, int variant) {
 Buffer MotorHornLoop() {
     // Half a second holding a whole number of cycles of both tones.
     const int n = kSampleRate / 2;
-    const int cycles[] = {240, 300};  // 480 Hz and 600 Hz
+    const int cycles[] = {240, 300}; // 480 Hz and 600 Hz
     Buffer out(static_cast<size_t>(n), 0.f);
     for (int c : cycles) {
         double inc = static_cast<double>(c) / n;
@@ -182,8 +182,8 @@ Buffer Impact(uint32_t seed) {
     NoiseSource rng(seed);
     Buffer noise = NoiseBurst(NoiseColor::White, 0.4f, seed, 0.05f, 0.6f);
     LowPass(noise, 2000.f);
-    Buffer out = Sum({Thump(rng.Range(110.f, 140.f), 50.f, 0.4f, 0.06f, 1.f), noise,
-                      Ping(rng.Range(700.f, 1100.f), 0.4f, 0.1f, 0.15f)});
+    Buffer out =
+        Sum({Thump(rng.Range(110.f, 140.f), 50.f, 0.4f, 0.06f, 1.f), noise, Ping(rng.Range(700.f, 1100.f), 0.4f, 0.1f, 0.15f)});
     ApplyEnvelope(out, Envelope{0.001f, 0.f, 1.f, 0.05f});
     Normalize(out, 0.85f);
     return out;
@@ -389,7 +389,7 @@ Buffer MenuMusicLoop() {
     const float beat = 0.5f, sixteenth = beat / 4.f;
     const int loop = Frames(beat * 8.f);
     Buffer out(static_cast<size_t>(loop + Frames(0.6f)), 0.f);
-    const int roots[] = {45, 41, 48, 43};  // A2 F2 C3 G2
+    const int roots[] = {45, 41, 48, 43}; // A2 F2 C3 G2
     const int chordTones[4][3] = {{69, 72, 76}, {65, 69, 72}, {67, 72, 76}, {67, 71, 74}};
     const int arpOrder[] = {0, 1, 2, 1};
     auto at = [&](int sixteenthIndex) { return Frames(sixteenth * static_cast<float>(sixteenthIndex)); };

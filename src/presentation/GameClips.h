@@ -25,8 +25,7 @@ void RegisterAll(engine::ClipBank& bank);
 // so the loop is seamless; its firing frequency is kEngineLoopBaseHz, and a
 // source pitch of targetHz / kEngineLoopBaseHz plays the engine at targetHz.
 inline constexpr int kEngineLoopPeriod = 200;
-inline constexpr float kEngineLoopBaseHz =
-    static_cast<float>(engine::Synth::kSampleRate) / kEngineLoopPeriod;  // 110.25
+inline constexpr float kEngineLoopBaseHz = static_cast<float>(engine::Synth::kSampleRate) / kEngineLoopPeriod; // 110.25
 Buffer EngineLoop(uint32_t seed = 1);
 // Two (car) or three (bus, truck) detuned partials; `variant` 0 or 1.
 Buffer Horn(HornKind kind, int variant);

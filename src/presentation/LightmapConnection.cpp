@@ -9,10 +9,8 @@ void LightmapConnection::AddData(int index, float x, float y, float z, float w) 
 
 void LightmapConnection::Awake() {
     const LightmapConnection* source = this;
-    if (useoverrideObject && overrideObject)
-        source = overrideObject;
-    else if (connectedRenderer)
-        source = connectedRenderer;
+    if (useoverrideObject && overrideObject) source = overrideObject;
+    else if (connectedRenderer) source = connectedRenderer;
     appliedIndex = source->lightmapIndex;
     appliedScaleOffset = source->lightmapScaleOffset;
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
 #include "common/RideLinks.h"
+#include "engine/Component.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ class CameraShaker;
 class RideCamera : public engine::Component, public IRideCamera {
 public:
     CameraShaker* shaker = nullptr;
-    CameraMover* mover = nullptr;  // on the bike; found when the bike appears
+    CameraMover* mover = nullptr; // on the bike; found when the bike appears
 
     void ShakeForCrash(float speedKmh) override;
     void ShakeForLanding(float wheelieValue) override;

@@ -6,9 +6,7 @@
 namespace game {
 
 namespace {
-engine::Quaternion RestOf(const engine::Transform* t) {
-    return t ? t->localRotation() : engine::Quat::Identity();
-}
+engine::Quaternion RestOf(const engine::Transform* t) { return t ? t->localRotation() : engine::Quat::Identity(); }
 void Turn(engine::Transform* t, const engine::Quaternion& rest, const engine::Vector3& euler) {
     if (t) t->SetLocalRotation(rest * engine::Quat::Euler(euler));
 }

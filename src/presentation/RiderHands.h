@@ -1,7 +1,7 @@
 #pragma once
+#include "common/RideLinks.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "common/RideLinks.h"
 
 namespace engine {
 class Transform;
@@ -16,16 +16,16 @@ namespace game {
 // was built in; the sequences run on game time, so they hold still in a pause.
 class RiderHands : public engine::Component, public IRiderHands {
 public:
-    engine::Transform* throttleHand = nullptr;   // the right hand, turning about the grip (its x axis)
-    engine::Transform* clutchFingers = nullptr;  // finger blocks, turning about the knuckles (x axis)
+    engine::Transform* throttleHand = nullptr;  // the right hand, turning about the grip (its x axis)
+    engine::Transform* clutchFingers = nullptr; // finger blocks, turning about the knuckles (x axis)
     engine::Transform* brakeFingers = nullptr;
-    engine::Transform* clutchLever = nullptr;    // levers, turning about their pivot (y axis)
+    engine::Transform* clutchLever = nullptr; // levers, turning about their pivot (y axis)
     engine::Transform* brakeLever = nullptr;
 
-    float throttleRollDegrees = -22.f;  // the grip rolled back at full throttle
-    float fingerReachDegrees = -38.f;   // fingers swing forward onto the lever
-    float leverPullDegrees = 14.f;      // lever drawn back to the grip (left lever mirrors it)
-    float throttleRate = 9.f;           // how fast the wrist follows, per second
+    float throttleRollDegrees = -22.f; // the grip rolled back at full throttle
+    float fingerReachDegrees = -38.f;  // fingers swing forward onto the lever
+    float leverPullDegrees = 14.f;     // lever drawn back to the grip (left lever mirrors it)
+    float throttleRate = 9.f;          // how fast the wrist follows, per second
 
     // A clutch pull for a shift: reach, squeeze, let go.
     static constexpr float kClutchReach = 0.05f, kClutchHold = 0.08f, kClutchRelease = 0.16f;
@@ -50,7 +50,7 @@ private:
     void Pose();
 
     float throttleTarget_ = 0.f, throttle_ = 0.f;
-    float clutchTime_ = 1.0e6f, brakeTime_ = 1.0e6f;   // since the last press; long ago at first
+    float clutchTime_ = 1.0e6f, brakeTime_ = 1.0e6f; // since the last press; long ago at first
     engine::Quaternion restThrottle_, restClutchFingers_, restBrakeFingers_, restClutchLever_, restBrakeLever_;
 };
 

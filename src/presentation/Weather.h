@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Math.h"
 #include "common/GameEnums.h"
+#include "engine/Math.h"
 
 namespace game {
 

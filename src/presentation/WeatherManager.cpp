@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -12,9 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
-#include "presentation/SceneObjectHolder.h"
-#include "common/GameStateManager.h"
 #include "persistence/Globals.h"
+#include "presentation/SceneObjectHolder.h"
 
 namespace game {
 
@@ -45,11 +45,9 @@ WeatherManager::MaterialList& WeatherManager::LocationList(Location location) {
 
 void WeatherManager::SetRandomWeather() {
     const std::vector<Weather>& list = ListFor(GameStateManager::timeOfDay);
-    Weather weather;  // an empty list keeps the record's defaults
-    if (!list.empty())
-        weather = list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
-    else
-        engine::Debug::LogWarning("No weather authored for this time of day; using the default look.");
+    Weather weather; // an empty list keeps the record's defaults
+    if (!list.empty()) weather = list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+    else engine::Debug::LogWarning("No weather authored for this time of day; using the default look.");
 
     SceneObjectHolder* holder = SceneObjectHolder::Current();
     if (holder && holder->skyCamera) holder->skyCamera->backgroundColor = weather.bottomColor;
@@ -60,7 +58,7 @@ void WeatherManager::SetRandomWeather() {
     for (auto& m : affectedMaterialsEchoLogin) m->SetVector("_echoRGBA", {d.r, d.g, d.b, 1.f});
     const float x = GameStateManager::timeOfDay == TimeOfDay::Noon      ? 0.85f
                     : GameStateManager::timeOfDay == TimeOfDay::Evening ? 0.55f
-                                                                         : 0.35f;
+                                                                        : 0.35f;
     for (auto& m : affectedMaterialsCars) m->SetColor({x, x, x, 1.f});
     for (auto& m : affectedMaterialsCommon) m->SetColor(d);
     for (auto& m : LocationList(GameStateManager::location)) m->SetColor(d);

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
+#include "common/RideLinks.h"
 #include "engine/SingleComponent.h"
 #include "presentation/Weather.h"
-#include "common/RideLinks.h"
 
 namespace engine {
 class GameObject;
@@ -20,14 +20,12 @@ public:
     using MaterialList = std::vector<std::shared_ptr<engine::Material>>;
 
     std::vector<Weather> weatherList, eveningWeatherList, nightWeatherList;
-    MaterialList affectedMaterialsCars, affectedMaterialsEchoLogin, affectedMaterialsCommon,
-        affectedMaterialsForHighway, affectedMaterialsForDesert, affectedMaterialsForCity, affectedMaterialsForWinter;
+    MaterialList affectedMaterialsCars, affectedMaterialsEchoLogin, affectedMaterialsCommon, affectedMaterialsForHighway,
+        affectedMaterialsForDesert, affectedMaterialsForCity, affectedMaterialsForWinter;
     Weather activeWeather;
     engine::GameObject* lensFlare = nullptr;
 
-    static WeatherManager* Current() {
-        return IsDestroyed() ? engine::FindObjectOfType<WeatherManager>(true) : &Instance();
-    }
+    static WeatherManager* Current() { return IsDestroyed() ? engine::FindObjectOfType<WeatherManager>(true) : &Instance(); }
 
     void SetRandomWeather() override;
     const Weather& GetActiveWeather() const { return activeWeather; }

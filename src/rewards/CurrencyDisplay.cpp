@@ -19,9 +19,7 @@ void CurrencyDisplay::Awake() {
         [this](CurrencyType type, int before, int added) { OnCurrencyChanged(type, before, added); });
 }
 
-void CurrencyDisplay::Start() {
-    Write(engine::text::FormatNumber(UserInventory::GetCurrencyValue(displayCurrency), "N0"));
-}
+void CurrencyDisplay::Start() { Write(engine::text::FormatNumber(UserInventory::GetCurrencyValue(displayCurrency), "N0")); }
 
 void CurrencyDisplay::OnDestroy() {
     UserInventory::CurrencyChangedHandler.Remove(listener_);

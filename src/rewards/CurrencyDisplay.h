@@ -18,7 +18,7 @@ namespace game {
 class CurrencyDisplay : public engine::Component {
 public:
     CurrencyType displayCurrency = CurrencyType::Gold;
-    std::string textConvert = "{value}";   // "{value}" is replaced by the amount
+    std::string textConvert = "{value}"; // "{value}" is replaced by the amount
     engine::ui::Text* valueTxt = nullptr;
     float delayUpdate = 0.3f;
     float runUpdate = 1.f;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "catalogue/CatalogueIcons.h"
 #include "catalogue/DailyLoginStats.h"
 #include "catalogue/ResourcesWrapper.h"
 #include "engine/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "missions/Utility.h"
 #include "persistence/UserDaily.h"
-#include "catalogue/CatalogueIcons.h"
 
 namespace game {
 
@@ -70,9 +70,9 @@ bool DailyLoginElement::UpdateContent() {
     ShowAll(canClaims, claimable);
     ShowAll(cantClaims, !claimable);
     if (titleTxt) {
-        titleTxt->SetText(claimable                        ? std::string("TODAY")
-                          : dailyDay == loginDays + 1       ? std::string("TOMORROW")
-                                                           : "DAY " + std::to_string(dailyDay));
+        titleTxt->SetText(claimable                   ? std::string("TODAY")
+                          : dailyDay == loginDays + 1 ? std::string("TOMORROW")
+                                                      : "DAY " + std::to_string(dailyDay));
     }
     if (content) {
         const float scale = claimable ? kClaimableScale : kRestingScale;

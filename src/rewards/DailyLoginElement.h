@@ -27,9 +27,9 @@ public:
     static constexpr float kRestingScale = 0.9f;
 
     engine::ui::Text* titleTxt = nullptr;
-    engine::GameObject* line = nullptr;        // joins this card to the next
-    engine::GameObject* completed = nullptr;   // the joining line lit once claimed
-    engine::GameObject* content = nullptr;     // the reward, scaled and culled
+    engine::GameObject* line = nullptr;      // joins this card to the next
+    engine::GameObject* completed = nullptr; // the joining line lit once claimed
+    engine::GameObject* content = nullptr;   // the reward, scaled and culled
     engine::GameObject* goldGroup = nullptr;
     engine::ui::Text* goldTxt = nullptr;
     engine::ui::Image* goldIcon = nullptr;
@@ -42,7 +42,7 @@ public:
     engine::GameObject* claimedMarker = nullptr;
     std::vector<engine::GameObject*> canClaims;
     std::vector<engine::GameObject*> cantClaims;
-    engine::Color color{0.28f, 0.3f, 0.34f, 1.f};   // the tint of a claimed card
+    engine::Color color{0.28f, 0.3f, 0.34f, 1.f}; // the tint of a claimed card
     std::vector<engine::ui::Graphic*> changeToBlackColors;
     engine::ui::Canvas* canvas = nullptr;
     engine::ui::RectTransform* rect = nullptr;

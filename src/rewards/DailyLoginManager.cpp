@@ -128,8 +128,7 @@ void DailyLoginManager::ScrollToOffered() {
     for (const DailyLoginElement* card : dailyLoginElements) {
         if (!isShowBtnClaim || card->dailyLoginStats != claimStats || !card->rect || !strip || !view) continue;
         const float hidden = strip->rect().width - view->rect().width;
-        if (hidden > 0.f)
-            position = std::clamp((card->rect->anchoredPosition.x - view->rect().width * 0.5f) / hidden, 0.f, 1.f);
+        if (hidden > 0.f) position = std::clamp((card->rect->anchoredPosition.x - view->rect().width * 0.5f) / hidden, 0.f, 1.f);
     }
     scrollRect->StopMovement();
     scrollRect->SetHorizontalNormalizedPosition(position);
@@ -176,11 +175,11 @@ bool DailyLoginManager::PayDay(const DailyLoginStats& day, int goldFactor) {
             UserMotorData::UnlockMotor(day.carId);
             UserMotorData::ChangeUseMotorId(day.carId);
         } else {
-            engine::Debug::LogWarning("daily login: day " + std::to_string(day.Day()) + " gives the unknown bike '" +
-                                      day.carId + "'; nothing is given.");
+            engine::Debug::LogWarning("daily login: day " + std::to_string(day.Day()) + " gives the unknown bike '" + day.carId +
+                                      "'; nothing is given.");
         }
         break;
-    case ERewardType::Skin: break;   // a skin day is shown on its card and grants nothing
+    case ERewardType::Skin: break; // a skin day is shown on its card and grants nothing
     }
     UserDaily::Claim(day.Day());
     UserDataSave::SaveAllUserData();

@@ -25,7 +25,7 @@ class IRewardGarage;
 // rewarded advert. The calendar runs once and ends with its last day.
 class DailyLoginManager : public ManagerUI {
 public:
-    IRewardGarage* mainGarageManager = nullptr;   // shows a bike reward; set by the scene builder
+    IRewardGarage* mainGarageManager = nullptr; // shows a bike reward; set by the scene builder
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
     engine::Transform* elementParent = nullptr;
     engine::ui::Canvas* canvas = nullptr;
@@ -38,9 +38,9 @@ public:
     engine::GameObject* noAdvertNote = nullptr;   // says why the doubled claim takes no touch
     engine::GameObject* calendarDone = nullptr;   // shown once every day is claimed
     float lastTimeUpdate = 0.f;
-    float timeRequireUpdate = 1.f;                // seconds of game time between refreshes
+    float timeRequireUpdate = 1.f; // seconds of game time between refreshes
     bool isShowBtnClaim = false;
-    const DailyLoginStats* claimStats = nullptr;  // the reward offered for claiming
+    const DailyLoginStats* claimStats = nullptr; // the reward offered for claiming
     std::vector<DailyLoginElement*> dailyLoginElements;
 
     // Counts today's login and lays the cards out (once, at garage start).

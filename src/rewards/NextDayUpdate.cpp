@@ -26,8 +26,7 @@ TimeWrapper::Time NextMidnight(TimeWrapper::Time now) {
 
 std::string NextDayUpdate::TimeLeftText(TimeWrapper::Time now) {
     const TimeWrapper::Time midnight = NextMidnight(now);
-    const long long left =
-        std::max<long long>(0, std::chrono::duration_cast<std::chrono::seconds>(midnight - now).count());
+    const long long left = std::max<long long>(0, std::chrono::duration_cast<std::chrono::seconds>(midnight - now).count());
     return engine::text::Format("{0:00}:{1:00}:{2:00}", left / 3600, left / 60 % 60, left % 60);
 }
 

@@ -16,7 +16,7 @@ namespace game {
 class NextDayUpdate : public engine::Component {
 public:
     engine::ui::Text* text = nullptr;
-    std::string textConvert = "{0}";   // "{0}" is replaced by the time left
+    std::string textConvert = "{0}"; // "{0}" is replaced by the time left
 
     // "hh:mm:ss" from `now` to the next local midnight.
     static std::string TimeLeftText(TimeWrapper::Time now);

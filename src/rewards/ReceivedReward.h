@@ -28,18 +28,17 @@ public:
     using ERewardType = DailyLoginStats::ERewardType;
 
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
-    engine::GameObject* panel = nullptr;   // what shows and hides
+    engine::GameObject* panel = nullptr; // what shows and hides
     engine::GameObject* goldGroup = nullptr;
     engine::GameObject* diamondGroup = nullptr;
     engine::GameObject* motorGroup = nullptr;
-    engine::ui::Image* imgIcon = nullptr;   // the bike's picture
+    engine::ui::Image* imgIcon = nullptr; // the bike's picture
     engine::ui::Text* valueTxt = nullptr;
     std::function<void()> onHide;
 
     // The panel of the loaded scene, or null.
     static ReceivedReward* Instance();
-    static void ShowReceivedReward(ERewardType rewardType, const std::string& rewardValue,
-                                   std::function<void()> onHideAction);
+    static void ShowReceivedReward(ERewardType rewardType, const std::string& rewardValue, std::function<void()> onHideAction);
     static void SetImageIcon(const engine::ui::Sprite* sprite, engine::Color tint = engine::Color::White());
 
     // The close button. The action runs once, however often the button is pressed.

@@ -19,7 +19,7 @@ namespace game {
 // an overlay; a claimed one tells when the packs come back.
 class ShopFreePack : public engine::Component {
 public:
-    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;   // the overlay's show and hide
+    Tern::TweenAnimation::TweenAnimationBase* animation = nullptr; // the overlay's show and hide
     engine::GameObject* overlay = nullptr;
     CurrencyType rewardCurrency = CurrencyType::Gold;
     engine::ui::Text* labelTxt = nullptr;
@@ -28,7 +28,7 @@ public:
     engine::GameObject* claimed = nullptr;
     engine::ui::Text* timeTxt = nullptr;
     int rewardValue = 0;
-    bool isShow = false;      // the overlay is shown
+    bool isShow = false; // the overlay is shown
     bool isClaimed = false;
 
     // Fills the label ("Golds", "Diamonds") and the amount.

@@ -42,8 +42,7 @@ int ShopManager::PanelAt(float position) {
 
 void ShopManager::Awake() {
     // Scrolled by hand, the tabs follow the panel in view.
-    if (scrollRect)
-        scrollRect->onValueChanged.AddListener([this](engine::Vector2 position) { SelectTab(PanelAt(position.x)); });
+    if (scrollRect) scrollRect->onValueChanged.AddListener([this](engine::Vector2 position) { SelectTab(PanelAt(position.x)); });
 }
 
 void ShopManager::SetSelectPanelWithAnimation(int index) {
@@ -137,7 +136,7 @@ bool ShopManager::PayFreePack(int index, const std::string& day, CurrencyType cu
 void ShopManager::ClaimFreePack() {
     UserShopData::CheckNextDay();
     const int index = UserShopData::GetCurrentClaim();
-    if (index < 0 || index >= static_cast<int>(shopFreePacks.size())) return;   // all of today's are claimed
+    if (index < 0 || index >= static_cast<int>(shopFreePacks.size())) return; // all of today's are claimed
     const ShopFreePack& pack = *shopFreePacks[static_cast<size_t>(index)];
     const CurrencyType currency = pack.GetCurrencyType();
     const int value = pack.RewardValue();

@@ -31,11 +31,11 @@ public:
 
     Tern::TweenAnimation::TweenAnimationBase* animation = nullptr;
     engine::ui::ScrollRect* scrollRect = nullptr;
-    std::vector<engine::ui::Button*> allButtonSelected;   // the panel tabs, in panel order
-    std::vector<ShopFreePack*> shopFreePacks;              // in claim order
-    std::vector<engine::ui::Button*> freePackButtons;      // the claim buttons that need an advert
-    engine::ui::Text* noStoreTxt = nullptr;                // says why a pack was not bought
-    engine::GameObject* noAdvertNote = nullptr;            // says why the free packs take no touch
+    std::vector<engine::ui::Button*> allButtonSelected; // the panel tabs, in panel order
+    std::vector<ShopFreePack*> shopFreePacks;           // in claim order
+    std::vector<engine::ui::Button*> freePackButtons;   // the claim buttons that need an advert
+    engine::ui::Text* noStoreTxt = nullptr;             // says why a pack was not bought
+    engine::GameObject* noAdvertNote = nullptr;         // says why the free packs take no touch
     float updateTime = 1.f;
     float time = 0.f;
 

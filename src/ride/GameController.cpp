@@ -46,12 +46,8 @@ float GameController::Pick(float CustomConfig::*field, float defaultValue) {
 }
 
 float GameController::GetMoneyEarnPerTotalDistance(float d) { return Pick(&CustomConfig::moneyEarnPerTotalDistance, d); }
-float GameController::GetMoneyEarnPerCloseOverTakes(float d) {
-    return Pick(&CustomConfig::moneyEarnPerCloseOverTakes, d);
-}
+float GameController::GetMoneyEarnPerCloseOverTakes(float d) { return Pick(&CustomConfig::moneyEarnPerCloseOverTakes, d); }
 float GameController::GetMoneyEarnPerHighSpeed(float d) { return Pick(&CustomConfig::moneyEarnPerHighSpeed, d); }
-float GameController::GetMoneyEarnPerOppositeDirection(float d) {
-    return Pick(&CustomConfig::moneyEarnPerOppositeDirection, d);
-}
+float GameController::GetMoneyEarnPerOppositeDirection(float d) { return Pick(&CustomConfig::moneyEarnPerOppositeDirection, d); }
 
 } // namespace game

@@ -5,26 +5,26 @@
 #include <cmath>
 #include <cstdio>
 
+#include "catalogue/MissionStats.h"
+#include "catalogue/MotorStats.h"
+#include "catalogue/ResourcesWrapper.h"
+#include "common/GameConst.h"
+#include "common/GameStateManager.h"
+#include "common/PlayerStats.h"
 #include "common/ServiceFronts.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
-#include "catalogue/MotorStats.h"
-#include "catalogue/ResourcesWrapper.h"
-#include "catalogue/MissionStats.h"
 #include "missions/Utility.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
+#include "persistence/Globals.h"
 #include "persistence/SaveManager.h"
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
 #include "persistence/UserTracking.h"
-#include "common/GameConst.h"
-#include "common/GameStateManager.h"
-#include "persistence/Globals.h"
-#include "common/PlayerStats.h"
 
 namespace game {
 
@@ -77,8 +77,8 @@ void GameManager::TrackFirstPlay() {
         LogEvent("gamestep_5_first_play");
         UserTracking::Tracking("gamestep_5_first_play");
     }
-    ServiceFronts::Analytics().LogEvent(
-        "mission_start", AnalyticsParameter("level_id", std::to_string(UserProfileData::GetCurrentMissionId())));
+    ServiceFronts::Analytics().LogEvent("mission_start",
+                                        AnalyticsParameter("level_id", std::to_string(UserProfileData::GetCurrentMissionId())));
 }
 
 void GameManager::BecomeInstance() {
@@ -120,7 +120,8 @@ const MotorStats* GameManager::ChooseRidableBike(const std::string& motorId) {
     const std::string why = UnridableBecause(chosen);
     if (why.empty()) return chosen;
     chosen = nullptr;
-    if (motorId != GameConst::DefaultMotorId && UnridableBecause(ResourcesWrapper::GetMotorStats(GameConst::DefaultMotorId)).empty())
+    if (motorId != GameConst::DefaultMotorId &&
+        UnridableBecause(ResourcesWrapper::GetMotorStats(GameConst::DefaultMotorId)).empty())
         chosen = ResourcesWrapper::GetMotorStats(GameConst::DefaultMotorId);
     for (const MotorStats* stats : ResourcesWrapper::SortedByIndex(ResourcesWrapper::GetAllMotorStats()))
         if (!chosen && UnridableBecause(stats).empty()) chosen = stats;
@@ -134,8 +135,7 @@ void GameManager::SpawnMotor() {
     motorStats = ChooseRidableBike(motorId);
     const float x = Globals::driveOnLeft ? -MotorMover::kLaneStartX : MotorMover::kLaneStartX;
     engine::GameObject* bike = nullptr;
-    if (motorStats)
-        bike = engine::Templates::Instantiate(motorStats->InGameMotorPrefab, {x, 0.f, 0.f}, engine::Quat::Identity());
+    if (motorStats) bike = engine::Templates::Instantiate(motorStats->InGameMotorPrefab, {x, 0.f, 0.f}, engine::Quat::Identity());
     if (!bike) {
         engine::Debug::LogError("The ride has no bike template for '" + motorId + "'.");
         return;
@@ -176,14 +176,13 @@ void GameManager::LayCheckPoints() {
         for (int i = 1; i <= m.cpCount; ++i) {
             const float z = m.totalDistanceInMeters / static_cast<float>(m.cpCount + 1) * static_cast<float>(i);
             if (engine::Templates::Has(checkPointPrefab))
-                engine::Templates::Instantiate(checkPointPrefab, {0.f, 0.01f, z}, engine::Quat::Identity(),
-                                               checkPointParent);
+                engine::Templates::Instantiate(checkPointPrefab, {0.f, 0.01f, z}, engine::Quat::Identity(), checkPointParent);
             checkPointZList.push_back(z);
             checkPointPassedList.push_back(false);
         }
         if (engine::Templates::Has(finishLinePrefab))
-            engine::Templates::Instantiate(finishLinePrefab, {0.f, 0.2f, m.totalDistanceInMeters},
-                                           engine::Quat::Identity(), checkPointParent);
+            engine::Templates::Instantiate(finishLinePrefab, {0.f, 0.2f, m.totalDistanceInMeters}, engine::Quat::Identity(),
+                                           checkPointParent);
     }
     GameStateManager::location = m.location;
     GameStateManager::difficultyMode = m.difficultyMode;
@@ -191,9 +190,8 @@ void GameManager::LayCheckPoints() {
 
 void GameManager::ChooseTrafficSegment() {
     const bool twoWay = GameStateManager::difficultyMode == DifficultyMode::TwoWay;
-    const std::string name = GameStateManager::location == Location::City
-                                 ? (twoWay ? "City_TwoWay" : "City_OneWay")
-                                 : (twoWay ? "Generic_TwoWay" : "Generic_OneWay");
+    const std::string name = GameStateManager::location == Location::City ? (twoWay ? "City_TwoWay" : "City_OneWay")
+                                                                          : (twoWay ? "Generic_TwoWay" : "Generic_OneWay");
     if (links.traffic) links.traffic->SetTrafficSegment(name);
 }
 
@@ -234,7 +232,7 @@ void GameManager::ScoreTick(float step) {
         case ScoreBoostState::Wheelie: multiplier = high && opposing ? 4.f : (high || opposing) ? 2.4f : 1.4f; break;
         }
         const float k = IsMode(GameMode::Endless) ? 0.0000004f : 0.0000007f;
-        score += multiplier * speed * speed * speed * k;   // per step, not per second
+        score += multiplier * speed * speed * speed * k; // per step, not per second
     }
     distanceInMeters = motorMover ? motorMover->GetPosZ() : 0.f;
     if (!high) combo = 0;
@@ -300,7 +298,7 @@ void GameManager::CheckCheckPoints() {
 // --- close calls ---
 
 void GameManager::CloseCall(bool isLeft) {
-    (void)isLeft;   // the side does not change the points
+    (void)isLeft; // the side does not change the points
     comboTimer = kComboWindow;
     ++combo;
     ++overtakeCount;
@@ -385,9 +383,9 @@ void GameManager::ContinueGame() {
     if (IsMode(GameMode::Career) || IsMode(GameMode::TimeTrial)) timeLeft += kContinueBonusTime;
     if (motorMover) motorMover->ResetMotor(true);
     if (timeCountDown)
-        timeCountDown->RunCountDown(3, [this] { OnContinueCountdownDone(); }, true);
-    else
-        OnContinueCountdownDone();
+        timeCountDown->RunCountDown(
+            3, [this] { OnContinueCountdownDone(); }, true);
+    else OnContinueCountdownDone();
     isShowContinuePopup = false;
 }
 
@@ -417,17 +415,14 @@ void GameManager::HandleFinish(bool isFinish) {
         const std::string missionId = std::to_string(UserProfileData::GetCurrentMissionId());
         LogEvent("end_mission_" + missionId + "_" + outcome);
         if (!isFinish && !UserTracking::IsTracking(UserTracking::kEndGameStep)) {
-            ServiceFronts::Analytics().LogEvent("gamestep_7_first_play_lose",
-                                                AnalyticsParameter("progression", Progression()));
-            if (!UserTracking::IsTracking("gamestep_7_first_play_lose"))
-                UserTracking::Tracking("gamestep_7_first_play_lose");
+            ServiceFronts::Analytics().LogEvent("gamestep_7_first_play_lose", AnalyticsParameter("progression", Progression()));
+            if (!UserTracking::IsTracking("gamestep_7_first_play_lose")) UserTracking::Tracking("gamestep_7_first_play_lose");
         }
         if (isFinish && !UserTracking::IsTracking("gamestep_8_first_play_win")) {
             LogEvent("gamestep_8_first_play_win");
             UserTracking::Tracking("gamestep_8_first_play_win");
         }
-        ServiceFronts::Analytics().LogEvent(isFinish ? "mission_win" : "mission_end",
-                                            AnalyticsParameter("level_id", missionId));
+        ServiceFronts::Analytics().LogEvent(isFinish ? "mission_win" : "mission_end", AnalyticsParameter("level_id", missionId));
     }
     ReleaseAllButtons();
     RequestInterstitial("gameplay_game_finish");
@@ -453,12 +448,8 @@ void GameManager::PauseGame() { Utility::PauseGame(); }
 
 void GameManager::ResumeGame() { Utility::ResumeGame(true); }
 
-void GameManager::RequestInterstitial(const char* placement) {
-    ServiceFronts::Adverts().ShowInterstitial(placement, {});
-}
+void GameManager::RequestInterstitial(const char* placement) { ServiceFronts::Adverts().ShowInterstitial(placement, {}); }
 
-void GameManager::LogEvent(const std::string& name) {
-    ServiceFronts::Analytics().LogEvent(name);
-}
+void GameManager::LogEvent(const std::string& name) { ServiceFronts::Analytics().LogEvent(name); }
 
 } // namespace game

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "common/GameEnums.h"
+#include "common/RideLinks.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
-#include "common/GameEnums.h"
-#include "common/RideLinks.h"
 #include "ride/RunHud.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ public:
     RideLinks links;
     std::string checkPointPrefab = "Prefabs/InGame/CheckPoint";
     std::string finishLinePrefab = "Prefabs/InGame/FinishLine";
-    engine::Transform* checkPointParent = nullptr;   // where gates are laid; null: the scene root
+    engine::Transform* checkPointParent = nullptr; // where gates are laid; null: the scene root
 
     // --- run values ---
     bool isOnFirstCountdown = true;
@@ -61,7 +61,7 @@ public:
     // Beyond the run values: what the results and the simulator report.
     int maxCombo = 0;
     int crashCount = 0;
-    bool isRunOver = false;      // HandleFinish has run
+    bool isRunOver = false; // HandleFinish has run
     bool runOverWithFinish = false;
 
     float TotalScore() const { return score; }

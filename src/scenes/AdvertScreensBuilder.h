@@ -9,7 +9,7 @@ class LocalAdverts;
 // advert may take the strip's place in. Built once, before the adverts start; the
 // objects survive every scene.
 struct AdvertScreensBuilder {
-    static constexpr int kPanelOrder = 1000;   // over every screen of the game
+    static constexpr int kPanelOrder = 1000; // over every screen of the game
     static constexpr int kBannerOrder = 900;
 
     static void Build(LocalAdverts& adverts);

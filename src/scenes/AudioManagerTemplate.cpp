@@ -18,9 +18,8 @@ namespace {
 
 // Every bike's sound event name (the catalogue's and the in-ride default) has
 // the one engine sound of the game.
-constexpr const char* kBikeEvents[] = {"engine_motor_0", "engine_motor_1", "engine_motor_2", "engine_motor_3",
-                                       "engine_motor_4", "engine_motor_5", "engine_motor_6", "engine_motor_7",
-                                       "V1000A"};
+constexpr const char* kBikeEvents[] = {"engine_motor_0", "engine_motor_1", "engine_motor_2", "engine_motor_3", "engine_motor_4",
+                                       "engine_motor_5", "engine_motor_6", "engine_motor_7", "V1000A"};
 
 // A run that is never heard asks for no sound at all; one with a window gets
 // each clip made when it first plays, or sooner by the app's worker.

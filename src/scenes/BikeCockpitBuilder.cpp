@@ -103,8 +103,7 @@ Matrix4 FacingEye(const Vector3& centre) {
 Matrix4 Translate(const Vector3& p) { return glm::translate(Matrix4(1.f), p); }
 
 // A square beam from a to b (a sleeve, a mirror stalk, a bar section).
-void Beam(MeshWriter& w, const Matrix4& space, const Vector3& a, const Vector3& b, float width, float height,
-          const Color& c) {
+void Beam(MeshWriter& w, const Matrix4& space, const Vector3& a, const Vector3& b, float width, float height, const Color& c) {
     const Vector3 d = b - a;
     const float len = glm::length(d);
     if (len < 1e-5f) return;
@@ -141,7 +140,7 @@ std::shared_ptr<engine::Material> Glow() { return std::make_shared<engine::Mater
 // and what turns with the bar (written in the steering pivot's space).
 struct Writers {
     MeshWriter frame, bar;
-    Matrix4 barSpace{1.f};   // model space -> steering space
+    Matrix4 barSpace{1.f}; // model space -> steering space
     MeshWriter& For(bool steers) { return steers ? bar : frame; }
     Matrix4 SpaceFor(bool steers) const { return steers ? barSpace : Matrix4(1.f); }
 };
@@ -162,9 +161,8 @@ void DialFace(MeshWriter& w, const Matrix4& space, const Vector3& centre, float 
     const int before = w.vertexCount();
     w.Disc(Vector3(0.f), r, 28, Color::White());
     // Each face shows its half of the picture of both faces.
-    w.RemapUVs(before, [u0, r](const Vector3& local) {
-        return Vector2(u0 + (0.25f + local.x / (4.f * r)), 0.5f + local.y / (2.f * r));
-    });
+    w.RemapUVs(before,
+               [u0, r](const Vector3& local) { return Vector2(u0 + (0.25f + local.x / (4.f * r)), 0.5f + local.y / (2.f * r)); });
     w.SetTransform(space);
 }
 
@@ -177,8 +175,8 @@ std::shared_ptr<engine::Mesh> NeedleMesh(float r) {
 }
 
 // The needle turns about its own z in the dial's frame, as the motorbike sets it.
-engine::Transform& Needle(engine::Transform& parent, const Matrix4& space, const Vector3& centre, float r,
-                          const char* name, std::shared_ptr<engine::Material> material) {
+engine::Transform& Needle(engine::Transform& parent, const Matrix4& space, const Vector3& centre, float r, const char* name,
+                          std::shared_ptr<engine::Material> material) {
     engine::GameObject& frame = MeshObject(name, parent, space * FacingEye(centre), nullptr, nullptr);
     engine::GameObject& needle = engine::CreateGameObject("Needle", &frame.transform());
     needle.transform().SetLocalPosition({0.f, 0.f, -0.005f});
@@ -195,8 +193,7 @@ void BarCover(MeshWriter& w, const Layout& l, const Color& paint, const Color& t
     w.Prism({{0.53f, 1.02f}, {0.7f, 1.0f}, {0.76f, 1.06f}, {0.71f, 1.1f}, {0.58f, 1.085f}}, 0.15f, paint, 0.3f);
     w.Prism({{0.54f, 1.005f}, {0.7f, 0.985f}, {0.7f, 1.015f}, {0.54f, 1.03f}}, 0.16f, trim);
     // The bar leaves it at both ends in a short painted sleeve.
-    for (float side : {-1.f, 1.f})
-        w.Box({side * 0.165f, l.gripY - 0.005f, l.gripZ + 0.01f}, {0.04f, 0.04f, 0.06f}, paint);
+    for (float side : {-1.f, 1.f}) w.Box({side * 0.165f, l.gripY - 0.005f, l.gripZ + 0.01f}, {0.04f, 0.04f, 0.06f}, paint);
     // A dark pod round the dials, and the headlamp in the nose.
     w.Box({0.045f, 1.1f, 0.68f}, {0.25f, 0.018f, 0.1f}, trim.r > 0.5f ? Shade(trim, 0.25f) : trim);
     w.Box({0.f, 1.045f, 0.75f}, {0.14f, 0.045f, 0.02f}, {0.9f, 0.92f, 0.95f, 1.f});
@@ -212,32 +209,29 @@ void HeadlightShell(MeshWriter& w, const Color& paint, const Color& trim) {
     w.Box({0.f, 1.085f, 0.73f}, {0.2f, 0.02f, 0.1f}, trim);
 }
 
-void Fairing(MeshWriter& w, MeshWriter& screen, const Layout& l, const Color& paint, const Color& trim,
-             const Color& tint) {
+void Fairing(MeshWriter& w, MeshWriter& screen, const Layout& l, const Color& paint, const Color& trim, const Color& tint) {
     const float hw = l.fairingHalfWidth;
     // The painted nose in front of the dials, darker on the inside.
-    w.Prism({{0.62f, 0.95f}, {1.0f, 0.93f}, {0.94f, 1.12f}, {0.8f, 1.2f}, {0.66f, 1.07f}}, hw * 0.7f,
-            Shade(paint, 0.62f), 0.3f);
+    w.Prism({{0.62f, 0.95f}, {1.0f, 0.93f}, {0.94f, 1.12f}, {0.8f, 1.2f}, {0.66f, 1.07f}}, hw * 0.7f, Shade(paint, 0.62f), 0.3f);
     // The pod behind the dials.
     w.Prism({{0.7f, 1.1f}, {0.78f, 1.1f}, {0.8f, 1.19f}, {0.74f, 1.2f}}, 0.17f, trim);
     // Flanks sweeping up to the mirrors, on both sides.
     for (float side : {-1.f, 1.f}) {
         const Matrix4 saved = w.transform();
         w.SetTransform(saved * Translate({side * hw * 0.78f, 0.f, 0.f}));
-        w.Prism({{0.6f, 0.86f}, {0.98f, 0.84f}, {0.86f, 1.2f}, {0.72f, 1.19f}, {0.6f, 1.06f}}, hw * 0.26f, paint,
-                0.12f);
+        w.Prism({{0.6f, 0.86f}, {0.98f, 0.84f}, {0.86f, 1.2f}, {0.72f, 1.19f}, {0.6f, 1.06f}}, hw * 0.26f, paint, 0.12f);
         w.SetTransform(saved);
     }
     // The screen rises from the nose's top edge, leaning back toward the rider.
     const float baseY = 1.205f, baseZ = 0.8f, topZ = baseZ + (l.screenTop - baseY) * 0.55f;
     const float baseW = hw * 0.7f, topW = hw * 0.52f;
-    screen.Face({{-baseW, baseY, baseZ}, {baseW, baseY, baseZ}, {topW, l.screenTop, topZ}, {-topW, l.screenTop, topZ}},
-                tint, {0.f, 0.3f, -1.f});
+    screen.Face({{-baseW, baseY, baseZ}, {baseW, baseY, baseZ}, {topW, l.screenTop, topZ}, {-topW, l.screenTop, topZ}}, tint,
+                {0.f, 0.3f, -1.f});
 }
 
 void Tank(MeshWriter& w, const Color& paint, const Color& trim) {
-    w.Prism({{-0.15f, 0.8f}, {0.58f, 0.82f}, {0.62f, 0.98f}, {0.5f, 1.075f}, {0.22f, 1.085f}, {-0.1f, 1.0f}}, 0.18f,
-            paint, 0.28f);
+    w.Prism({{-0.15f, 0.8f}, {0.58f, 0.82f}, {0.62f, 0.98f}, {0.5f, 1.075f}, {0.22f, 1.085f}, {-0.1f, 1.0f}}, 0.18f, paint,
+            0.28f);
     // Filler cap and a stripe of trim down its spine.
     w.Box({0.f, 1.09f, 0.36f}, {0.07f, 0.012f, 0.07f}, kChrome);
     w.Box({0.f, 1.083f, 0.46f}, {0.035f, 0.01f, 0.08f}, trim);
@@ -262,14 +256,13 @@ void Bar(MeshWriter& w, const Matrix4& space, const Layout& l, const Color& meta
         } else {
             // A tubular bar: a flat middle over the clamp, risers, then out to the grips.
             Beam(w, space, {0.f, 1.035f, 0.6f}, {side * 0.11f, 1.035f, 0.6f}, 0.024f, 0.024f, metal);
-            Beam(w, space, {side * 0.11f, 1.035f, 0.6f}, {side * (l.gripIn - 0.04f), l.gripY, l.gripZ + 0.02f}, 0.022f,
-                 0.022f, metal);
+            Beam(w, space, {side * 0.11f, 1.035f, 0.6f}, {side * (l.gripIn - 0.04f), l.gripY, l.gripZ + 0.02f}, 0.022f, 0.022f,
+                 metal);
             Beam(w, space, {side * (l.gripIn - 0.04f), l.gripY, l.gripZ + 0.02f}, grip, 0.022f, 0.022f, metal);
         }
         // The rubber grip and its bar end.
         w.SetTransform(space);
-        w.CylinderX({side * (l.gripIn + l.gripOut) * 0.5f, l.gripY, l.gripZ}, kGripRadius, l.gripOut - l.gripIn, 8,
-                    kRubber);
+        w.CylinderX({side * (l.gripIn + l.gripOut) * 0.5f, l.gripY, l.gripZ}, kGripRadius, l.gripOut - l.gripIn, 8, kRubber);
         w.CylinderX({side * (l.gripOut + 0.008f), l.gripY, l.gripZ}, kGripRadius * 1.15f, 0.016f, 8, kChrome);
         // Lever perch and switch block by the grip.
         w.Box({side * (l.gripIn - 0.012f), l.gripY, l.gripZ + 0.004f}, {0.03f, 0.045f, 0.05f}, Shade(metal, 0.45f));
@@ -295,7 +288,9 @@ void Mirror(MeshWriter& w, const Matrix4& space, const Layout& l, float side, co
         w.Disc({0.f, 0.f, -0.004f}, hx * 0.86f, 12, kMirrorGlass);
         w.CylinderZ({0.f, 0.f, 0.012f}, hx, 0.03f, 12, paint);
     } else {
-        w.Face({{-hx * 0.9f, -hy * 0.82f, -0.004f}, {hx * 0.9f, -hy * 0.82f, -0.004f}, {hx * 0.9f, hy * 0.82f, -0.004f},
+        w.Face({{-hx * 0.9f, -hy * 0.82f, -0.004f},
+                {hx * 0.9f, -hy * 0.82f, -0.004f},
+                {hx * 0.9f, hy * 0.82f, -0.004f},
                 {-hx * 0.9f, hy * 0.82f, -0.004f}},
                kMirrorGlass, {0.f, 0.f, -1.f});
         w.Prism({{0.f, -hy}, {0.04f, -hy * 0.8f}, {0.04f, hy * 0.8f}, {0.f, hy}}, hx, paint);
@@ -308,9 +303,7 @@ void Mirror(MeshWriter& w, const Matrix4& space, const Layout& l, float side, co
 // The glove's picture is laid over the hand from above, cuff to fingertips
 // running up the picture, so its pattern reads as one glove across the boxes.
 void GloveSeenFromAbove(MeshWriter& w, float cuffZ, float tipZ) {
-    w.RemapUVs(0, [cuffZ, tipZ](const Vector3& p) {
-        return Vector2(0.5f + p.x / 0.1f, (p.z - cuffZ) / (tipZ - cuffZ));
-    });
+    w.RemapUVs(0, [cuffZ, tipZ](const Vector3& p) { return Vector2(0.5f + p.x / 0.1f, (p.z - cuffZ) / (tipZ - cuffZ)); });
 }
 
 // One gloved hand in its grip's frame (x along the grip, outward; origin on the
@@ -318,13 +311,13 @@ void GloveSeenFromAbove(MeshWriter& w, float cuffZ, float tipZ) {
 std::shared_ptr<engine::Mesh> HandMesh(float side) {
     MeshWriter w;
     if (side < 0.f) w.SetTransform(glm::scale(Matrix4(1.f), Vector3(-1.f, 1.f, 1.f)));
-    const Color glove = Color::White();   // the glove's picture gives the colour
+    const Color glove = Color::White(); // the glove's picture gives the colour
     const Color seam{0.8f, 0.8f, 0.8f, 1.f};
     const float top = kGripRadius;
-    w.Box({0.f, top + 0.012f, -0.012f}, {0.084f, 0.026f, 0.082f}, glove);          // back of the hand
-    w.Box({0.f, top + 0.008f, 0.032f}, {0.09f, 0.028f, 0.03f}, seam);              // knuckles
-    w.Box({-0.05f, 0.002f, 0.002f}, {0.022f, 0.026f, 0.062f}, glove);              // thumb round the grip
-    w.Box({0.004f, top + 0.004f, -0.078f}, {0.082f, 0.05f, 0.062f}, seam);         // gauntlet
+    w.Box({0.f, top + 0.012f, -0.012f}, {0.084f, 0.026f, 0.082f}, glove);  // back of the hand
+    w.Box({0.f, top + 0.008f, 0.032f}, {0.09f, 0.028f, 0.03f}, seam);      // knuckles
+    w.Box({-0.05f, 0.002f, 0.002f}, {0.022f, 0.026f, 0.062f}, glove);      // thumb round the grip
+    w.Box({0.004f, top + 0.004f, -0.078f}, {0.082f, 0.05f, 0.062f}, seam); // gauntlet
     GloveSeenFromAbove(w, -0.11f, 0.08f);
     return w.Build("Hand");
 }
@@ -354,10 +347,9 @@ Hand BuildHand(engine::Transform& steering, const Matrix4& barSpace, const Layou
                const std::shared_ptr<engine::Material>& glove) {
     const Vector3 grip{side * (l.gripIn + l.gripOut) * 0.5f, l.gripY, l.gripZ};
     Hand h;
-    h.root = &MeshObject(side > 0.f ? "RightHand" : "LeftHand", steering, barSpace * Translate(grip), HandMesh(side),
-                         glove);
-    engine::GameObject& fingers = MeshObject("Fingers", h.root->transform(), Translate({0.f, kGripRadius + 0.004f, 0.04f}),
-                                             FingersMesh(side), glove);
+    h.root = &MeshObject(side > 0.f ? "RightHand" : "LeftHand", steering, barSpace * Translate(grip), HandMesh(side), glove);
+    engine::GameObject& fingers =
+        MeshObject("Fingers", h.root->transform(), Translate({0.f, kGripRadius + 0.004f, 0.04f}), FingersMesh(side), glove);
     h.fingers = &fingers.transform();
     return h;
 }
@@ -431,9 +423,9 @@ void BikeCockpitBuilder::Build(engine::GameObject& model, engine::Transform& ste
     const float lw = l.tachR * 0.42f, lh = l.tachR * 0.3f;
     lcd.Face({{-lw, -lh, 0.f}, {lw, -lh, 0.f}, {lw, lh, 0.f}, {-lw, lh, 0.f}}, Color::White(), {0.f, 0.f, -1.f});
     lcd.RemapUVs(0, [lw, lh](const Vector3& p) { return Vector2(0.5f + p.x / (2.f * lw), 0.5f + p.y / (2.f * lh)); });
-    engine::GameObject& gear = MeshObject("GearDisplay", dialParent,
-                                          dialSpace * FacingEye(l.tach) * Translate({0.f, -l.tachR * 0.52f, -0.002f}),
-                                          lcd.Build("GearDisplay"), Glow());
+    engine::GameObject& gear =
+        MeshObject("GearDisplay", dialParent, dialSpace * FacingEye(l.tach) * Translate({0.f, -l.tachR * 0.52f, -0.002f}),
+                   lcd.Build("GearDisplay"), Glow());
     auto& cockpit = model.AddComponent<BikeCockpit>();
     cockpit.motor = &motor;
     cockpit.gearDisplay = gear.GetComponent<engine::MeshRenderer>();

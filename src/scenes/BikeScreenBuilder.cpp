@@ -81,8 +81,8 @@ Tern::TweenAnimation::TweenAnimation& FadeOut(GameObject& go, float duration) {
 // One stat: its icon and name, the value with what the next level adds, the
 // two-level bar with the stage, and the wrench that opens the upgrade popup.
 MotorUpgradeElement& BuildStatRow(Transform& card, const StatEntry& entry, int index, GarageManager& screen) {
-    GameObject& row = Band(entry.objectName, card, 18.f, kRowsTop + static_cast<float>(index) * (kRowHeight + kRowGap),
-                           kRowHeight);
+    GameObject& row =
+        Band(entry.objectName, card, 18.f, kRowsTop + static_cast<float>(index) * (kRowHeight + kRowGap), kRowHeight);
     UiKit::Rounded(row, kRow, 16.f);
     auto& element = row.AddComponent<MotorUpgradeElement>();
     element.motorEngine = entry.stat;
@@ -101,8 +101,8 @@ MotorUpgradeElement& BuildStatRow(Transform& card, const StatEntry& entry, int i
     UiKit::Label("Name", row.transform(), entry.title, 24.f, UiKit::kMuted, TextAlignment::Left, {0.f, 1.f}, {0.f, 1.f},
                  {80.f, -8.f}, {260.f, 34.f});
     GameObject& valueArea = GarageUi::InsetNode("ValueArea", row.transform(), 80.f, 30.f, 92.f, 4.f);
-    element.valueTxt = &UiKit::Label("Value", valueArea.transform(), "", 32.f, UiKit::kText, TextAlignment::Right,
-                                     {1.f, 0.5f}, {1.f, 0.5f}, {0.f, 0.f}, {360.f, 44.f});
+    element.valueTxt = &UiKit::Label("Value", valueArea.transform(), "", 32.f, UiKit::kText, TextAlignment::Right, {1.f, 0.5f},
+                                     {1.f, 0.5f}, {0.f, 0.f}, {360.f, 44.f});
     // A stat is no price: its sign of a level on offer is the upgrade arrow, not the cash note.
     element.valueTxt->inlineSprites = {"upgrade"};
 
@@ -124,10 +124,10 @@ MotorUpgradeElement& BuildStatRow(Transform& card, const StatEntry& entry, int i
     element.fillBar.current = &fill("Current", UiKit::kAccent);
     element.fillBar.bar = bar.GetComponent<engine::ui::RectTransform>();
 
-    UiKit::Label("StageCaption", row.transform(), "LV", 20.f, UiKit::kMuted, TextAlignment::Left, {1.f, 0.f},
-                 {0.f, 0.f}, {-156.f, 6.f}, {40.f, 30.f});
-    element.stageTxt = &UiKit::Label("Stage", row.transform(), "00", 26.f, UiKit::kText, TextAlignment::Left,
-                                     {1.f, 0.f}, {0.f, 0.f}, {-126.f, 4.f}, {50.f, 34.f});
+    UiKit::Label("StageCaption", row.transform(), "LV", 20.f, UiKit::kMuted, TextAlignment::Left, {1.f, 0.f}, {0.f, 0.f},
+                 {-156.f, 6.f}, {40.f, 30.f});
+    element.stageTxt = &UiKit::Label("Stage", row.transform(), "00", 26.f, UiKit::kText, TextAlignment::Left, {1.f, 0.f},
+                                     {0.f, 0.f}, {-126.f, 4.f}, {50.f, 34.f});
     GameObject& chip = UiKit::Node("UpgradeChip", row.transform(), {1.f, 0.5f}, {1.f, 0.5f}, {-14.f, 0.f}, {62.f, 62.f});
     UiKit::Fill(chip, UiKit::kAccent, "circle").raycastTarget = false;
     UiKit::Decor("Wrench", chip.transform(), UiKit::kInk, "wrench", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {36.f, 36.f});
@@ -148,13 +148,13 @@ MotorUpgradeInfoDisplay& BuildCard(Transform& parent, GarageManager& screen) {
 
     GameObject& badge = UiKit::Node("RankBadge", card.transform(), {0.f, 1.f}, {0.f, 1.f}, {20.f, -20.f}, {110.f, 110.f});
     UiKit::Rounded(badge, UiKit::kAccent, 20.f).raycastTarget = false;
-    info.rankTxt = &UiKit::Label("BikeRank", badge.transform(), "E", 64.f, UiKit::kInk, TextAlignment::Center,
-                                 {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 2.f}, {110.f, 110.f});
+    info.rankTxt = &UiKit::Label("BikeRank", badge.transform(), "E", 64.f, UiKit::kInk, TextAlignment::Center, {0.5f, 0.5f},
+                                 {0.5f, 0.5f}, {0.f, 2.f}, {110.f, 110.f});
     info.nameTxt = &UiKit::Label("BikeName", card.transform(), "", 50.f, UiKit::kText, TextAlignment::Left, {0.f, 1.f},
                                  {0.f, 1.f}, {150.f, -22.f}, {380.f, 64.f});
     info.starGroup = &GarageUi::StarRow(card.transform(), {0.f, 1.f}, {150.f, -92.f}, 34.f);
-    info.icon = &UiKit::Decor("BikeIcon", card.transform(), Color::White(), "motorbike", {1.f, 1.f}, {1.f, 1.f},
-                              {-14.f, -10.f}, {128.f, 128.f});
+    info.icon = &UiKit::Decor("BikeIcon", card.transform(), Color::White(), "motorbike", {1.f, 1.f}, {1.f, 1.f}, {-14.f, -10.f},
+                              {128.f, 128.f});
 
     UiKit::Label("ProgressCaption", card.transform(), "UPGRADES", 22.f, UiKit::kMuted, TextAlignment::Left, {0.f, 1.f},
                  {0.f, 1.f}, {20.f, -140.f}, {200.f, 30.f});
@@ -186,9 +186,9 @@ MotorUpgradeInfoDisplay& BuildCard(Transform& parent, GarageManager& screen) {
     auto* right = halfRight.GetComponent<engine::ui::RectTransform>();
     right->anchorMin.x = 0.5f;
     right->SetOffsetMin({8.f, 0.f});
-    engine::ui::Button& upgrade = UiKit::TextButton("UpgradeStatsButton", halfLeft.transform(), "UPGRADE", 36.f,
-                                                    UiKit::kPanelLight, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
-                                                    {300.f, 80.f}, "wrench");
+    engine::ui::Button& upgrade =
+        UiKit::TextButton("UpgradeStatsButton", halfLeft.transform(), "UPGRADE", 36.f, UiKit::kPanelLight, {0.5f, 0.5f},
+                          {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 80.f}, "wrench");
     GarageUi::Inset(upgrade.gameObject(), 0.f, 0.f, 0.f, 0.f);
     GarageUi::Bind(upgrade, [&screen] { screen.CallBack_ClickUpgrade(screen.selectEngine); });
     engine::ui::Button& paint = UiKit::TextButton("CustomizeButton", halfRight.transform(), "PAINT", 36.f, UiKit::kCool,
@@ -199,8 +199,8 @@ MotorUpgradeInfoDisplay& BuildCard(Transform& parent, GarageManager& screen) {
     info.customizeButton = &paint.gameObject();
     GameObject& note = Band("LockedNote", card.transform(), 18.f, kRowsTop + 4.f * (kRowHeight + kRowGap) + 6.f, 82.f);
     UiKit::Decor("Lock", note.transform(), UiKit::kMuted, "lock", {0.f, 0.5f}, {0.f, 0.5f}, {10.f, 0.f}, {40.f, 40.f});
-    UiKit::Label("Text", note.transform(), "BUY THIS BIKE TO UPGRADE AND PAINT IT", 24.f, UiKit::kMuted,
-                 TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f}, {64.f, 0.f}, {560.f, 40.f});
+    UiKit::Label("Text", note.transform(), "BUY THIS BIKE TO UPGRADE AND PAINT IT", 24.f, UiKit::kMuted, TextAlignment::Left,
+                 {0.f, 0.5f}, {0.f, 0.5f}, {64.f, 0.f}, {560.f, 40.f});
     note.SetActive(false);
     info.lockedNote = &note;
     return info;
@@ -216,8 +216,8 @@ void BuildStrip(Transform& parent, GarageManager& screen) {
     viewport.AddComponent<engine::ui::RectMask2D>();
     // The viewport takes drags between the entries.
     viewport.AddComponent<TouchArea>();
-    GameObject& content = UiKit::Node("Content", viewport.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f},
-                                      {kCardWidth, kCardHeight});
+    GameObject& content =
+        UiKit::Node("Content", viewport.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {kCardWidth, kCardHeight});
     // The entries are laid from the content's top left: the content is as tall as one.
     content.GetComponent<engine::ui::RectTransform>()->pivot = {0.f, 0.5f};
     auto& scroll = viewport.AddComponent<engine::ui::ScrollRect>();
@@ -241,15 +241,15 @@ void BuildStrip(Transform& parent, GarageManager& screen) {
     snap.scrollRect = &scroll;
     snap.itemLength = kCardWidth;
     snap.itemSpace = static_cast<int>(kCardGap);
-    snap.leftArrow = &UiKit::TextButton("PreviousBikeButton", list.transform(), "", 40.f, UiKit::kPanelLight,
-                                        {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {96.f, 150.f});
-    UiKit::Decor("Arrow", snap.leftArrow->transform(), UiKit::kText, "arrow_left", {0.5f, 0.5f}, {0.5f, 0.5f},
-                 {0.f, 0.f}, {56.f, 56.f});
+    snap.leftArrow = &UiKit::TextButton("PreviousBikeButton", list.transform(), "", 40.f, UiKit::kPanelLight, {0.f, 0.5f},
+                                        {0.f, 0.5f}, {0.f, 0.f}, {96.f, 150.f});
+    UiKit::Decor("Arrow", snap.leftArrow->transform(), UiKit::kText, "arrow_left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
+                 {56.f, 56.f});
     GarageUi::Bind(*snap.leftArrow, [&screen] { screen.CallBack_PreviousMotor(); });
     snap.rightArrow = &UiKit::TextButton("NextBikeButton", list.transform(), "", 40.f, UiKit::kPanelLight, {1.f, 0.5f},
                                          {1.f, 0.5f}, {0.f, 0.f}, {96.f, 150.f});
-    UiKit::Decor("Arrow", snap.rightArrow->transform(), UiKit::kText, "arrow_right", {0.5f, 0.5f}, {0.5f, 0.5f},
-                 {0.f, 0.f}, {56.f, 56.f});
+    UiKit::Decor("Arrow", snap.rightArrow->transform(), UiKit::kText, "arrow_right", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
+                 {56.f, 56.f});
     GarageUi::Bind(*snap.rightArrow, [&screen] { screen.CallBack_NextMotor(); });
     screen.snapScroll = &snap;
 }
@@ -260,16 +260,15 @@ void BuildGameInterface(Transform& parent, GarageManager& screen) {
     screen.gameInterfaceAnimation = &UiKit::Fade(group, 0.18f);
     const Vector2 wideSize{460.f, 124.f}, tallSize{880.f, 130.f};
     const Vector2 widePos{-40.f, 236.f}, tallPos{0.f, 244.f};
-    engine::ui::Button& next = UiKit::TextButton("NextButton", group.transform(), "NEXT", 64.f, UiKit::kAccent,
-                                                 {1.f, 0.f}, {1.f, 0.f}, widePos, wideSize, "play");
+    engine::ui::Button& next = UiKit::TextButton("NextButton", group.transform(), "NEXT", 64.f, UiKit::kAccent, {1.f, 0.f},
+                                                 {1.f, 0.f}, widePos, wideSize, "play");
     UiKit::Layout(next.gameObject(), {1.f, 0.f}, {1.f, 0.f}, widePos, wideSize, {0.5f, 0.f}, {0.5f, 0.f}, tallPos, tallSize);
     next.GetComponentInChildren<engine::ui::Text>()->color = UiKit::kInk;
     next.transform().Find("Icon")->gameObject().GetComponent<engine::ui::Image>()->color = UiKit::kInk;
     GarageUi::BindRoot(next, [](MainGarageManager& garage) { garage.CallBack_CarrerMode(true); });
     screen.nextButton = &next.gameObject();
 
-    ButtonBuyMethod& buy = GarageUi::BuyButton("BuyButton", group.transform(), {1.f, 0.f}, {1.f, 0.f}, widePos, wideSize,
-                                               54.f);
+    ButtonBuyMethod& buy = GarageUi::BuyButton("BuyButton", group.transform(), {1.f, 0.f}, {1.f, 0.f}, widePos, wideSize, 54.f);
     UiKit::Layout(buy.gameObject(), {1.f, 0.f}, {1.f, 0.f}, widePos, wideSize, {0.5f, 0.f}, {0.5f, 0.f}, tallPos, tallSize);
     GarageUi::Bind(*buy.button, [&screen] { screen.CallBack_BuyMotor(); });
     screen.buttonBuyMethod = &buy;
@@ -288,13 +287,13 @@ void BikeScreenBuilder::BuildMotorOption(GameObject& root) {
     option.showAnimation = &GarageUi::Pop(root, 0.2f);
 
     GameObject& row = GarageUi::InsetNode("MotorRow", root.transform(), 0.f, 0.f, 0.f, 0.f);
-    engine::ui::Image& icon = UiKit::Decor("Icon", row.transform(), Color::White(), "motorbike", {1.f, 0.5f},
-                                           {1.f, 0.5f}, {-12.f, 8.f}, {118.f, 118.f});
+    engine::ui::Image& icon = UiKit::Decor("Icon", row.transform(), Color::White(), "motorbike", {1.f, 0.5f}, {1.f, 0.5f},
+                                           {-12.f, 8.f}, {118.f, 118.f});
     option.itemParents.push_back({ItemStats::EType::Motor, &row, &icon, nullptr});
     option.rankTxt = &UiKit::Label("Rank", root.transform(), "E", 42.f, UiKit::kAccent, TextAlignment::Left, {0.f, 1.f},
                                    {0.f, 1.f}, {16.f, -8.f}, {120.f, 56.f});
-    option.nameTxt = &UiKit::Label("Name", root.transform(), "", 27.f, UiKit::kText, TextAlignment::Left, {0.f, 0.f},
-                                   {0.f, 0.f}, {16.f, 12.f}, {226.f, 40.f});
+    option.nameTxt = &UiKit::Label("Name", root.transform(), "", 27.f, UiKit::kText, TextAlignment::Left, {0.f, 0.f}, {0.f, 0.f},
+                                   {16.f, 12.f}, {226.f, 40.f});
     GarageUi::OptionMarks(option, root, 18.f, 40.f, 26.f, 0.5f);
     // On a bike card the lock and the price share a pill at the top right, clear of the class and the name.
     auto* pill = root.transform().Find("Lock/PricePill")->gameObject().GetComponent<engine::ui::RectTransform>();
@@ -340,9 +339,8 @@ GarageManager& BikeScreenBuilder::Build(Transform& canvas) {
     shade.SetSiblingIndex(1);
 
     // While the camera orbits the bike, one button brings the screen back.
-    engine::ui::Button& done = UiKit::TextButton("BackToGarageButton", screenObject.transform(), "DONE", 48.f,
-                                                 UiKit::kPanelLight, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 60.f},
-                                                 {360.f, 110.f}, "check");
+    engine::ui::Button& done = UiKit::TextButton("BackToGarageButton", screenObject.transform(), "DONE", 48.f, UiKit::kPanelLight,
+                                                 {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 60.f}, {360.f, 110.f}, "check");
     GarageUi::Bind(done, [&screen] { screen.CallBack_BackToGarage(); });
     screen.backToGarageButton = &done.gameObject();
     done.gameObject().SetActive(false);

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "catalogue/ResourcesWrapper.h"
+#include "common/GameConst.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -14,12 +16,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "catalogue/ResourcesWrapper.h"
 #include "engine/render/MeshWriter.h"
 #include "motor/BikeLook.h"
 #include "motor/MotorMover.h"
 #include "presentation/CameraMover.h"
-#include "common/GameConst.h"
 
 namespace game {
 
@@ -78,8 +78,8 @@ float SizeOr(const nlohmann::json& j, const char* key, float lo, float hi, float
     if (it == j.end() || !it->is_number()) return fallback;
     const double v = it->get<double>();
     if (v >= lo && v <= hi) return static_cast<float>(v);
-    engine::Debug::LogWarning(engine::Debug::Format("A bike template's ", key, " ", v, " is not from ", lo, " to ", hi,
-                                                    "; using ", fallback));
+    engine::Debug::LogWarning(
+        engine::Debug::Format("A bike template's ", key, " ", v, " is not from ", lo, " to ", hi, "; using ", fallback));
     return fallback;
 }
 
@@ -97,7 +97,9 @@ BikeTemplateData ParseData(const nlohmann::json& j, const BikeTemplateData& fall
             if (usable) ratios.push_back(static_cast<float>(r.get<double>()));
         }
         if (usable) s.GearRatio = std::move(ratios);
-        else engine::Debug::LogWarning("A bike template's gear ratios are not three or more positive numbers; using the default ones.");
+        else
+            engine::Debug::LogWarning(
+                "A bike template's gear ratios are not three or more positive numbers; using the default ones.");
     }
     s.halfWidth = SizeOr(j, "halfWidth", 0.05f, 10.f, s.halfWidth);
     s.frontLength = SizeOr(j, "frontLength", 0.05f, 10.f, s.frontLength);
@@ -165,8 +167,7 @@ void BikeTemplates::Build(engine::GameObject& root, const BikeTemplateData& data
     engine::Transform& front = Wheel(model, "FrontWheel", 0.78f);
     engine::GameObject& body = MeshChild(model, "Body", {0.f, 0.f, 0.f}, BodyMesh(paint));
     // The skin chosen in the garage lies under the body's paint.
-    if (auto skin = BikeLook::InUse(motorId).bodySkin)
-        body.GetComponent<engine::MeshRenderer>()->material().SetMainTexture(skin);
+    if (auto skin = BikeLook::InUse(motorId).bodySkin) body.GetComponent<engine::MeshRenderer>()->material().SetMainTexture(skin);
     // The steering head: the bar and what it carries turn about it.
     engine::GameObject& bars = Child(model, "Handlebar", {0.f, 1.0f, 0.62f});
 

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 using engine::Color;
 
-constexpr int kFace = 256;   // pixels per dial face
+constexpr int kFace = 256; // pixels per dial face
 
 // A spacing of labels that puts five to seven of them on a dial.
 float LabelStep(float fullScale) {
@@ -28,8 +28,8 @@ engine::Vector2 OnDial(float cx, float cy, float radius, float degreesFromUp) {
 std::string Label(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
 
 // Ticks every `minor`, long ticks and labels every `major`.
-void Scale(TexturePainter& p, float cx, float fullScale, float major, int minorPerMajor, float labelScale,
-           const DialLook& look, float redFrom) {
+void Scale(TexturePainter& p, float cx, float fullScale, float major, int minorPerMajor, float labelScale, const DialLook& look,
+           float redFrom) {
     const float cy = kFace * 0.5f, outer = kFace * 0.47f;
     // Angles run clockwise from the zero mark: the painter's ring angles run the other way.
     auto ring = [&](float from, float to, float inner, float outerR, const Color& c) {
@@ -69,7 +69,7 @@ std::shared_ptr<engine::Texture2D> CockpitTextures::DialFaces(const DialLook& lo
                                                               float redlineRpm) {
     auto texture = std::make_shared<engine::Texture2D>(kFace * 2, kFace, Color{0.f, 0.f, 0.f, 1.f});
     texture->wrapMode = engine::TextureWrapMode::Clamp;
-    texture->mipMaps = false;   // the dials are always at arm's length
+    texture->mipMaps = false; // the dials are always at arm's length
     TexturePainter p(*texture);
     const float tach = kFace * 0.5f, speedo = kFace * 1.5f;
     Face(p, tach, look);
@@ -85,7 +85,7 @@ std::shared_ptr<engine::Texture2D> CockpitTextures::DialFaces(const DialLook& lo
 }
 
 std::vector<std::shared_ptr<engine::Texture2D>> CockpitTextures::GearDigits(int count, const Color& digit,
-                                                                           const Color& background) {
+                                                                            const Color& background) {
     std::vector<std::shared_ptr<engine::Texture2D>> digits;
     for (int gear = 0; gear < count; ++gear) {
         auto texture = std::make_shared<engine::Texture2D>(40, 32, background);

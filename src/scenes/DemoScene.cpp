@@ -13,12 +13,6 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipBank.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
@@ -27,6 +21,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "presentation/GameClips.h"
 
 namespace game {
@@ -35,12 +35,12 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRideSpeed = 25.f;      // how fast the road goes by, units per second
+constexpr float kRideSpeed = 25.f; // how fast the road goes by, units per second
 constexpr float kLaneWidth = 4.f;
 constexpr float kRoadLength = 700.f;
 constexpr float kDashSpacing = 12.f;
 constexpr int kDashCount = 28;
-constexpr float kTrafficAhead = 320.f;  // where cars come back after passing
+constexpr float kTrafficAhead = 320.f; // where cars come back after passing
 constexpr Color kSkyTop{0.27f, 0.47f, 0.85f, 1.f};
 constexpr Color kHorizon{0.70f, 0.78f, 0.86f, 1.f};
 constexpr Color kAsphalt{0.34f, 0.34f, 0.36f, 1.f};
@@ -48,7 +48,7 @@ constexpr Color kAsphalt{0.34f, 0.34f, 0.36f, 1.f};
 // Slides along -z at the ride speed (plus its own) and comes back ahead.
 class DemoScroller : public Component {
 public:
-    float ownSpeed = 0.f;  // forward speed of its own (cars)
+    float ownSpeed = 0.f; // forward speed of its own (cars)
     float wrapBehind = -12.f;
     float wrapLength = kDashSpacing * kDashCount;
     bool newLaneOnWrap = false;
@@ -117,8 +117,8 @@ std::shared_ptr<Material> MakeMaterial(const char* shader, const Color& c) {
     return m;
 }
 
-GameObject& MeshObject(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
-                       const Vector3& position, Transform* parent = nullptr) {
+GameObject& MeshObject(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, const Vector3& position,
+                       Transform* parent = nullptr) {
     GameObject& go = CreateGameObject(name, parent);
     go.transform().SetLocalPosition(position);
     go.AddComponent<MeshFilter>(std::move(mesh));
@@ -152,8 +152,7 @@ Camera& BuildCameras() {
     upper->SetColors(std::move(shade));
     auto skyMaterial = MakeMaterial("Sky", Color::White());
     MeshObject("Sky Upper", upper, skyMaterial, {0.f, 60.f, 150.f}).SetLayer(kDemoSkyLayer);
-    MeshObject("Sky Lower", MeshBuilder::Quad(400.f, 120.f, kHorizon), skyMaterial, {0.f, -60.f, 150.f})
-        .SetLayer(kDemoSkyLayer);
+    MeshObject("Sky Lower", MeshBuilder::Quad(400.f, 120.f, kHorizon), skyMaterial, {0.f, -60.f, 150.f}).SetLayer(kDemoSkyLayer);
 
     GameObject& eye = CreateGameObject("Main Camera");
     eye.SetTag("MainCamera");
@@ -223,16 +222,19 @@ std::shared_ptr<Mesh> CarMesh() {
     auto wheel = MeshBuilder::Cylinder(0.35f, 0.3f, 10, {0.08f, 0.08f, 0.08f, 1.f});
     for (float x : {-0.9f, 0.9f})
         for (float z : {-1.3f, 1.3f})
-            MeshBuilder::Append(*car, *wheel,
-                                glm::rotate(glm::translate(Matrix4(1.f), Vector3(x, 0.35f, z)), Mathf::PI * 0.5f,
-                                            Vector3(0, 0, 1)));
+            MeshBuilder::Append(
+                *car, *wheel,
+                glm::rotate(glm::translate(Matrix4(1.f), Vector3(x, 0.35f, z)), Mathf::PI * 0.5f, Vector3(0, 0, 1)));
     return car;
 }
 
 void BuildTraffic() {
     auto mesh = CarMesh();
-    const Color paints[] = {{0.80f, 0.12f, 0.10f, 1.f}, {0.95f, 0.75f, 0.10f, 1.f}, {0.15f, 0.35f, 0.80f, 1.f},
-                            {0.90f, 0.90f, 0.90f, 1.f}, {0.12f, 0.55f, 0.30f, 1.f}};
+    const Color paints[] = {{0.80f, 0.12f, 0.10f, 1.f},
+                            {0.95f, 0.75f, 0.10f, 1.f},
+                            {0.15f, 0.35f, 0.80f, 1.f},
+                            {0.90f, 0.90f, 0.90f, 1.f},
+                            {0.12f, 0.55f, 0.30f, 1.f}};
     int i = 0;
     for (const Color& c : paints) {
         auto body = MakeMaterial("Paint", Color::White());
@@ -295,9 +297,8 @@ void BuildUi() {
     face.SetSprite("rounded");
     face.color = {0.10f, 0.12f, 0.16f, 0.85f};
     auto& button = buttonRect.gameObject().AddComponent<ui::Button>();
-    auto& label = UiObject("Label", buttonRect.transform(), {0.5f, 0.5f}, {0.f, 0.f}, {240.f, 90.f})
-                      .gameObject()
-                      .AddComponent<ui::Text>();
+    auto& label =
+        UiObject("Label", buttonRect.transform(), {0.5f, 0.5f}, {0.f, 0.f}, {240.f, 90.f}).gameObject().AddComponent<ui::Text>();
     label.SetText("HORN");
     label.fontSize = 40.f;
     label.alignment = ui::TextAlignment::Center;

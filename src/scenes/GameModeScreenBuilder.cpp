@@ -36,23 +36,39 @@ using engine::Vector2;
 using engine::ui::TextAlignment;
 
 constexpr ModeCard kModes[] = {
-    {GameMode::Career, "ModeCareer", "CAREER", "Missions on two maps:\ndistance, overtakes,\ncombos and time.", "star",
+    {GameMode::Career,
+     "ModeCareer",
+     "CAREER",
+     "Missions on two maps:\ndistance, overtakes,\ncombos and time.",
+     "star",
      {0.13f, 0.4f, 0.78f, 1.f}},
-    {GameMode::Endless, "ModeEndless", "ENDLESS", "One crash ends it.\nHow far can you\nthread the traffic?", "play",
+    {GameMode::Endless,
+     "ModeEndless",
+     "ENDLESS",
+     "One crash ends it.\nHow far can you\nthread the traffic?",
+     "play",
      {0.78f, 0.3f, 0.12f, 1.f}},
-    {GameMode::TimeTrial, "ModeTimeTrial", "TIME TRIAL", "Score all you can\nbefore the clock\nruns out.", "arrow_up",
+    {GameMode::TimeTrial,
+     "ModeTimeTrial",
+     "TIME TRIAL",
+     "Score all you can\nbefore the clock\nruns out.",
+     "arrow_up",
      {0.55f, 0.22f, 0.7f, 1.f}},
-    {GameMode::FreeRider, "ModeFreeRide", "FREE RIDE", "No clock, no goal.\nJust you, the bike\nand the road.",
-     "arrow_right", {0.16f, 0.58f, 0.35f, 1.f}},
+    {GameMode::FreeRider,
+     "ModeFreeRide",
+     "FREE RIDE",
+     "No clock, no goal.\nJust you, the bike\nand the road.",
+     "arrow_right",
+     {0.16f, 0.58f, 0.35f, 1.f}},
 };
 
 constexpr Vector2 kWideCard{380.f, 600.f};
 constexpr Vector2 kTallCard{430.f, 580.f};
 constexpr float kRadius = 26.f;
-constexpr float kBand = 200.f;      // the colour band at the top
-constexpr float kFoot = 130.f;      // the stat or the lock at the bottom
+constexpr float kBand = 200.f; // the colour band at the top
+constexpr float kFoot = 130.f; // the stat or the lock at the bottom
 constexpr float kInset = 20.f;
-constexpr Color kCard{0.16f, 0.19f, 0.26f, 1.f};   // the menus' light panel, opaque over the road lines
+constexpr Color kCard{0.16f, 0.19f, 0.26f, 1.f}; // the menus' light panel, opaque over the road lines
 constexpr Color kFootColor{0.05f, 0.06f, 0.09f, 0.7f};
 constexpr Color kLockFoot{0.12f, 0.14f, 0.2f, 1.f};
 constexpr Color kDim{0.f, 0.f, 0.f, 0.5f};
@@ -61,8 +77,8 @@ constexpr Color kDim{0.f, 0.f, 0.f, 0.5f};
 GameModeStats RecordFor(GameMode mode) {
     for (const GameModeStats* stats : ResourcesWrapper::GetAllGameModeStats())
         if (stats && stats->GameMode == mode) return *stats;
-    engine::Debug::LogWarning(engine::Debug::Format("GameModes: no record for mode ", static_cast<int>(mode),
-                                                    "; it opens from level 1"));
+    engine::Debug::LogWarning(
+        engine::Debug::Format("GameModes: no record for mode ", static_cast<int>(mode), "; it opens from level 1"));
     GameModeStats fallback;
     fallback.GameMode = mode;
     return fallback;
@@ -102,18 +118,17 @@ ChooseGameModeManager& GameModeScreenBuilder::Build(Transform& canvas) {
 ChooseElement& GameModeScreenBuilder::BuildCard(Transform& screen, const ModeCard& mode, Vector2 widePosition,
                                                 Vector2 tallPosition) {
     GameObject& card = UiKit::Node(mode.objectName, screen, {0.5f, 0.5f}, {0.5f, 0.5f}, widePosition, kWideCard);
-    UiKit::Layout(card, {0.5f, 0.5f}, {0.5f, 0.5f}, widePosition, kWideCard, {0.5f, 0.5f}, {0.5f, 0.5f},
-                  tallPosition, kTallCard);
+    UiKit::Layout(card, {0.5f, 0.5f}, {0.5f, 0.5f}, widePosition, kWideCard, {0.5f, 0.5f}, {0.5f, 0.5f}, tallPosition, kTallCard);
     UiKit::Rounded(card, kCard, kRadius);
     auto& element = card.AddComponent<ChooseElement>();
     element.button = &card.AddComponent<engine::ui::Button>();
     // The lock says the card is closed: the card itself stays solid under it.
     element.button->colors.disabledColor = Color::White();
     BuildBand(card.transform(), mode);
-    UiKit::Label("Name", card.transform(), mode.title, 52.f, UiKit::kText, TextAlignment::Center, {0.5f, 1.f},
-                 {0.5f, 1.f}, {0.f, -kBand - 22.f}, {360.f, 70.f});
-    UiKit::Label("Description", card.transform(), mode.description, 28.f, UiKit::kMuted, TextAlignment::Top,
-                 {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -kBand - 104.f}, {350.f, 120.f});
+    UiKit::Label("Name", card.transform(), mode.title, 52.f, UiKit::kText, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f},
+                 {0.f, -kBand - 22.f}, {360.f, 70.f});
+    UiKit::Label("Description", card.transform(), mode.description, 28.f, UiKit::kMuted, TextAlignment::Top, {0.5f, 1.f},
+                 {0.5f, 1.f}, {0.f, -kBand - 104.f}, {350.f, 120.f});
     BuildStat(card.transform(), element);
     BuildLock(card.transform(), element);
     return element;
@@ -128,23 +143,26 @@ void GameModeScreenBuilder::BuildBand(Transform& card, const ModeCard& mode) {
     rt.sizeDelta = {0.f, kBand};
     UiKit::Rounded(band, mode.color, kRadius).raycastTarget = false;
     UiKit::Fill(FootStrip("Foot", band.transform(), 0.f, kRadius, 0.f), mode.color).raycastTarget = false;
-    UiKit::Decor("Icon", band.transform(), UiKit::kText, mode.icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
-                 {110.f, 110.f});
+    UiKit::Decor("Icon", band.transform(), UiKit::kText, mode.icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f});
 }
 
 // What the mode has given so far: the career's missions, any other mode's best score.
 void GameModeScreenBuilder::BuildStat(Transform& card, ChooseElement& element) {
     GameObject& foot = FootStrip("Stat", card, kInset, kFoot, kInset);
     UiKit::Rounded(foot, kFootColor, 18.f).raycastTarget = false;
-    struct Stat { const char* name; const char* caption; const char* sprite; engine::ui::Text*& text; };
+    struct Stat {
+        const char* name;
+        const char* caption;
+        const char* sprite;
+        engine::ui::Text*& text;
+    };
     for (const Stat& stat : {Stat{"CareerText", "PROGRESS", "flag", element.careerTxt},
                              Stat{"HighScoreText", "BEST SCORE", "trophy", element.highScoreTxt}}) {
-        engine::ui::Text& value = UiKit::Label(stat.name, foot.transform(), "", 48.f, UiKit::kText,
-                                               TextAlignment::Center, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 14.f},
-                                               {330.f, 64.f});
+        engine::ui::Text& value = UiKit::Label(stat.name, foot.transform(), "", 48.f, UiKit::kText, TextAlignment::Center,
+                                               {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 14.f}, {330.f, 64.f});
         value.inlineSprites = {stat.sprite};
-        UiKit::Label("Caption", value.transform(), stat.caption, 26.f, UiKit::kMuted, TextAlignment::Center,
-                     {0.5f, 1.f}, {0.5f, 0.f}, {0.f, 4.f}, {330.f, 36.f});
+        UiKit::Label("Caption", value.transform(), stat.caption, 26.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 1.f},
+                     {0.5f, 0.f}, {0.f, 4.f}, {330.f, 36.f});
         stat.text = &value;
     }
 }
@@ -156,15 +174,15 @@ void GameModeScreenBuilder::BuildLock(Transform& card, ChooseElement& element) {
     UiKit::Rounded(lock, kDim, kRadius).raycastTarget = false;
     UiKit::Decor("LockBadge", lock.transform(), {0.04f, 0.05f, 0.08f, 0.9f}, "circle", {0.5f, 1.f}, {0.5f, 0.5f},
                  {0.f, -kBand * 0.5f}, {136.f, 136.f});
-    UiKit::Decor("LockIcon", lock.transform(), UiKit::kText, "lock", {0.5f, 1.f}, {0.5f, 0.5f},
-                 {0.f, -kBand * 0.5f + 4.f}, {76.f, 76.f});
+    UiKit::Decor("LockIcon", lock.transform(), UiKit::kText, "lock", {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -kBand * 0.5f + 4.f},
+                 {76.f, 76.f});
 
     GameObject& foot = FootStrip("LevelPanel", lock.transform(), kInset, kFoot, kInset);
     UiKit::Rounded(foot, kLockFoot, 18.f).raycastTarget = false;
-    UiKit::Label("Caption", foot.transform(), "OPENS AT LEVEL", 26.f, UiKit::kMuted, TextAlignment::Left,
-                 {0.f, 1.f}, {0.f, 1.f}, {22.f, -24.f}, {240.f, 40.f});
-    element.levelTxt = &UiKit::Label("LevelText", foot.transform(), "", 44.f, UiKit::kText, TextAlignment::Right,
-                                     {1.f, 1.f}, {1.f, 1.f}, {-22.f, -16.f}, {120.f, 56.f});
+    UiKit::Label("Caption", foot.transform(), "OPENS AT LEVEL", 26.f, UiKit::kMuted, TextAlignment::Left, {0.f, 1.f}, {0.f, 1.f},
+                 {22.f, -24.f}, {240.f, 40.f});
+    element.levelTxt = &UiKit::Label("LevelText", foot.transform(), "", 44.f, UiKit::kText, TextAlignment::Right, {1.f, 1.f},
+                                     {1.f, 1.f}, {-22.f, -16.f}, {120.f, 56.f});
     GameObject& track = FootStrip("LevelBar", foot.transform(), 26.f, 22.f, 22.f);
     UiKit::Rounded(track, {0.f, 0.f, 0.f, 0.5f}, 11.f).raycastTarget = false;
     GameObject& fill = UiKit::Stretched("Fill", track.transform());

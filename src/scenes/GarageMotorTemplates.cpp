@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "catalogue/MotorStats.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -14,8 +16,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "garage/MenuMotorPainter.h"
-#include "catalogue/MotorStats.h"
-#include "catalogue/ResourcesWrapper.h"
 #include "scenes/MeshKit.h"
 
 namespace game {
@@ -92,14 +92,13 @@ void Wheel(MeshKit& parts, float radius, float width, float z, bool brakeDisc) {
         }
     }
     if (brakeDisc)
-        parts.Add(mb::Cylinder(radius * 0.52f, 0.018f, 18, kChrome), axle + Vector3(width * 0.5f + 0.035f, 0.f, 0.f),
-                  sideways);
+        parts.Add(mb::Cylinder(radius * 0.52f, 0.018f, 18, kChrome), axle + Vector3(width * 0.5f + 0.035f, 0.f, 0.f), sideways);
 }
 
 struct Frame {
     float r, zr, zf, wF, wR;
-    Vector3 head;     // top of the steering head
-    Vector3 pivot;    // swingarm pivot
+    Vector3 head;  // top of the steering head
+    Vector3 pivot; // swingarm pivot
 };
 
 void Fork(BikeParts& b, const Frame& f, float legOffset) {
@@ -140,7 +139,7 @@ void Engine(BikeParts& b, const Frame& f, bool exposed) {
         for (int i = 0; i < 3; ++i)
             b.parts.Add(mb::Box({0.31f, 0.018f, 0.22f}, kChrome), {0.f, y + 0.18f + 0.05f * i, 0.15f}, {-22.f, 0.f, 0.f});
     }
-    b.parts.Add(mb::Box({0.34f, 0.12f, 0.16f}, kFrame), {0.f, y - 0.12f, 0.1f});   // the sump
+    b.parts.Add(mb::Box({0.34f, 0.12f, 0.16f}, kFrame), {0.f, y - 0.12f, 0.1f}); // the sump
 }
 
 void Exhaust(BikeParts& b, const Frame& f, bool twin, float tipRise) {
@@ -230,8 +229,7 @@ void BuildFaired(BikeParts& b, const Frame& f, const GarageMotorLook& look, bool
     Engine(b, f, false);
     Exhaust(b, f, super, super ? 0.3f : 0.14f);
     for (float side : {-1.f, 1.f})
-        b.parts.Bar(f.head + Vector3(side * 0.07f, -0.06f, -0.02f), f.pivot + Vector3(side * 0.11f, 0.04f, 0.f), 0.06f,
-                    kChrome);
+        b.parts.Bar(f.head + Vector3(side * 0.07f, -0.06f, -0.02f), f.pivot + Vector3(side * 0.11f, 0.04f, 0.f), 0.06f, kChrome);
     const float low = super ? -0.03f : 0.f;
     const Color shade{0.82f, 0.82f, 0.82f, 1.f};
     // The fairing: a pointed nose under the screen, the upper and lower side panels, a belly pan.
@@ -251,8 +249,7 @@ void BuildFaired(BikeParts& b, const Frame& f, const GarageMotorLook& look, bool
                        {0.f, 0.f, side * -18.f});
     // Racing stripes along both flanks and over the tank, the windscreen and the seat.
     for (float side : {-1.f, 1.f})
-        b.parts.Add(mb::Box({0.012f, 0.07f, 0.44f}, look.stripe), {side * 0.222f, r + 0.5f + low, f.zf - 0.5f},
-                    {8.f, 0.f, 0.f});
+        b.parts.Add(mb::Box({0.012f, 0.07f, 0.44f}, look.stripe), {side * 0.222f, r + 0.5f + low, f.zf - 0.5f}, {8.f, 0.f, 0.f});
     b.parts.Add(mb::Box({0.07f, 0.012f, 0.36f}, look.stripe), {0.f, r + 0.775f + low, -0.08f});
     b.parts.Add(mb::Box({0.34f, 0.02f, 0.32f}, kGlass), {0.f, f.head.y + 0.1f + low, f.zf - 0.36f}, {-55.f, 0.f, 0.f});
     b.parts.Add(mb::Box({0.28f, 0.07f, 0.36f}, kSeat), {0.f, r + 0.66f + low, -0.42f});

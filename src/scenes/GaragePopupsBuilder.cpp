@@ -43,11 +43,12 @@ constexpr Color kDim{0.02f, 0.03f, 0.05f, 0.38f};
 constexpr float kItemIcon = 108.f;
 
 engine::ui::Button& CloseButton(Transform& panel) {
-    engine::ui::Button& close = UiKit::TextButton("CloseButton", panel, "", 40.f, UiKit::kPanelLight, {1.f, 1.f},
-                                                  {1.f, 1.f}, {-18.f, -18.f}, {76.f, 76.f});
+    engine::ui::Button& close = UiKit::TextButton("CloseButton", panel, "", 40.f, UiKit::kPanelLight, {1.f, 1.f}, {1.f, 1.f},
+                                                  {-18.f, -18.f}, {76.f, 76.f});
     UiKit::Decor("Icon", close.transform(), UiKit::kText, "cross", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {36.f, 36.f});
     // Closing a popup is the garage's back: it closes only the popup.
-    GarageUi::BindRoot(close, [](MainGarageManager& garage) { garage.CallBack_BackBtn(); }, true);
+    GarageUi::BindRoot(
+        close, [](MainGarageManager& garage) { garage.CallBack_BackBtn(); }, true);
     return close;
 }
 
@@ -67,8 +68,7 @@ const StatLook kStatLooks[] = {
 GameObject& StatIcon(Transform& panel, const StatLook& look) {
     GameObject& icon = UiKit::Node(look.name, panel, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -112.f}, {150.f, 150.f});
     UiKit::Fill(icon, UiKit::kPanelLight, "circle").raycastTarget = false;
-    UiKit::Decor("Picture", icon.transform(), UiKit::kAccent, look.icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
-                 {92.f, 92.f});
+    UiKit::Decor("Picture", icon.transform(), UiKit::kAccent, look.icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {92.f, 92.f});
     engine::ui::Image& shine = UiKit::Decor("Shine", icon.transform(), {1.f, 1.f, 1.f, 0.45f}, "circle", {0.5f, 0.5f},
                                             {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
     shine.type = engine::ui::Image::Type::Filled;
@@ -99,8 +99,8 @@ ListItemOptionManager& ItemList(Transform& panel, const TabEntry& entry) {
     viewport.AddComponent<engine::ui::RectMask2D>();
     viewport.AddComponent<TouchArea>();
     // The entries are laid from the content's top left; the content is centred under the tabs.
-    GameObject& content = UiKit::Node("Content", viewport.transform(), {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -8.f},
-                                      {entry.cell.x, entry.cell.y});
+    GameObject& content =
+        UiKit::Node("Content", viewport.transform(), {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -8.f}, {entry.cell.x, entry.cell.y});
     auto& scroll = viewport.AddComponent<engine::ui::ScrollRect>();
     scroll.content = content.GetComponent<engine::ui::RectTransform>();
     scroll.viewport = viewport.GetComponent<engine::ui::RectTransform>();
@@ -128,7 +128,12 @@ void GaragePopupsBuilder::BuildItemOption(GameObject& root) {
     root.AddComponent<TouchArea>();
     option.button = &root.AddComponent<engine::ui::Button>();
     option.showAnimation = &GarageUi::Pop(root, 0.18f);
-    struct Row { ItemStats::EType kind; const char* name; const char* sprite; float size; };
+    struct Row {
+        ItemStats::EType kind;
+        const char* name;
+        const char* sprite;
+        float size;
+    };
     const Row rows[] = {
         {ItemStats::EType::Glove, "GloveRow", "glove", kItemIcon},
         {ItemStats::EType::Skin, "SkinRow", "swatch", kItemIcon * 0.9f},
@@ -136,18 +141,18 @@ void GaragePopupsBuilder::BuildItemOption(GameObject& root) {
     };
     for (const Row& r : rows) {
         GameObject& row = GarageUi::InsetNode(r.name, root.transform(), 0.f, 0.f, 0.f, 0.f);
-        engine::ui::Image& icon = UiKit::Decor("Icon", row.transform(), Color::White(), r.sprite, {0.5f, 0.5f},
-                                               {0.5f, 0.5f}, {0.f, 4.f}, {r.size, r.size});
+        engine::ui::Image& icon = UiKit::Decor("Icon", row.transform(), Color::White(), r.sprite, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                               {0.f, 4.f}, {r.size, r.size});
         engine::ui::Image* pattern = nullptr;
         if (r.kind == ItemStats::EType::Color) {
             // A pale rim, so dark paints keep their edge.
-            UiKit::Decor("Rim", row.transform(), {1.f, 1.f, 1.f, 0.3f}, "circle", {0.5f, 0.5f}, {0.5f, 0.5f},
-                         {0.f, 4.f}, {r.size + 8.f, r.size + 8.f})
+            UiKit::Decor("Rim", row.transform(), {1.f, 1.f, 1.f, 0.3f}, "circle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 4.f},
+                         {r.size + 8.f, r.size + 8.f})
                 .transform()
                 .SetAsFirstSibling();
         } else {
-            pattern = &UiKit::Decor("Pattern", icon.transform(), Color::White(), "white", {0.5f, 0.5f}, {0.5f, 0.5f},
-                                    {0.f, 0.f}, {r.size, r.size});
+            pattern = &UiKit::Decor("Pattern", icon.transform(), Color::White(), "white", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
+                                    {r.size, r.size});
         }
         option.itemParents.push_back({r.kind, &row, &icon, pattern});
         row.SetActive(false);
@@ -173,16 +178,15 @@ UpgradePopupManager& GaragePopupsBuilder::BuildUpgradePopup(Transform& screen, G
 
     const Vector2 wideSize{580.f, 640.f}, tallSize{940.f, 660.f};
     GameObject& panel = UiKit::Node("UpgradePanel", root.transform(), {1.f, 0.5f}, {1.f, 0.5f}, {-90.f, -40.f}, wideSize);
-    UiKit::Layout(panel, {1.f, 0.5f}, {1.f, 0.5f}, {-90.f, -40.f}, wideSize, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f},
-                  tallSize);
-    UiKit::Rounded(panel, UiKit::kPanel, 28.f);   // takes the touches that miss its buttons
+    UiKit::Layout(panel, {1.f, 0.5f}, {1.f, 0.5f}, {-90.f, -40.f}, wideSize, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, tallSize);
+    UiKit::Rounded(panel, UiKit::kPanel, 28.f); // takes the touches that miss its buttons
     popup.popupAnimation = &GarageUi::Pop(panel, 0.24f);
     CloseButton(panel.transform());
     for (const StatLook& look : kStatLooks) popup.contentRows.push_back({look.stat, &StatIcon(panel.transform(), look)});
-    popup.statNameTxt = &UiKit::Label("StatName", panel.transform(), "", 50.f, UiKit::kText, TextAlignment::Center,
-                                      {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -200.f}, {560.f, 64.f});
-    UiKit::Label("StageCaption", panel.transform(), "STAGE", 24.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 1.f},
-                 {0.5f, 1.f}, {0.f, -268.f}, {300.f, 32.f});
+    popup.statNameTxt = &UiKit::Label("StatName", panel.transform(), "", 50.f, UiKit::kText, TextAlignment::Center, {0.5f, 1.f},
+                                      {0.5f, 1.f}, {0.f, -200.f}, {560.f, 64.f});
+    UiKit::Label("StageCaption", panel.transform(), "STAGE", 24.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f},
+                 {0.f, -268.f}, {300.f, 32.f});
     popup.currentStageTxt = &UiKit::Label("Stage", panel.transform(), "00", 84.f, UiKit::kAccent, TextAlignment::Right,
                                           {0.5f, 1.f}, {1.f, 1.f}, {14.f, -296.f}, {200.f, 100.f});
     popup.maxStageTxt = &UiKit::Label("MaxStage", panel.transform(), "/ 00", 40.f, UiKit::kMuted, TextAlignment::Left,
@@ -199,10 +203,10 @@ UpgradePopupManager& GaragePopupsBuilder::BuildUpgradePopup(Transform& screen, G
     GarageUi::Bind(upgrade, [&bikeScreen] { bikeScreen.Upgrade(); });
     popup.upgradeButtonObj = &offer;
     GameObject& max = GarageUi::InsetNode("MaxMarker", panel.transform(), 0.f, 0.f, 0.f, 0.f);
-    UiKit::Label("Max", max.transform(), "MAX", 110.f, GarageUi::kFullColor, TextAlignment::Center, {0.5f, 0.f},
-                 {0.5f, 0.f}, {0.f, 84.f}, {520.f, 130.f});
-    UiKit::Label("MaxCaption", max.transform(), "FULLY UPGRADED", 28.f, UiKit::kMuted, TextAlignment::Center,
-                 {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 44.f}, {520.f, 40.f});
+    UiKit::Label("Max", max.transform(), "MAX", 110.f, GarageUi::kFullColor, TextAlignment::Center, {0.5f, 0.f}, {0.5f, 0.f},
+                 {0.f, 84.f}, {520.f, 130.f});
+    UiKit::Label("MaxCaption", max.transform(), "FULLY UPGRADED", 28.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 0.f},
+                 {0.5f, 0.f}, {0.f, 44.f}, {520.f, 40.f});
     max.SetActive(false);
     popup.maxObj = &max;
     panel.SetActive(false);
@@ -211,19 +215,17 @@ UpgradePopupManager& GaragePopupsBuilder::BuildUpgradePopup(Transform& screen, G
 
 MotorCustomizePopup& GaragePopupsBuilder::BuildCustomizePopup(Transform& canvas) {
     GameObject& root = UiKit::Stretched("CustomizePopup", canvas);
-    root.SetActive(false);   // the lists are set before it first wakes
+    root.SetActive(false); // the lists are set before it first wakes
     auto& popup = root.AddComponent<MotorCustomizePopup>();
     popup.animation = &UiKit::Fade(root, 0.22f);
     root.GetComponent<engine::ui::CanvasGroup>()->alpha = 0.f;
 
     const Vector2 wideSize{790.f, 760.f}, tallSize{960.f, 780.f};
-    GameObject& panel = UiKit::Node("CustomizePanel", root.transform(), {1.f, 0.5f}, {1.f, 0.5f}, {-40.f, -60.f},
-                                    wideSize);
-    UiKit::Layout(panel, {1.f, 0.5f}, {1.f, 0.5f}, {-40.f, -60.f}, wideSize, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f},
-                  tallSize);
+    GameObject& panel = UiKit::Node("CustomizePanel", root.transform(), {1.f, 0.5f}, {1.f, 0.5f}, {-40.f, -60.f}, wideSize);
+    UiKit::Layout(panel, {1.f, 0.5f}, {1.f, 0.5f}, {-40.f, -60.f}, wideSize, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, tallSize);
     UiKit::Rounded(panel, UiKit::kPanel, 28.f);
-    UiKit::Label("Title", panel.transform(), "CUSTOMIZE", 44.f, UiKit::kText, TextAlignment::Left, {0.f, 1.f},
-                 {0.f, 1.f}, {32.f, -28.f}, {500.f, 60.f});
+    UiKit::Label("Title", panel.transform(), "CUSTOMIZE", 44.f, UiKit::kText, TextAlignment::Left, {0.f, 1.f}, {0.f, 1.f},
+                 {32.f, -28.f}, {500.f, 60.f});
     CloseButton(panel.transform());
 
     for (int i = 0; i < 3; ++i) {
@@ -251,10 +253,10 @@ MotorCustomizePopup& GaragePopupsBuilder::BuildCustomizePopup(Transform& canvas)
         popup.allListItemOptions.push_back(&ItemList(panel.transform(), entry));
     }
 
-    UiKit::Label("Hint", panel.transform(), "TAP AN ITEM TO TRY IT ON", 28.f, UiKit::kMuted, TextAlignment::Center,
-                 {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {700.f, 40.f});
-    ButtonBuyMethod& buy = GarageUi::BuyButton("BuyItemButton", panel.transform(), {0.5f, 0.f}, {0.5f, 0.f},
-                                               {0.f, 30.f}, {500.f, 120.f}, 52.f);
+    UiKit::Label("Hint", panel.transform(), "TAP AN ITEM TO TRY IT ON", 28.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 0.f},
+                 {0.5f, 0.f}, {0.f, 70.f}, {700.f, 40.f});
+    ButtonBuyMethod& buy =
+        GarageUi::BuyButton("BuyItemButton", panel.transform(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 30.f}, {500.f, 120.f}, 52.f);
     GarageUi::Bind(*buy.button, [&popup] { popup.CallBack_BuyItem(0); });
     popup.buttonBuyMethods.push_back(&buy);
     return popup;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ads/native/NativeCamera.h"
+#include "career/ChallegeManager.h"
+#include "career/ChooseGameModeManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -14,8 +16,6 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
-#include "career/ChallegeManager.h"
-#include "career/ChooseGameModeManager.h"
 #include "garage/CameraAspectFit.h"
 #include "garage/CameraManager.h"
 #include "garage/CameraRotateAround.h"
@@ -53,7 +53,7 @@ constexpr float kRoomRadius = 10.f;
 constexpr float kRoomHeight = 6.6f;
 constexpr int kWallPanels = 18;
 constexpr float kTurntableTop = 0.16f;
-constexpr Vector3 kPivot{0.f, 0.78f, 0.f};   // where the camera orbits: the middle of a bike
+constexpr Vector3 kPivot{0.f, 0.78f, 0.f}; // where the camera orbits: the middle of a bike
 
 constexpr Color kFloorA{0.15f, 0.155f, 0.18f, 1.f};
 constexpr Color kFloorB{0.12f, 0.125f, 0.15f, 1.f};
@@ -79,12 +79,11 @@ const View kViews[] = {
     {CameraManager::Mode::Garage, "Garage", {12.f, -62.f, 0.f}, {0.f, -0.18f, -5.3f}, {0.f, 0.45f, -5.6f}},
     // Close to the bike's side, beside the customisation panel (above it on a tall screen).
     {CameraManager::Mode::CustomizeMode, "Customize", {16.f, -48.f, 0.f}, {1.1f, -0.12f, -4.6f}, {0.f, -1.f, -5.2f}},
-    {CameraManager::Mode::GarageRotation, "GarageRotation", {12.f, -62.f, 0.f}, {0.f, -0.2f, -6.2f},
-     {0.f, -0.2f, -6.2f}},
+    {CameraManager::Mode::GarageRotation, "GarageRotation", {12.f, -62.f, 0.f}, {0.f, -0.2f, -6.2f}, {0.f, -0.2f, -6.2f}},
 };
 
-GameObject& Lamp(Transform& parent, const char* name, const Vector3& position, const Vector3& target,
-                 engine::LightType type, const Color& color, float intensity, float range, float angle) {
+GameObject& Lamp(Transform& parent, const char* name, const Vector3& position, const Vector3& target, engine::LightType type,
+                 const Color& color, float intensity, float range, float angle) {
     GameObject& go = engine::CreateGameObject(name, &parent);
     go.transform().SetPosition(position);
     if (type != engine::LightType::Point) go.transform().LookAt(target);
@@ -210,8 +209,8 @@ void GarageSceneBuilder::BuildShowroom() {
             lit.Add(mb::Cylinder(0.36f, 0.24f, 16, {0.07f, 0.07f, 0.08f, 1.f}), stack + Vector3(0.f, 0.13f + 0.25f * t, 0.f));
     lit.Add(mb::Box({1.8f, 1.1f, 0.7f}, {0.7f, 0.12f, 0.1f, 1.f}), {6.2f, 0.55f, -6.6f}, {0.f, 40.f, 0.f});
     for (int d = 0; d < 4; ++d)
-        lit.Add(mb::Box({1.6f, 0.03f, 0.02f}, {0.82f, 0.82f, 0.85f, 1.f}), {6.2f, 0.2f + 0.25f * d, -6.6f},
-                {0.f, 40.f, 0.f}, {1.f, 1.f, 36.f});
+        lit.Add(mb::Box({1.6f, 0.03f, 0.02f}, {0.82f, 0.82f, 0.85f, 1.f}), {6.2f, 0.2f + 0.25f * d, -6.6f}, {0.f, 40.f, 0.f},
+                {1.f, 1.f, 36.f});
 
     lit.Attach("Props", room.transform(), Surface("Standard", kQueueFloor));
     shaded.Attach("Room", room.transform(), Surface("Unlit", kQueueWalls));
@@ -244,7 +243,12 @@ void GarageSceneBuilder::BuildTurntable(Transform& room) {
 // and cool behind; the stand lamps flare when the camera comes near.
 void GarageSceneBuilder::BuildStudioLamps(Transform& room) {
     Lamp(room, "KeyLight", {0.f, 6.f, 0.6f}, kPivot, engine::LightType::Spot, {1.f, 0.95f, 0.86f, 1.f}, 1.5f, 13.f, 75.f);
-    struct Stand { const char* name; Vector3 foot; Color color; float intensity; };
+    struct Stand {
+        const char* name;
+        Vector3 foot;
+        Color color;
+        float intensity;
+    };
     const Stand stands[] = {
         // Just outside the home view on either side of the bike.
         {"FrontLamp", {3.5f, 0.f, 1.5f}, {1.f, 0.9f, 0.75f, 1.f}, 1.5f},
@@ -299,7 +303,7 @@ void GarageSceneBuilder::BuildCameraRig() {
     camera.backgroundColor = kClear;
     camera.nearClipPlane = 0.1f;
     camera.farClipPlane = 60.f;
-    garageCamera->AddComponent<Ombra_Library::NET::Native_custom::NativeCamera>();   // a native banner draws over it
+    garageCamera->AddComponent<Ombra_Library::NET::Native_custom::NativeCamera>(); // a native banner draws over it
     auto& fit = garageCamera->AddComponent<CameraAspectFit>();
     fit.camera = &camera;
 
@@ -366,12 +370,8 @@ void GarageSceneBuilder::BuildRoot() {
     // Where back leads, what the bar offers and whether the showroom shows behind each screen.
     ManagerUI* home = screens.home;
     r.uiManagerHandle = {
-        {screens.home, home, false, true},
-        {screens.bikes, home, true, true},
-        {screens.gameModes, home, true, false},
-        {screens.career, home, true, false},
-        {screens.daily, home, true, false},
-        {screens.shop, home, true, false},
+        {screens.home, home, false, true},     {screens.bikes, home, true, true},  {screens.gameModes, home, true, false},
+        {screens.career, home, true, false},   {screens.daily, home, true, false}, {screens.shop, home, true, false},
         {screens.settings, home, true, false},
     };
 }

@@ -32,14 +32,16 @@ void GarageUi::Bind(engine::ui::Button& button, std::function<void()> action, bo
 }
 
 void GarageUi::BindRoot(engine::ui::Button& button, std::function<void(MainGarageManager&)> action, bool isBack) {
-    Bind(button, [action = std::move(action)] {
-        if (MainGarageManager* garage = MainGarageManager::Instance()) action(*garage);
-    }, isBack);
+    Bind(
+        button,
+        [action = std::move(action)] {
+            if (MainGarageManager* garage = MainGarageManager::Instance()) action(*garage);
+        },
+        isBack);
 }
 
 namespace {
-GameObject& Row(const std::string& name, Transform& parent, float anchorY, float offset, float height, float left,
-                float right) {
+GameObject& Row(const std::string& name, Transform& parent, float anchorY, float offset, float height, float left, float right) {
     GameObject& go = engine::CreateGameObject(name, &parent);
     auto& rt = go.AddComponent<engine::ui::RectTransform>();
     rt.SetAnchors({0.f, anchorY}, {1.f, anchorY});
@@ -50,13 +52,11 @@ GameObject& Row(const std::string& name, Transform& parent, float anchorY, float
 }
 } // namespace
 
-GameObject& GarageUi::TopRow(const std::string& name, Transform& parent, float top, float height, float left,
-                             float right) {
+GameObject& GarageUi::TopRow(const std::string& name, Transform& parent, float top, float height, float left, float right) {
     return Row(name, parent, 1.f, -top, height, left, right);
 }
 
-GameObject& GarageUi::BottomRow(const std::string& name, Transform& parent, float bottom, float height, float left,
-                                float right) {
+GameObject& GarageUi::BottomRow(const std::string& name, Transform& parent, float bottom, float height, float left, float right) {
     return Row(name, parent, 0.f, bottom, height, left, right);
 }
 
@@ -75,13 +75,12 @@ GameObject& GarageUi::ScreenRoot(const std::string& name, Transform& canvas, con
             line.transform().SetLocalEulerAngles({0.f, 0.f, 38.f});
         }
     }
-    GameObject& caption = UiKit::Label("Title", screen.transform(), title, 76.f, UiKit::kText, TextAlignment::Left,
-                                       {0.f, 1.f}, {0.f, 1.f}, {70.f, -170.f}, {1200.f, 100.f})
+    GameObject& caption = UiKit::Label("Title", screen.transform(), title, 76.f, UiKit::kText, TextAlignment::Left, {0.f, 1.f},
+                                       {0.f, 1.f}, {70.f, -170.f}, {1200.f, 100.f})
                               .gameObject();
-    UiKit::Layout(caption, {0.f, 1.f}, {0.f, 1.f}, {70.f, -170.f}, {1200.f, 100.f}, {0.f, 1.f}, {0.f, 1.f},
-                  {44.f, -165.f}, {890.f, 100.f});
-    UiKit::Decor("TitleBar", caption.transform(), UiKit::kAccent, nullptr, {0.f, 0.f}, {0.f, 1.f}, {2.f, -4.f},
-                 {120.f, 8.f});
+    UiKit::Layout(caption, {0.f, 1.f}, {0.f, 1.f}, {70.f, -170.f}, {1200.f, 100.f}, {0.f, 1.f}, {0.f, 1.f}, {44.f, -165.f},
+                  {890.f, 100.f});
+    UiKit::Decor("TitleBar", caption.transform(), UiKit::kAccent, nullptr, {0.f, 0.f}, {0.f, 1.f}, {2.f, -4.f}, {120.f, 8.f});
     return screen;
 }
 
@@ -94,8 +93,7 @@ engine::ui::RectTransform& GarageUi::Inset(GameObject& go, float left, float bot
     return *rt;
 }
 
-GameObject& GarageUi::InsetNode(const std::string& name, Transform& parent, float left, float bottom, float right,
-                                float top) {
+GameObject& GarageUi::InsetNode(const std::string& name, Transform& parent, float left, float bottom, float right, float top) {
     GameObject& go = engine::CreateGameObject(name, &parent);
     Inset(go, left, bottom, right, top);
     return go;
@@ -110,8 +108,7 @@ StarGroup& GarageUi::StarRow(Transform& parent, Vector2 anchor, Vector2 position
                                        {step * static_cast<float>(i), 0.f}, {size, size});
         UiKit::Decor("Unlit", star.transform(), {1.f, 1.f, 1.f, 0.18f}, "star", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
                      {size, size});
-        UiKit::Decor("Lit", star.transform(), UiKit::kAccent, "star", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
-                     {size, size});
+        UiKit::Decor("Lit", star.transform(), UiKit::kAccent, "star", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {size, size});
         group.stars.push_back(&star);
     }
     return group;
@@ -142,14 +139,14 @@ GameObject& BuyFace(const char* name, Transform& button, const engine::Color& co
                                            TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {200.f, fontSize});
     label.raycastTarget = false;
     GameObject& priceArea = GarageUi::InsetNode("PriceArea", face.transform(), 0.f, 0.f, 28.f, 0.f);
-    price = &UiKit::Label("Price", priceArea.transform(), "", fontSize, ink, TextAlignment::Right, {1.f, 0.5f},
-                          {1.f, 0.5f}, {0.f, 2.f}, {420.f, fontSize * 1.3f});
+    price = &UiKit::Label("Price", priceArea.transform(), "", fontSize, ink, TextAlignment::Right, {1.f, 0.5f}, {1.f, 0.5f},
+                          {0.f, 2.f}, {420.f, fontSize * 1.3f});
     return face;
 }
 } // namespace
 
-ButtonBuyMethod& GarageUi::BuyButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pivot,
-                                     Vector2 position, Vector2 size, float fontSize) {
+ButtonBuyMethod& GarageUi::BuyButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
+                                     Vector2 size, float fontSize) {
     GameObject& root = UiKit::Node(name, parent, anchor, pivot, position, size);
     root.AddComponent<TouchArea>();
     auto& buy = root.AddComponent<ButtonBuyMethod>();
@@ -166,15 +163,13 @@ ButtonBuyMethod& GarageUi::BuyButton(const std::string& name, Transform& parent,
     UiKit::Decor("Play", ads.transform(), UiKit::kText, "play", {0.f, 0.5f}, {0.f, 0.5f}, {30.f, 0.f},
                  {fontSize * 0.8f, fontSize * 0.8f});
     GameObject& textArea = InsetNode("TextArea", ads.transform(), 30.f + fontSize, 0.f, 16.f, 0.f);
-    buy.adsTxt = &UiKit::Label("Price", textArea.transform(), "WATCH AD", fontSize * 0.72f, UiKit::kText,
-                               TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
-                               {size.x - 46.f - fontSize, size.y});
+    buy.adsTxt = &UiKit::Label("Price", textArea.transform(), "WATCH AD", fontSize * 0.72f, UiKit::kText, TextAlignment::Center,
+                               {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {size.x - 46.f - fontSize, size.y});
     root.SetActive(false);
     return buy;
 }
 
-void GarageUi::OptionMarks(ItemOption& option, GameObject& root, float radius, float markSize, float priceSize,
-                           float lockShade) {
+void GarageUi::OptionMarks(ItemOption& option, GameObject& root, float radius, float markSize, float priceSize, float lockShade) {
     // Behind the face: the frame of the entry last tapped.
     GameObject& selected = InsetNode("Selected", root.transform(), -7.f, -7.f, -7.f, -7.f);
     UiKit::Rounded(selected, UiKit::kAccent, radius + 6.f).raycastTarget = false;
@@ -185,16 +180,14 @@ void GarageUi::OptionMarks(ItemOption& option, GameObject& root, float radius, f
     // Over the face: a dimmed lock with its price, or the tick of the entry in use.
     GameObject& lock = InsetNode("Lock", root.transform(), 0.f, 0.f, 0.f, 0.f);
     UiKit::Rounded(lock, {0.02f, 0.03f, 0.05f, lockShade}, radius).raycastTarget = false;
-    UiKit::Decor("LockIcon", lock.transform(), UiKit::kText, "lock", {0.f, 1.f}, {0.f, 1.f}, {10.f, -10.f},
-                 {markSize, markSize});
+    UiKit::Decor("LockIcon", lock.transform(), UiKit::kText, "lock", {0.f, 1.f}, {0.f, 1.f}, {10.f, -10.f}, {markSize, markSize});
     option.lock = &lock;
-    GameObject& pill = UiKit::Node("PricePill", lock.transform(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 8.f},
-                                   {priceSize * 5.4f, priceSize * 1.45f});
+    GameObject& pill =
+        UiKit::Node("PricePill", lock.transform(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 8.f}, {priceSize * 5.4f, priceSize * 1.45f});
     UiKit::Rounded(pill, {0.02f, 0.03f, 0.05f, 0.85f}, -1.f).raycastTarget = false;
-    option.priceTxt = &UiKit::Label("Price", pill.transform(), "", priceSize, UiKit::kAccent, TextAlignment::Center,
-                                    {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 1.f}, {priceSize * 5.4f, priceSize * 1.45f});
-    GameObject& inUse = UiKit::Node("InUse", root.transform(), {1.f, 1.f}, {1.f, 1.f}, {-8.f, -8.f},
-                                    {markSize, markSize});
+    option.priceTxt = &UiKit::Label("Price", pill.transform(), "", priceSize, UiKit::kAccent, TextAlignment::Center, {0.5f, 0.5f},
+                                    {0.5f, 0.5f}, {0.f, 1.f}, {priceSize * 5.4f, priceSize * 1.45f});
+    GameObject& inUse = UiKit::Node("InUse", root.transform(), {1.f, 1.f}, {1.f, 1.f}, {-8.f, -8.f}, {markSize, markSize});
     UiKit::Fill(inUse, UiKit::kAccent, "circle").raycastTarget = false;
     UiKit::Decor("Tick", inUse.transform(), UiKit::kInk, "check", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
                  {markSize * 0.62f, markSize * 0.62f});

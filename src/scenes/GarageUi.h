@@ -36,13 +36,12 @@ struct GarageUi {
     static constexpr engine::Color kDim{0.f, 0.f, 0.f, 0.62f};
     static constexpr Color kDiamondColor{0.46f, 0.32f, 0.92f, 1.f};
     static constexpr Color kAdvertColor{0.14f, 0.6f, 0.34f, 1.f};
-    static constexpr Color kFullColor{0.765f, 0.973f, 0.18f, 1.f};   // #C3F82E: MAX and what an upgrade adds
+    static constexpr Color kFullColor{0.765f, 0.973f, 0.18f, 1.f}; // #C3F82E: MAX and what an upgrade adds
 
     // Every button sounds (the back sound for a way back), then does its work.
     static void Bind(engine::ui::Button& button, std::function<void()> action, bool isBack = false);
     // A navigation button of the garage root (found when pressed: the root is built last).
-    static void BindRoot(engine::ui::Button& button, std::function<void(MainGarageManager&)> action,
-                         bool isBack = false);
+    static void BindRoot(engine::ui::Button& button, std::function<void(MainGarageManager&)> action, bool isBack = false);
     // A band across the parent, `top` below its top edge (or `bottom` above its
     // bottom edge), `height` tall, `left` and `right` in from its sides.
     static engine::GameObject& TopRow(const std::string& name, engine::Transform& parent, float top, float height,

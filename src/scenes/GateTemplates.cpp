@@ -22,7 +22,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float kBannerHeight = 1.4f, kBannerBottom = 5.2f, kPostWidth = 0.5f;
-constexpr float kLineY = 0.05f;   // the line across the road, above the lane markings
+constexpr float kLineY = 0.05f; // the line across the road, above the lane markings
 
 // One look of gate: its banner's picture and the line painted across the road.
 struct GateLook {
@@ -36,7 +36,8 @@ std::shared_ptr<engine::Texture2D> Banner(const char* text, bool chequered) {
     TexturePainter p(*t);
     if (chequered) {
         for (int x = 0; x < 512; x += 16)
-            for (int y = 0; y < 64; y += 16) p.Rect(x, y, x + 16.f, y + 16.f, ((x + y) / 16) % 2 ? Color::Black() : Color::White());
+            for (int y = 0; y < 64; y += 16)
+                p.Rect(x, y, x + 16.f, y + 16.f, ((x + y) / 16) % 2 ? Color::Black() : Color::White());
         p.Rect(136.f, 6.f, 376.f, 58.f, Color::White());
         p.Text(text, 256.f, 32.f, 6.f, Color::Black());
     } else {
@@ -94,7 +95,8 @@ GateLook MakeLook(const char* text, bool finish, float lineBelowRoot) {
     const float y = kLineY - lineBelowRoot;
     w.Face({{-hw, y, -depth * 0.5f}, {hw, y, -depth * 0.5f}, {hw, y, depth * 0.5f}, {-hw, y, depth * 0.5f}},
            finish ? Color::White() : Color{0.25f, 0.75f, 1.f, 1.f}, {0.f, 1.f, 0.f});
-    w.RemapUVs(first, [hw, depth](const Vector3& q) { return Vector2((q.x + hw) / (2.f * hw) * 8.f, (q.z / depth + 0.5f) * 2.f); });
+    w.RemapUVs(first,
+               [hw, depth](const Vector3& q) { return Vector2((q.x + hw) / (2.f * hw) * 8.f, (q.z / depth + 0.5f) * 2.f); });
     look.line = w.Build("GateLine");
     look.lineMaterial = std::make_shared<engine::Material>("Standard");
     if (finish) look.lineMaterial->SetMainTexture(engine::Texture2D::Checker(32, 16, Color::White(), {0.05f, 0.05f, 0.05f, 1.f}));

@@ -7,6 +7,7 @@
 #include "common/CustomText.h"
 #include "common/Varnel_Master.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,15 +16,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/Screen.h"
 #include "motor/MotoControlButton.h"
 #include "motor/UIHandlebar.h"
 #include "presentation/AudioGlobal.h"
+#include "scenes/UiKit.h"
 #include "screens/GamePause.h"
 #include "screens/GamePlayManager.h"
 #include "screens/MissionManager.h"
 #include "screens/TextMove.h"
-#include "scenes/UiKit.h"
 #include "screens/TimeCountDown.h"
 #include "uianim/TweenAnimation.h"
 #include "uianim/TweenAnimationGroup.h"
@@ -44,7 +44,7 @@ using Tern::TweenAnimation::TweenAnimation;
 constexpr Color kPanel = UiKit::Ride::kPanel;
 constexpr Color kLabel = UiKit::Ride::kLabel;
 constexpr Color kValue = UiKit::Ride::kValue;
-constexpr Color kAccent = UiKit::Ride::kAccent;   // score and speed: the game's amber
+constexpr Color kAccent = UiKit::Ride::kAccent; // score and speed: the game's amber
 const Color kTimeAccent{0.45f, 0.9f, 1.f, 1.f};
 // The riding pads: a dark glass backdrop and a light rim, so they read on snow
 // and sunlit grass as well as on night asphalt.
@@ -72,15 +72,13 @@ engine::ui::Image& Fill(GameObject& go, const Color& color, const char* sprite =
 // A titled box: a translucent panel with a small caption on top and a value text under it.
 // Monospaced readouts keep their digit cells in the font's own units, so their
 // text is set at the size the cells fit and enlarged as a whole by `scale`.
-engine::ui::Text& ValueBox(GameObject& box, const char* caption, float valueSize, const Color& valueColor,
-                           float scale = 1.f) {
+engine::ui::Text& ValueBox(GameObject& box, const char* caption, float valueSize, const Color& valueColor, float scale = 1.f) {
     Fill(box, kPanel);
     const Vector2 size = box.GetComponent<engine::ui::RectTransform>()->sizeDelta;
-    Label("Caption", box.transform(), caption, 26.f, kLabel, TextAlignment::Top, {0.5f, 1.f}, {0.5f, 1.f},
-          {0.f, -8.f}, {size.x - 20.f, 34.f});
-    engine::ui::Text& value = Label("Value", box.transform(), "", valueSize, valueColor, TextAlignment::Center,
-                                    {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 6.f},
-                                    {(size.x - 20.f) / scale, (size.y - 44.f) / scale});
+    Label("Caption", box.transform(), caption, 26.f, kLabel, TextAlignment::Top, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -8.f},
+          {size.x - 20.f, 34.f});
+    engine::ui::Text& value = Label("Value", box.transform(), "", valueSize, valueColor, TextAlignment::Center, {0.5f, 0.f},
+                                    {0.5f, 0.f}, {0.f, 6.f}, {(size.x - 20.f) / scale, (size.y - 44.f) / scale});
     value.transform().SetLocalScale({scale, scale, 1.f});
     return value;
 }
@@ -93,8 +91,8 @@ engine::ui::Button& TextButton(const std::string& name, Transform& parent, const
 // A touch area of the riding controls: a backdrop with a rim, its pressed look
 // as the first child, an icon or caption with a drop shadow, and an event
 // trigger for press and release.
-GameObject& ControlPad(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
-                       Vector2 size, const char* icon, const char* caption) {
+GameObject& ControlPad(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size,
+                       const char* icon, const char* caption) {
     GameObject& pad = Node(name, parent, anchor, pivot, position, size);
     Fill(pad, kControl);
     GameObject& pressed = Stretched("Pressed", pad.transform());
@@ -104,8 +102,8 @@ GameObject& ControlPad(const std::string& name, Transform& parent, Vector2 ancho
     if (icon) {
         const float side = std::min(size.x, size.y) * 0.5f;
         const Vector2 at{0.f, caption ? 14.f : 0.f};
-        GameObject& shade = Node("IconShadow", pad.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, at + Vector2(4.f, -4.f),
-                                 {side, side});
+        GameObject& shade =
+            Node("IconShadow", pad.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, at + Vector2(4.f, -4.f), {side, side});
         Fill(shade, kShadow, icon).raycastTarget = false;
         GameObject& glyph = Node("Icon", pad.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, at, {side, side});
         Fill(glyph, {1.f, 1.f, 1.f, 0.95f}, icon).raycastTarget = false;
@@ -113,8 +111,8 @@ GameObject& ControlPad(const std::string& name, Transform& parent, Vector2 ancho
     if (caption) {
         Label("CaptionShadow", pad.transform(), caption, 26.f, kShadow, TextAlignment::Bottom, {0.5f, 0.f}, {0.5f, 0.f},
               {3.f, 9.f}, {size.x, 40.f});
-        Label("Caption", pad.transform(), caption, 26.f, {1.f, 1.f, 1.f, 0.95f}, TextAlignment::Bottom, {0.5f, 0.f},
-              {0.5f, 0.f}, {0.f, 12.f}, {size.x, 40.f});
+        Label("Caption", pad.transform(), caption, 26.f, {1.f, 1.f, 1.f, 0.95f}, TextAlignment::Bottom, {0.5f, 0.f}, {0.5f, 0.f},
+              {0.f, 12.f}, {size.x, 40.f});
     }
     pad.AddComponent<engine::ui::EventTrigger>();
     return pad;
@@ -134,8 +132,8 @@ void BuildFloatingText(GameObject& root, const Color& color) {
     auto& move = root.AddComponent<TextMove>();
     auto& group = root.AddComponent<Tern::TweenAnimation::TweenAnimationGroup>();
     group._parent = &root.transform();
-    engine::ui::Text& text = Label("Text", root.transform(), "", 60.f, color, TextAlignment::Center, {0.5f, 0.5f},
-                                   {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 64.f});
+    engine::ui::Text& text = Label("Text", root.transform(), "", 60.f, color, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                   {0.f, 0.f}, {360.f, 64.f});
     GameObject& go = text.gameObject();
     auto& rise = Animate(go, EAnimation::MoveArchors, 1.1f);
     rise._vector3Options.From = {0.f, -10.f, 0.f};
@@ -234,8 +232,8 @@ void HudBuilder::BuildDistanceBox(Transform& group) {
     // The reading leaves room on its right for its unit.
     value.GetComponent<engine::ui::RectTransform>()->anchoredPosition.x = -30.f;
     gamePlayManager->distanceTxt = &value;
-    gamePlayManager->unitDistanceTxt = &Label("Unit", box.transform(), "KM", 30.f, kLabel, TextAlignment::Left,
-                                              {1.f, 0.f}, {1.f, 0.f}, {-14.f, 14.f}, {64.f, 44.f});
+    gamePlayManager->unitDistanceTxt = &Label("Unit", box.transform(), "KM", 30.f, kLabel, TextAlignment::Left, {1.f, 0.f},
+                                              {1.f, 0.f}, {-14.f, 14.f}, {64.f, 44.f});
 }
 
 // Three digit cells of fixed width, so the reading never shifts as it changes.
@@ -245,13 +243,12 @@ void HudBuilder::BuildSpeedometer(Transform& group) {
     Fill(box, kPanel);
     constexpr float kCell = 110.f;
     for (int i = 0; i < 3; ++i) {
-        engine::ui::Text& digit = Label("Digit" + std::to_string(i), box.transform(), "0", 136.f, kAccent,
-                                        TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f},
-                                        {(static_cast<float>(i) - 1.f) * kCell, -6.f}, {kCell, 140.f});
+        engine::ui::Text& digit = Label("Digit" + std::to_string(i), box.transform(), "0", 136.f, kAccent, TextAlignment::Center,
+                                        {0.5f, 1.f}, {0.5f, 1.f}, {(static_cast<float>(i) - 1.f) * kCell, -6.f}, {kCell, 140.f});
         gamePlayManager->speedTxts.push_back(&digit);
     }
-    gamePlayManager->unitSpeedTxt = &Label("Unit", box.transform(), "KMH", 34.f, kLabel, TextAlignment::Bottom,
-                                           {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 8.f}, {300.f, 44.f});
+    gamePlayManager->unitSpeedTxt = &Label("Unit", box.transform(), "KMH", 34.f, kLabel, TextAlignment::Bottom, {0.5f, 0.f},
+                                           {0.5f, 0.f}, {0.f, 8.f}, {300.f, 44.f});
 }
 
 void HudBuilder::BuildIndicators(Transform& group) {
@@ -297,8 +294,7 @@ void HudBuilder::BuildMissionPanel(Transform& canvas, Transform& group) {
     BuildMissionBanner(group);
     BuildMissionProgress(group);
     // Laid out for the longer caption; the panel writes the unit of the ride.
-    CustomText& distance = BuildMissionCounter(group, "MissionDistance", "MILES TO GO",
-                                               missionManager->missionRiderDistance);
+    CustomText& distance = BuildMissionCounter(group, "MissionDistance", "MILES TO GO", missionManager->missionRiderDistance);
     missionManager->missionRiderTxt = &distance;
     missionManager->distanceUnitTxt =
         distance.gameObject().transform().Find("Caption")->gameObject().GetComponent<engine::ui::Text>();
@@ -313,8 +309,8 @@ void HudBuilder::BuildMissionPanel(Transform& canvas, Transform& group) {
 void HudBuilder::BuildMissionBanner(Transform& group) {
     GameObject& banner = Node("MissionBanner", group, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -410.f}, {600.f, 128.f});
     Fill(banner, {0.05f, 0.06f, 0.09f, 0.8f});
-    engine::ui::Text& description = Label("Description", banner.transform(), "", 40.f, kValue, TextAlignment::Center,
-                                          {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 14.f}, {560.f, 64.f});
+    engine::ui::Text& description = Label("Description", banner.transform(), "", 40.f, kValue, TextAlignment::Center, {0.5f, 0.f},
+                                          {0.5f, 0.f}, {0.f, 14.f}, {560.f, 64.f});
     auto& box = banner.AddComponent<CustomText>();
     box.text = &description;
     box.maginLeftRight = 90.f;
@@ -370,12 +366,12 @@ CustomText& HudBuilder::BuildMissionCounter(Transform& group, const char* name, 
     constexpr float kPad = 24.f, kGap = 18.f;
     GameObject& box = Node(name, group, {0.f, 1.f}, {0.f, 1.f}, {36.f, -168.f}, {300.f, 96.f});
     Fill(box, kPanel);
-    engine::ui::Text& label = Label("Caption", box.transform(), caption, 28.f, kLabel, TextAlignment::Left,
-                                    {0.f, 0.5f}, {0.f, 0.5f}, {kPad, 0.f}, {400.f, 40.f});
+    engine::ui::Text& label = Label("Caption", box.transform(), caption, 28.f, kLabel, TextAlignment::Left, {0.f, 0.5f},
+                                    {0.f, 0.5f}, {kPad, 0.f}, {400.f, 40.f});
     const float captionWidth = label.preferredWidth();
     label.GetComponent<engine::ui::RectTransform>()->sizeDelta.x = captionWidth;
-    engine::ui::Text& value = Label("Value", box.transform(), "", 60.f, kAccent, TextAlignment::Left, {0.f, 0.5f},
-                                    {0.f, 0.5f}, {kPad + captionWidth + kGap, 2.f}, {400.f, 80.f});
+    engine::ui::Text& value = Label("Value", box.transform(), "", 60.f, kAccent, TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f},
+                                    {kPad + captionWidth + kGap, 2.f}, {400.f, 80.f});
     auto& counter = box.AddComponent<CustomText>();
     counter.text = &value;
     counter.maginLeftRight = kPad + captionWidth + kGap + kPad;
@@ -390,16 +386,16 @@ void HudBuilder::BuildControls(Transform& canvas) {
     GameObject& group = Stretched("MotoController", canvas);
     gamePlayManager->motoControllerAnimation = &Fade(group, 0.25f);
 
-    GameObject& left = ControlPad("SteerLeft", group.transform(), {0.f, 0.f}, {0.f, 0.f}, {40.f, 40.f},
-                                  {220.f, 220.f}, "arrow_left", nullptr);
-    GameObject& right = ControlPad("SteerRight", group.transform(), {0.f, 0.f}, {0.f, 0.f}, {290.f, 40.f},
-                                   {220.f, 220.f}, "arrow_right", nullptr);
-    GameObject& throttle = ControlPad("Throttle", group.transform(), {1.f, 0.f}, {1.f, 0.f}, {-40.f, 40.f},
-                                      {230.f, 280.f}, "arrow_up", "GAS");
-    GameObject& brake = ControlPad("Brake", group.transform(), {1.f, 0.f}, {1.f, 0.f}, {-300.f, 40.f},
-                                   {220.f, 220.f}, "arrow_down", "BRAKE");
-    GameObject& wheelie = ControlPad("Wheelie", group.transform(), {1.f, 0.f}, {1.f, 0.f}, {-40.f, 350.f},
-                                     {230.f, 120.f}, nullptr, "WHEELIE");
+    GameObject& left =
+        ControlPad("SteerLeft", group.transform(), {0.f, 0.f}, {0.f, 0.f}, {40.f, 40.f}, {220.f, 220.f}, "arrow_left", nullptr);
+    GameObject& right = ControlPad("SteerRight", group.transform(), {0.f, 0.f}, {0.f, 0.f}, {290.f, 40.f}, {220.f, 220.f},
+                                   "arrow_right", nullptr);
+    GameObject& throttle =
+        ControlPad("Throttle", group.transform(), {1.f, 0.f}, {1.f, 0.f}, {-40.f, 40.f}, {230.f, 280.f}, "arrow_up", "GAS");
+    GameObject& brake =
+        ControlPad("Brake", group.transform(), {1.f, 0.f}, {1.f, 0.f}, {-300.f, 40.f}, {220.f, 220.f}, "arrow_down", "BRAKE");
+    GameObject& wheelie =
+        ControlPad("Wheelie", group.transform(), {1.f, 0.f}, {1.f, 0.f}, {-40.f, 350.f}, {230.f, 120.f}, nullptr, "WHEELIE");
 
     GameObject& handlebar = BuildHandlebar(group.transform());
 
@@ -411,11 +407,16 @@ void HudBuilder::BuildControls(Transform& canvas) {
     controls.throttleButton = &throttle;
     controls.brakeButton = &brake;
     MotoControlButton* c = &controls;
-    BindPad(wheelie, [c] { c->OnWheeliePressed(); }, [c] { c->OnWheelieReleased(); });
-    BindPad(brake, [c] { c->OnBrakePressed(); }, [c] { c->OnBrakeReleased(); });
-    BindPad(throttle, [c] { c->OnThrottlePressed(); }, [c] { c->OnThrottleReleased(); });
-    BindPad(left, [c] { c->OnLeftPressed(); }, [c] { c->OnLeftReleased(); });
-    BindPad(right, [c] { c->OnRightPressed(); }, [c] { c->OnRightReleased(); });
+    BindPad(
+        wheelie, [c] { c->OnWheeliePressed(); }, [c] { c->OnWheelieReleased(); });
+    BindPad(
+        brake, [c] { c->OnBrakePressed(); }, [c] { c->OnBrakeReleased(); });
+    BindPad(
+        throttle, [c] { c->OnThrottlePressed(); }, [c] { c->OnThrottleReleased(); });
+    BindPad(
+        left, [c] { c->OnLeftPressed(); }, [c] { c->OnLeftReleased(); });
+    BindPad(
+        right, [c] { c->OnRightPressed(); }, [c] { c->OnRightReleased(); });
     motoControlButton = &controls;
     gamePlayManager->motoControlButton = &controls;
 }
@@ -467,8 +468,8 @@ GameObject& HudBuilder::BuildHandlebar(Transform& controls) {
 void HudBuilder::BuildCountDown(Transform& canvas) {
     GameObject& go = Node("TimeCountDown", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 80.f}, {600.f, 300.f});
     timeCountDown = &go.AddComponent<TimeCountDown>();
-    engine::ui::Text& text = Label("Text", go.transform(), "", 240.f, kValue, TextAlignment::Center, {0.5f, 0.5f},
-                                   {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 300.f});
+    engine::ui::Text& text = Label("Text", go.transform(), "", 240.f, kValue, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                   {0.f, 0.f}, {600.f, 300.f});
     // Each number drops in and brightens; a scale pop would rasterise the big digits at every size.
     auto& drop = Animate(text.gameObject(), EAnimation::MoveArchors, 0.3f);
     drop._vector3Options.From = {0.f, 70.f, 0.f};
@@ -495,11 +496,17 @@ void HudBuilder::BuildPausePanel() {
     Fill(dim, {0.f, 0.f, 0.f, 0.55f}, nullptr);
     GameObject& box = Node("Box", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {720.f, 760.f});
     Fill(box, {0.08f, 0.1f, 0.14f, 0.94f});
-    Label("Title", box.transform(), "PAUSED", 84.f, kAccent, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f},
-          {0.f, -40.f}, {600.f, 110.f});
+    Label("Title", box.transform(), "PAUSED", 84.f, kAccent, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -40.f},
+          {600.f, 110.f});
 
     GamePause* pause = gamePause;
-    struct Entry { const char* name; const char* caption; Color color; void (GamePause::*action)(); bool back; };
+    struct Entry {
+        const char* name;
+        const char* caption;
+        Color color;
+        void (GamePause::*action)();
+        bool back;
+    };
     const Entry entries[] = {
         {"Continue", "CONTINUE", {0.16f, 0.62f, 0.3f, 1.f}, &GamePause::CallBack_Continue, false},
         {"Reset", "RESTART", {0.22f, 0.3f, 0.42f, 1.f}, &GamePause::CallBack_Reset, false},

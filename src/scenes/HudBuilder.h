@@ -35,8 +35,7 @@ public:
     static constexpr const char* kTimeAddTemplate = "Prefabs/InGame/TimeAddText";
     static constexpr const char* kCheckPointMarkerTemplate = "Prefabs/InGame/CheckPointMarker";
 
-    HudBuilder(InputController* inputController, const RideLinks& links)
-        : inputController_(inputController), links_(links) {}
+    HudBuilder(InputController* inputController, const RideLinks& links) : inputController_(inputController), links_(links) {}
 
     void Build();
 

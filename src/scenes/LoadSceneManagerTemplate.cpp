@@ -29,11 +29,10 @@ void Build(engine::GameObject& root) {
     cover.GetComponent<engine::ui::CanvasGroup>()->blocksRaycasts = false;
     manager.animation = &fade;
 
-    UiKit::Decor("Stripe", cover.transform(), UiKit::kAccent, nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -70.f},
-                 {220.f, 8.f});
-    engine::ui::Text& text = UiKit::Label("Loading", cover.transform(), "LOADING", 64.f, UiKit::kText,
-                                          engine::ui::TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
-                                          {800.f, 100.f});
+    UiKit::Decor("Stripe", cover.transform(), UiKit::kAccent, nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -70.f}, {220.f, 8.f});
+    engine::ui::Text& text =
+        UiKit::Label("Loading", cover.transform(), "LOADING", 64.f, UiKit::kText, engine::ui::TextAlignment::Center, {0.5f, 0.5f},
+                     {0.5f, 0.5f}, {0.f, 0.f}, {800.f, 100.f});
     // The word breathes while the next scene loads.
     auto& pulse = UiKit::Fade(text.gameObject(), 0.6f);
     pulse._canvasGroupOptions.From = 0.35f;

@@ -18,15 +18,13 @@ MeshKit& MeshKit::Add(const engine::Mesh& part, const engine::Vector3& position,
     return *this;
 }
 
-MeshKit& MeshKit::Bar(const engine::Vector3& from, const engine::Vector3& to, float thickness,
-                      const engine::Color& color) {
+MeshKit& MeshKit::Bar(const engine::Vector3& from, const engine::Vector3& to, float thickness, const engine::Color& color) {
     const engine::Vector3 along = to - from;
     const float length = glm::length(along);
     if (length <= 1e-5f) return *this;
     // A unit box stretched along its z, turned to look from `from` to `to`.
-    const engine::Quaternion turn = engine::Quat::LookRotation(along / length, std::abs(along.y) > 0.99f * length
-                                                                                   ? engine::Vector3(0.f, 0.f, 1.f)
-                                                                                   : engine::Vector3(0.f, 1.f, 0.f));
+    const engine::Quaternion turn = engine::Quat::LookRotation(
+        along / length, std::abs(along.y) > 0.99f * length ? engine::Vector3(0.f, 0.f, 1.f) : engine::Vector3(0.f, 1.f, 0.f));
     engine::Matrix4 m = glm::translate(engine::Matrix4(1.f), (from + to) * 0.5f) * glm::mat4_cast(turn) *
                         glm::scale(engine::Matrix4(1.f), {thickness, thickness, length});
     engine::MeshBuilder::Append(*mesh_, *engine::MeshBuilder::Box({1.f, 1.f, 1.f}, color), m);

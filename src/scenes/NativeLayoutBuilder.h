@@ -31,8 +31,8 @@ struct NativeLayoutBuilder {
     static engine::ui::Image& Picture(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                                       engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size,
                                       engine::ui::Image*& overlay);
-    static engine::GameObject& StarRow(engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position,
-                                       float side, std::array<engine::ui::Image*, 5>& stars);
+    static engine::GameObject& StarRow(engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position, float side,
+                                       std::array<engine::ui::Image*, 5>& stars);
 };
 
 } // namespace game

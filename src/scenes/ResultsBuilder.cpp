@@ -40,8 +40,8 @@ constexpr Color kSlate{0.22f, 0.3f, 0.42f, 1.f};
 constexpr Color kRed{0.62f, 0.2f, 0.18f, 1.f};
 constexpr Color kPurple{0.5f, 0.26f, 0.72f, 1.f};
 constexpr Color kWarning{1.f, 0.38f, 0.26f, 1.f};
-constexpr Color kLime{0.74f, 1.f, 0.f, 1.f};   // the score's colour
-constexpr Color kNotReadyFace{0.13f, 0.14f, 0.19f, 1.f};   // a rewarded-advert button with no advert to show
+constexpr Color kLime{0.74f, 1.f, 0.f, 1.f};             // the score's colour
+constexpr Color kNotReadyFace{0.13f, 0.14f, 0.19f, 1.f}; // a rewarded-advert button with no advert to show
 constexpr Vector2 kNativeSize{520.f, 170.f};
 
 constexpr Color kAccent = UiKit::Ride::kAccent;
@@ -62,8 +62,8 @@ void OnClick(engine::ui::Button& button, std::function<void()> action, bool back
     });
 }
 
-GameObject& Icon(const std::string& name, Transform& parent, const char* sprite, Vector2 anchor, Vector2 position,
-                 float side, const Color& color = Color::White()) {
+GameObject& Icon(const std::string& name, Transform& parent, const char* sprite, Vector2 anchor, Vector2 position, float side,
+                 const Color& color = Color::White()) {
     GameObject& go = UiKit::Node(name, parent, anchor, {0.5f, 0.5f}, position, {side, side});
     UiKit::Fill(go, color, sprite).raycastTarget = false;
     return go;
@@ -115,8 +115,7 @@ void ResultsBuilder::BuildResults() {
 
     // Where a native advert is laid out, under the breakdown, clear of the banner at the
     // bottom centre; hidden while none is shown.
-    GameObject& native = UiKit::Node("NativeAd", screen.transform(), {0.5f, 0.5f}, {0.f, 1.f}, {-860.f, -350.f},
-                                     kNativeSize);
+    GameObject& native = UiKit::Node("NativeAd", screen.transform(), {0.5f, 0.5f}, {0.f, 1.f}, {-860.f, -350.f}, kNativeSize);
     UiKit::Pad(native, kBox);
     NativeLayoutBuilder::BuildCard(native, kNativeSize);
     native.SetActive(false);
@@ -128,12 +127,12 @@ void ResultsBuilder::BuildResults() {
 }
 
 void ResultsBuilder::BuildHeader(Transform& screen) {
-    gameFinish->titleText = &Label("Title", screen, "", 110.f, kValue, TextAlignment::Center, {0.5f, 1.f},
-                                   {0.5f, 1.f}, {0.f, -50.f}, {1600.f, 130.f});
+    gameFinish->titleText = &Label("Title", screen, "", 110.f, kValue, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f},
+                                   {0.f, -50.f}, {1600.f, 130.f});
     GameObject& rule = UiKit::Node("Rule", screen, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -186.f}, {260.f, 8.f});
     UiKit::Pad(rule, kAccent);
-    gameFinish->scoreTxt = &Label("Score", screen, "", 58.f, kValue, TextAlignment::Center, {0.5f, 1.f},
-                                  {0.5f, 1.f}, {0.f, -214.f}, {1600.f, 76.f});
+    gameFinish->scoreTxt =
+        &Label("Score", screen, "", 58.f, kValue, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -214.f}, {1600.f, 76.f});
 }
 
 // The level badge, the bar that fills with this ride's experience, and the
@@ -141,13 +140,13 @@ void ResultsBuilder::BuildHeader(Transform& screen) {
 void ResultsBuilder::BuildLevel(Transform& screen) {
     GameObject& box = UiKit::Node("Level", screen, {0.5f, 0.5f}, {0.5f, 1.f}, {450.f, 210.f}, {800.f, 190.f});
     UiKit::Pad(box, kBox);
-    Label("Caption", box.transform(), "LEVEL", 30.f, kLabel, TextAlignment::TopLeft, {0.f, 1.f}, {0.f, 1.f},
-          {40.f, -22.f}, {300.f, 40.f});
+    Label("Caption", box.transform(), "LEVEL", 30.f, kLabel, TextAlignment::TopLeft, {0.f, 1.f}, {0.f, 1.f}, {40.f, -22.f},
+          {300.f, 40.f});
 
     GameObject& badge = UiKit::Node("Badge", box.transform(), {0.f, 0.5f}, {0.5f, 0.5f}, {100.f, -15.f}, {120.f, 110.f});
     UiKit::Pad(badge, kAccent);
-    engine::ui::Text& levelText = Label("Text", badge.transform(), "1", 66.f, {0.08f, 0.08f, 0.1f, 1.f},
-                                        TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 110.f});
+    engine::ui::Text& levelText = Label("Text", badge.transform(), "1", 66.f, {0.08f, 0.08f, 0.1f, 1.f}, TextAlignment::Center,
+                                        {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 110.f});
     levelText.GetComponent<engine::ui::RectTransform>()->Stretch();
     auto& level = badge.AddComponent<CustomText>();
     level.text = &levelText;
@@ -164,18 +163,18 @@ void ResultsBuilder::BuildLevel(Transform& screen) {
     bar.fillRect = fillRect;
     gameFinish->fillExp = &bar;
 
-    gameFinish->expAddTxt = &Label("ExpAdd", box.transform(), "", 46.f, kLime, TextAlignment::Left, {0.f, 0.5f},
-                                   {0.f, 0.5f}, {605.f, -15.f}, {180.f, 60.f});
-    Label("Unit", box.transform(), "XP", 28.f, kLabel, TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f},
-          {605.f, 38.f}, {100.f, 36.f});
+    gameFinish->expAddTxt = &Label("ExpAdd", box.transform(), "", 46.f, kLime, TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f},
+                                   {605.f, -15.f}, {180.f, 60.f});
+    Label("Unit", box.transform(), "XP", 28.f, kLabel, TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f}, {605.f, 38.f},
+          {100.f, 36.f});
 }
 
 // What the ride earned, row by row, and the total.
 void ResultsBuilder::BuildBreakdown(Transform& screen) {
     GameObject& box = UiKit::Node("Breakdown", screen, {0.5f, 0.5f}, {0.5f, 1.f}, {-430.f, 210.f}, {860.f, 540.f});
     UiKit::Pad(box, kBox);
-    Label("Caption", box.transform(), "CASH EARNED", 30.f, kLabel, TextAlignment::TopLeft, {0.f, 1.f}, {0.f, 1.f},
-          {40.f, -22.f}, {400.f, 40.f});
+    Label("Caption", box.transform(), "CASH EARNED", 30.f, kLabel, TextAlignment::TopLeft, {0.f, 1.f}, {0.f, 1.f}, {40.f, -22.f},
+          {400.f, 40.f});
 
     gameFinish->totalDistance = &BuildRow(box.transform(), "TotalDistance", "Distance (km)", -100.f);
     gameFinish->highSpeed = &BuildRow(box.transform(), "HighSpeed", "High speed (s)", -168.f);
@@ -185,11 +184,11 @@ void ResultsBuilder::BuildBreakdown(Transform& screen) {
 
     GameObject& rule = UiKit::Node("Rule", box.transform(), {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -428.f}, {780.f, 3.f});
     UiKit::Fill(rule, {1.f, 1.f, 1.f, 0.2f}, nullptr);
-    Label("TotalCaption", box.transform(), "TOTAL", 40.f, kValue, TextAlignment::Left, {0.f, 0.f}, {0.f, 0.5f},
-          {40.f, 58.f}, {300.f, 60.f});
+    Label("TotalCaption", box.transform(), "TOTAL", 40.f, kValue, TextAlignment::Left, {0.f, 0.f}, {0.f, 0.5f}, {40.f, 58.f},
+          {300.f, 60.f});
     GameObject& total = UiKit::Node("Total", box.transform(), {1.f, 0.f}, {1.f, 0.5f}, {-90.f, 58.f}, {200.f, 70.f});
-    engine::ui::Text& totalText = Label("Text", total.transform(), "", 60.f, kAccent, TextAlignment::Right,
-                                        {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    engine::ui::Text& totalText =
+        Label("Text", total.transform(), "", 60.f, kAccent, TextAlignment::Right, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
     totalText.GetComponent<engine::ui::RectTransform>()->Stretch();
     auto& totalBox = total.AddComponent<CustomText>();
     totalBox.text = &totalText;
@@ -200,13 +199,13 @@ void ResultsBuilder::BuildBreakdown(Transform& screen) {
 RaceResultElement& ResultsBuilder::BuildRow(Transform& box, const char* name, const char* caption, float y) {
     GameObject& row = UiKit::Node(name, box, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, y}, {780.f, 64.f});
     UiKit::Pad(row, kRow);
-    Label("Caption", row.transform(), caption, 34.f, kLabel, TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f},
-          {24.f, 0.f}, {360.f, 50.f});
+    Label("Caption", row.transform(), caption, 34.f, kLabel, TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f}, {24.f, 0.f},
+          {360.f, 50.f});
     auto& element = row.AddComponent<RaceResultElement>();
-    element.currentValue = &Label("Value", row.transform(), "", 38.f, kValue, TextAlignment::Right, {0.f, 0.5f},
-                                  {1.f, 0.5f}, {520.f, 0.f}, {180.f, 50.f});
-    element.rewardValue = &Label("Reward", row.transform(), "", 38.f, kAccent, TextAlignment::Right, {1.f, 0.5f},
-                                 {1.f, 0.5f}, {-70.f, 0.f}, {180.f, 50.f});
+    element.currentValue = &Label("Value", row.transform(), "", 38.f, kValue, TextAlignment::Right, {0.f, 0.5f}, {1.f, 0.5f},
+                                  {520.f, 0.f}, {180.f, 50.f});
+    element.rewardValue = &Label("Reward", row.transform(), "", 38.f, kAccent, TextAlignment::Right, {1.f, 0.5f}, {1.f, 0.5f},
+                                 {-70.f, 0.f}, {180.f, 50.f});
     Icon("Cash", row.transform(), "cash", {1.f, 0.5f}, {-36.f, 0.f}, 38.f);
     return element;
 }
@@ -217,24 +216,22 @@ RaceResultElement& ResultsBuilder::BuildRow(Transform& box, const char* name, co
 void ResultsBuilder::BuildLeavingButtons(Transform& screen) {
     GameFinish* finish = gameFinish;
     GameObject& won = UiKit::Node("NextBtn", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {450.f, -95.f}, {800.f, 150.f});
-    engine::ui::Button& next = UiKit::RideButton("Next", won.transform(), "NEXT", kGreen, {-200.f, 0.f},
-                                                   {390.f, 150.f}, 60.f);
+    engine::ui::Button& next = UiKit::RideButton("Next", won.transform(), "NEXT", kGreen, {-200.f, 0.f}, {390.f, 150.f}, 60.f);
     OnClick(next, [finish] { finish->CallBack_Next(); });
     gameFinish->btnNext = &next;
     BuildTripleButton(won.transform(), "X3Reward", {205.f, 0.f}, {390.f, 150.f});
     gameFinish->nextBtn = &won;
 
-    GameObject& lost = UiKit::Node("NextForGoldBtn", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {450.f, -95.f},
-                                     {800.f, 150.f});
+    GameObject& lost = UiKit::Node("NextForGoldBtn", screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {450.f, -95.f}, {800.f, 150.f});
     BuildTripleButton(lost.transform(), "X3Reward", {0.f, 0.f}, {800.f, 150.f});
     gameFinish->nextForGoldBtn = &lost;
 
-    engine::ui::Button& retry = UiKit::RideButton("Retry", screen, "RETRY", kSlate, {245.f, -275.f},
-                                                    {390.f, 130.f}, 50.f);
+    engine::ui::Button& retry = UiKit::RideButton("Retry", screen, "RETRY", kSlate, {245.f, -275.f}, {390.f, 130.f}, 50.f);
     OnClick(retry, [finish] { finish->CallBack_Retry(); });
     gameFinish->btnRetry = &retry;
     engine::ui::Button& home = UiKit::RideButton("Home", screen, "HOME", kRed, {655.f, -275.f}, {390.f, 130.f}, 50.f);
-    OnClick(home, [finish] { finish->CallBack_BackToHome(); }, true);
+    OnClick(
+        home, [finish] { finish->CallBack_BackToHome(); }, true);
     gameFinish->btnBackHome = &home;
     won.SetActive(false);
     lost.SetActive(false);
@@ -249,10 +246,10 @@ engine::ui::Button& ResultsBuilder::BuildTripleButton(Transform& parent, const c
     UiKit::Pad(go, kPurple);
     auto& button = go.AddComponent<engine::ui::Button>();
     Icon("Video", go.transform(), "play", {0.f, 0.5f}, {56.f, 0.f}, 56.f);
-    Label("Caption", go.transform(), "TRIPLE YOUR CASH", 30.f, {1.f, 1.f, 1.f, 0.85f}, TextAlignment::Center,
-          {0.5f, 1.f}, {0.5f, 1.f}, {30.f, -18.f}, {width - 120.f, 40.f});
-    engine::ui::Text& amount = Label("Amount", go.transform(), "", 54.f, kAccent, TextAlignment::Center,
-                                     {0.5f, 0.f}, {0.5f, 0.f}, {30.f, 16.f}, {width - 120.f, 70.f});
+    Label("Caption", go.transform(), "TRIPLE YOUR CASH", 30.f, {1.f, 1.f, 1.f, 0.85f}, TextAlignment::Center, {0.5f, 1.f},
+          {0.5f, 1.f}, {30.f, -18.f}, {width - 120.f, 40.f});
+    engine::ui::Text& amount = Label("Amount", go.transform(), "", 54.f, kAccent, TextAlignment::Center, {0.5f, 0.f}, {0.5f, 0.f},
+                                     {30.f, 16.f}, {width - 120.f, 70.f});
     gameFinish->x3Rewards.push_back(&amount);
     GameFinish* finish = gameFinish;
     OnClick(button, [finish] { finish->CallBack_X3Reward(); });
@@ -266,10 +263,10 @@ engine::ui::Button& ResultsBuilder::BuildTripleButton(Transform& parent, const c
 GameObject& ResultsBuilder::NotReadyOverlay(GameObject& button, const char* caption) {
     GameObject& cover = UiKit::Stretched("NotReady", button.transform());
     UiKit::Pad(cover, kNotReadyFace);
-    Label("Caption", cover.transform(), caption, 28.f, kLabel, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.f},
-          {0.f, 4.f}, {380.f, 40.f});
-    Label("Text", cover.transform(), "NO VIDEO YET", 34.f, {1.f, 1.f, 1.f, 0.85f}, TextAlignment::Center,
-          {0.5f, 0.5f}, {0.5f, 1.f}, {0.f, -4.f}, {380.f, 46.f});
+    Label("Caption", cover.transform(), caption, 28.f, kLabel, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.f}, {0.f, 4.f},
+          {380.f, 40.f});
+    Label("Text", cover.transform(), "NO VIDEO YET", 34.f, {1.f, 1.f, 1.f, 0.85f}, TextAlignment::Center, {0.5f, 0.5f},
+          {0.5f, 1.f}, {0.f, -4.f}, {380.f, 46.f});
     auto& ready = button.AddComponent<RewardReadyUpdate>();
     ready.rewardNotReadyContent = &cover;
     return cover;
@@ -278,16 +275,16 @@ GameObject& ResultsBuilder::NotReadyOverlay(GameObject& button, const char* capt
 void ResultsBuilder::BuildLevelUpPopup(Transform& root) {
     Tern::TweenAnimation::TweenAnimation* fade = nullptr;
     GameObject& box = PopupBox("LevelUpPopup", root, {760.f, 560.f}, fade);
-    Label("Title", box.transform(), "LEVEL UP!", 96.f, kAccent, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f},
-          {0.f, -40.f}, {700.f, 120.f});
-    Label("Caption", box.transform(), "Your award", 36.f, kLabel, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f},
-          {0.f, -165.f}, {700.f, 50.f});
+    Label("Title", box.transform(), "LEVEL UP!", 96.f, kAccent, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -40.f},
+          {700.f, 120.f});
+    Label("Caption", box.transform(), "Your award", 36.f, kLabel, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -165.f},
+          {700.f, 50.f});
     Icon("Cash", box.transform(), "cash", {0.5f, 0.5f}, {-250.f, -20.f}, 70.f);
-    gameFinish->goldReward = &Label("Gold", box.transform(), "", 64.f, kValue, TextAlignment::Left, {0.5f, 0.5f},
-                                    {0.f, 0.5f}, {-200.f, -20.f}, {220.f, 80.f});
+    gameFinish->goldReward = &Label("Gold", box.transform(), "", 64.f, kValue, TextAlignment::Left, {0.5f, 0.5f}, {0.f, 0.5f},
+                                    {-200.f, -20.f}, {220.f, 80.f});
     Icon("Diamond", box.transform(), "diamond", {0.5f, 0.5f}, {80.f, -20.f}, 70.f);
-    gameFinish->gemsReward = &Label("Gems", box.transform(), "", 64.f, kValue, TextAlignment::Left, {0.5f, 0.5f},
-                                    {0.f, 0.5f}, {130.f, -20.f}, {180.f, 80.f});
+    gameFinish->gemsReward = &Label("Gems", box.transform(), "", 64.f, kValue, TextAlignment::Left, {0.5f, 0.5f}, {0.f, 0.5f},
+                                    {130.f, -20.f}, {180.f, 80.f});
     engine::ui::Button& ok = UiKit::RideButton("Ok", box.transform(), "OK", kGreen, {0.f, -190.f}, {320.f, 110.f}, 50.f);
     GameFinish* finish = gameFinish;
     OnClick(ok, [finish] { finish->OkLevelUpBtn(); });
@@ -298,12 +295,12 @@ void ResultsBuilder::BuildBonusPopup(Transform& root) {
     Tern::TweenAnimation::TweenAnimation* fade = nullptr;
     GameObject& box = PopupBox("LevelBonusPopup", root, {760.f, 560.f}, fade);
     Icon("Star", box.transform(), "star", {0.5f, 1.f}, {0.f, -90.f}, 120.f, kAccent);
-    Label("Title", box.transform(), "STAR BONUS!", 80.f, kAccent, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f},
-          {0.f, -160.f}, {700.f, 100.f});
-    Label("Caption", box.transform(), "First win of this mission with a star", 34.f, kLabel, TextAlignment::Center,
-          {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -262.f}, {700.f, 46.f});
-    gameFinish->gemsRewardBonus = &Label("Gems", box.transform(), "", 70.f, kValue, TextAlignment::Right,
-                                         {0.5f, 0.5f}, {1.f, 0.5f}, {10.f, -60.f}, {220.f, 90.f});
+    Label("Title", box.transform(), "STAR BONUS!", 80.f, kAccent, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -160.f},
+          {700.f, 100.f});
+    Label("Caption", box.transform(), "First win of this mission with a star", 34.f, kLabel, TextAlignment::Center, {0.5f, 1.f},
+          {0.5f, 1.f}, {0.f, -262.f}, {700.f, 46.f});
+    gameFinish->gemsRewardBonus = &Label("Gems", box.transform(), "", 70.f, kValue, TextAlignment::Right, {0.5f, 0.5f},
+                                         {1.f, 0.5f}, {10.f, -60.f}, {220.f, 90.f});
     Icon("Diamond", box.transform(), "diamond", {0.5f, 0.5f}, {60.f, -60.f}, 76.f);
     engine::ui::Button& ok = UiKit::RideButton("Ok", box.transform(), "OK", kGreen, {0.f, -200.f}, {320.f, 110.f}, 50.f);
     GameFinish* finish = gameFinish;
@@ -321,8 +318,8 @@ void ResultsBuilder::BuildContinueOffer() {
     Tern::TweenAnimation::TweenAnimation* fade = nullptr;
     GameObject& box = PopupBox("ContinuePopup", root.transform(), {900.f, 760.f}, fade);
     continuePopup->popupAnimation = fade;
-    continuePopup->titleTxt = &Label("Title", box.transform(), "", 92.f, kWarning, TextAlignment::Center,
-                                     {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -40.f}, {860.f, 120.f});
+    continuePopup->titleTxt = &Label("Title", box.transform(), "", 92.f, kWarning, TextAlignment::Center, {0.5f, 1.f},
+                                     {0.5f, 1.f}, {0.f, -40.f}, {860.f, 120.f});
 
     // The time left: a ring that drains clockwise from the top.
     GameObject& ring = UiKit::Node("Ring", box.transform(), {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -300.f}, {250.f, 250.f});
@@ -337,23 +334,23 @@ void ResultsBuilder::BuildContinueOffer() {
     Icon("Play", ring.transform(), "play", {0.5f, 0.5f}, {8.f, 0.f}, 100.f);
 
     UIContinuePopup* popup = continuePopup;
-    engine::ui::Button& diamonds = UiKit::RideButton("ContinueWithDiamond", box.transform(), "", kGreen,
-                                                       {-205.f, -150.f}, {390.f, 150.f}, 46.f);
+    engine::ui::Button& diamonds =
+        UiKit::RideButton("ContinueWithDiamond", box.transform(), "", kGreen, {-205.f, -150.f}, {390.f, 150.f}, 46.f);
     engine::ui::Text& price = *diamonds.GetComponentInChildren<engine::ui::Text>(true);
     price.inlineSprites = {"diamond"};
     continuePopup->continueDiamondTxts.push_back(&price);
     OnClick(diamonds, [popup] { popup->CallBack_ContinueWithDiamond(); });
 
-    engine::ui::Button& advert = UiKit::RideButton("ContinueWithAd", box.transform(),
-                                                     "CONTINUE\n<size=28>WATCH A VIDEO", kBlue, {205.f, -150.f},
-                                                     {390.f, 150.f}, 46.f);
+    engine::ui::Button& advert = UiKit::RideButton("ContinueWithAd", box.transform(), "CONTINUE\n<size=28>WATCH A VIDEO", kBlue,
+                                                   {205.f, -150.f}, {390.f, 150.f}, 46.f);
     OnClick(advert, [popup] { popup->CallBack_ContinueWithAd(); });
     NotReadyOverlay(advert.gameObject(), "CONTINUE");
 
-    engine::ui::Button& no = UiKit::RideButton("No", box.transform(), "NO, THANKS", {1.f, 1.f, 1.f, 0.f},
-                                                 {0.f, -300.f}, {420.f, 90.f}, 40.f);
+    engine::ui::Button& no =
+        UiKit::RideButton("No", box.transform(), "NO, THANKS", {1.f, 1.f, 1.f, 0.f}, {0.f, -300.f}, {420.f, 90.f}, 40.f);
     no.GetComponentInChildren<engine::ui::Text>(true)->color = kLabel;
-    OnClick(no, [popup] { popup->CallBack_No(); }, true);
+    OnClick(
+        no, [popup] { popup->CallBack_No(); }, true);
 }
 
 } // namespace game

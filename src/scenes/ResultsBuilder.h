@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Math.h"
 #include "common/RideLinks.h"
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;

@@ -39,7 +39,7 @@ public:
 
     // What the steps have made so far.
     RideLinks links;
-    engine::GameObject* environment = nullptr;   // lights, road, scenery
+    engine::GameObject* environment = nullptr; // lights, road, scenery
     InputController* inputController = nullptr;
     GamePlayManager* gamePlayManager = nullptr;
     GameSettingManager* gameSettingManager = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
 #include "common/RideLinks.h"
+#include "engine/Component.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 #include "scenes/RideWorld.h"
 
 #include "ads/native/NativeCamera.h"
+#include "catalogue/ResourcesWrapper.h"
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,15 +11,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
-#include "catalogue/ResourcesWrapper.h"
+#include "engine/render/Texture2D.h"
 #include "persistence/UserProfileData.h"
 #include "presentation/CameraShaker.h"
 #include "presentation/EffectManager.h"
 #include "presentation/RideCamera.h"
 #include "presentation/SceneObjectHolder.h"
 #include "presentation/WeatherManager.h"
-#include "common/GameStateManager.h"
-#include "engine/render/Texture2D.h"
 #include "scenes/RoadBuilder.h"
 #include "scenes/TexturePainter.h"
 #include "scenes/TrafficTemplates.h"
@@ -81,7 +81,7 @@ void RideWorld::BuildCameraRig(RideLinks& links) {
     auto& skyCam = sky.AddComponent<engine::Camera>();
     skyCam.depth = -1.f;
     skyCam.clearFlags = engine::CameraClearFlags::SolidColor;
-    skyCam.cullingMask = 0;  // draws only its background colour
+    skyCam.cullingMask = 0; // draws only its background colour
     if (SceneObjectHolder* holder = SceneObjectHolder::Current()) holder->skyCamera = &skyCam;
 
     engine::GameObject& main = engine::CreateGameObject("Main Camera");
@@ -90,10 +90,10 @@ void RideWorld::BuildCameraRig(RideLinks& links) {
     auto& cam = main.AddComponent<engine::Camera>();
     cam.depth = 0.f;
     cam.clearFlags = engine::CameraClearFlags::Depth;
-    cam.cullingMask = ~(1u << kRainLensLayer);   // the lens drops are drawn over the view by their own camera
+    cam.cullingMask = ~(1u << kRainLensLayer); // the lens drops are drawn over the view by their own camera
     cam.nearClipPlane = 0.1f;
     cam.farClipPlane = 700.f;
-    main.AddComponent<Ombra_Library::NET::Native_custom::NativeCamera>();   // a native banner draws over it
+    main.AddComponent<Ombra_Library::NET::Native_custom::NativeCamera>(); // a native banner draws over it
     auto& shaker = main.AddComponent<CameraShaker>();
     shaker.cam = &cam;
     shaker.skyCamera = &skyCam;
@@ -168,7 +168,7 @@ void RideWorld::RegisterEffectTemplates() {
         drops.main.startSpeed = 0.f;
         drops.main.startSize = 0.0075f;
         drops.main.maxParticles = 40;
-        drops.main.gravityModifier = 0.004f;   // they creep down the glass
+        drops.main.gravityModifier = 0.004f; // they creep down the glass
         drops.emission.rateOverTime = 8.f;
         drops.shape.radius = 0.2f;
         drops.shape.angle = 0.f;

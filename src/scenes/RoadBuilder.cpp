@@ -154,7 +154,8 @@ void City(Batch& b, float length, float edge, engine::Transform& piece) {
     // Crossroads: a cross street and the volume that marks it.
     for (float z = crossEvery - crossWidth * 0.5f; z < length; z += crossEvery) {
         b.Box({200.f, 0.02f, crossWidth}, {0.f, 0.01f, z}, {0.24f, 0.24f, 0.26f});
-        for (float x = -edge + 0.5f; x < edge; x += 1.2f) b.Box({0.6f, 0.025f, 3.f}, {x, 0.035f, z - crossWidth * 0.5f - 2.f}, {0.95f, 0.95f, 0.95f});
+        for (float x = -edge + 0.5f; x < edge; x += 1.2f)
+            b.Box({0.6f, 0.025f, 3.f}, {x, 0.035f, z - crossWidth * 0.5f - 2.f}, {0.95f, 0.95f, 0.95f});
         engine::GameObject& cross = engine::CreateGameObject("Crossroad", &piece);
         cross.transform().SetLocalPosition({0.f, 1.f, z});
         auto& volume = cross.AddComponent<engine::BoxCollider>();

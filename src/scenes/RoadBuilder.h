@@ -18,8 +18,7 @@ class WeatherManager;
 struct RoadBuilder {
     static constexpr float kPieceLength = 600.f;
 
-    static MapLoop& Build(engine::Transform* parent, Location location, DifficultyMode layout,
-                          WeatherManager* weather);
+    static MapLoop& Build(engine::Transform* parent, Location location, DifficultyMode layout, WeatherManager* weather);
 };
 
 } // namespace game

@@ -55,8 +55,8 @@ void Stretch(GameObject& go, Vector2 offsetMin, Vector2 offsetMax) {
     rt->SetOffsetMax(offsetMax);
 }
 
-engine::ui::Image& Shape(const char* name, Transform& parent, const Color& color, const char* sprite, Vector2 at,
-                         Vector2 size, float degrees = 0.f) {
+engine::ui::Image& Shape(const char* name, Transform& parent, const Color& color, const char* sprite, Vector2 at, Vector2 size,
+                         float degrees = 0.f) {
     engine::ui::Image& image = UiKit::Decor(name, parent, color, sprite, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
     if (degrees != 0.f) image.transform().SetLocalEulerAngles({0.f, 0.f, degrees});
     return image;
@@ -66,8 +66,7 @@ engine::ui::Image& Shape(const char* name, Transform& parent, const Color& color
 void ArrowsIcon(Transform& icon, float s, const Color& color) {
     for (float side : {-1.f, 1.f}) {
         Shape("Pad", icon, {color.r, color.g, color.b, 0.22f}, "rounded", {side * 0.27f * s, 0.f}, {0.46f * s, 0.46f * s});
-        Shape("Arrow", icon, color, side < 0.f ? "arrow_left" : "arrow_right", {side * 0.27f * s, 0.f},
-              {0.3f * s, 0.3f * s});
+        Shape("Arrow", icon, color, side < 0.f ? "arrow_left" : "arrow_right", {side * 0.27f * s, 0.f}, {0.3f * s, 0.3f * s});
     }
 }
 
@@ -76,8 +75,8 @@ void HandlebarIcon(Transform& icon, float s, const Color& color) {
     Shape("Bar", icon, color, "white", {0.f, 0.f}, {0.78f * s, 0.08f * s});
     for (float side : {-1.f, 1.f}) {
         Shape("Grip", icon, color, "rounded", {side * 0.42f * s, 0.f}, {0.22f * s, 0.17f * s});
-        Shape("Lever", icon, {color.r, color.g, color.b, 0.6f}, "white", {side * 0.3f * s, 0.09f * s},
-              {0.22f * s, 0.04f * s}, side * -12.f);
+        Shape("Lever", icon, {color.r, color.g, color.b, 0.6f}, "white", {side * 0.3f * s, 0.09f * s}, {0.22f * s, 0.04f * s},
+              side * -12.f);
     }
     Shape("Hub", icon, color, "circle", {0.f, 0.f}, {0.2f * s, 0.2f * s});
 }
@@ -160,8 +159,7 @@ GameSettingManager& SettingsScreenBuilder::BuildGarage(Transform& canvas) {
     screen_ = &screen.AddComponent<GameSettingManager>();
     screen_->SettingParent = animation;
     GameObject& area = UiKit::Node("Settings", screen.transform(), {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -295.f}, kWideArea);
-    UiKit::Layout(area, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -295.f}, kWideArea, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -290.f},
-                  kTallArea);
+    UiKit::Layout(area, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -295.f}, kWideArea, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -290.f}, kTallArea);
     BuildContent(area.transform(), true);
     screen.SetActive(false);
     return *screen_;
@@ -179,18 +177,16 @@ GameSettingManager& SettingsScreenBuilder::BuildRide(std::function<void()> back)
     GameObject& box = UiKit::Node("Box", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {1820.f, 1000.f});
     UiKit::Rounded(box, {0.05f, 0.06f, 0.09f, 0.96f}, 34.f);
 
-    engine::ui::Button& backButton = UiKit::TextButton("Back", box.transform(), "", 40.f, UiKit::kAccent, {0.f, 1.f},
-                                                       {0.f, 1.f}, {40.f, -40.f}, {110.f, 110.f});
-    UiKit::Decor("Icon", backButton.transform(), UiKit::kInk, "arrow_left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
-                 {66.f, 66.f});
+    engine::ui::Button& backButton = UiKit::TextButton("Back", box.transform(), "", 40.f, UiKit::kAccent, {0.f, 1.f}, {0.f, 1.f},
+                                                       {40.f, -40.f}, {110.f, 110.f});
+    UiKit::Decor("Icon", backButton.transform(), UiKit::kInk, "arrow_left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {66.f, 66.f});
     backButton.onClick.AddListener([back = std::move(back)] {
         AudioGlobal::CallBack_ButtonBack();
         if (back) back();
     });
     engine::ui::Text& title = UiKit::Label("Title", box.transform(), "SETTINGS", 76.f, UiKit::kText, TextAlignment::Left,
                                            {0.f, 1.f}, {0.f, 1.f}, {190.f, -44.f}, {900.f, 100.f});
-    UiKit::Decor("TitleBar", title.transform(), UiKit::kAccent, nullptr, {0.f, 0.f}, {0.f, 1.f}, {2.f, -4.f},
-                 {120.f, 8.f});
+    UiKit::Decor("TitleBar", title.transform(), UiKit::kAccent, nullptr, {0.f, 0.f}, {0.f, 1.f}, {2.f, -4.f}, {120.f, 8.f});
 
     GameObject& area = UiKit::Node("Settings", box.transform(), {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -210.f}, kRideArea);
     BuildContent(area.transform(), false);
@@ -207,10 +203,9 @@ void SettingsScreenBuilder::BuildContent(Transform& area, bool tallToo) {
     const Vector2 tallCard{kTallArea.x, kTallArea.y - kTallTabRow - 30.f};
     GameObject& card = UiKit::Node("Card", area, {1.f, 1.f}, {1.f, 1.f}, {0.f, 0.f}, wideCard);
     if (tallToo) {
-        UiKit::Layout(tabs, {0.f, 1.f}, {0.f, 1.f}, {0.f, 0.f}, {kTabColumn, size.y}, {0.5f, 1.f}, {0.5f, 1.f},
-                      {0.f, 0.f}, {kTallArea.x, kTallTabRow});
-        UiKit::Layout(card, {1.f, 1.f}, {1.f, 1.f}, {0.f, 0.f}, wideCard, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f},
-                      tallCard);
+        UiKit::Layout(tabs, {0.f, 1.f}, {0.f, 1.f}, {0.f, 0.f}, {kTabColumn, size.y}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 0.f},
+                      {kTallArea.x, kTallTabRow});
+        UiKit::Layout(card, {1.f, 1.f}, {1.f, 1.f}, {0.f, 0.f}, wideCard, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, tallCard);
     }
     UiKit::Rounded(card, UiKit::kPanel, 30.f).raycastTarget = false;
 
@@ -228,8 +223,7 @@ void SettingsScreenBuilder::BuildContent(Transform& area, bool tallToo) {
 }
 
 // A tab: dark with a white caption, amber with a dark one while its page is open.
-GameObject& SettingsScreenBuilder::BuildTab(Transform& column, int index, const char* name, const char* caption,
-                                            bool tallToo) {
+GameObject& SettingsScreenBuilder::BuildTab(Transform& column, int index, const char* name, const char* caption, bool tallToo) {
     const Vector2 wideSize{kTabColumn, 124.f}, tallSize{300.f, kTallTabRow - 10.f};
     const Vector2 widePos{0.f, -146.f * static_cast<float>(index)};
     GameObject& tab = UiKit::Node(name, column, {0.f, 1.f}, {0.f, 1.f}, widePos, wideSize);
@@ -267,8 +261,8 @@ GameObject& SettingsScreenBuilder::BuildTab(Transform& column, int index, const 
 // A page of the card, shown while its tab is open: a heading, the choices, a hint.
 GameObject& SettingsScreenBuilder::BuildPage(Transform& card, const char* name, const char* heading, const char* hint) {
     GameObject& page = UiKit::Stretched(name, card);
-    UiKit::Label("Heading", page.transform(), heading, 40.f, UiKit::kMuted, TextAlignment::Left, {0.f, 1.f},
-                 {0.f, 1.f}, {50.f, -34.f}, {900.f, 56.f});
+    UiKit::Label("Heading", page.transform(), heading, 40.f, UiKit::kMuted, TextAlignment::Left, {0.f, 1.f}, {0.f, 1.f},
+                 {50.f, -34.f}, {900.f, 56.f});
     if (hint) {
         engine::ui::Text& text = UiKit::Label("Hint", page.transform(), hint, 30.f, UiKit::kMuted, TextAlignment::Center,
                                               {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 28.f}, {900.f, 80.f});
@@ -285,9 +279,8 @@ GameObject& SettingsScreenBuilder::BuildPage(Transform& card, const char* name, 
 
 // A card that stays lit once chosen: an amber frame that fades in, its caption
 // in amber and a tick in the corner.
-ButtonAnimtion& SettingsScreenBuilder::BuildChoice(Transform& row, const std::string& name, const char* caption,
-                                                   const char* text, float anchorX, Vector2 size,
-                                                   GameObject*& iconArea) {
+ButtonAnimtion& SettingsScreenBuilder::BuildChoice(Transform& row, const std::string& name, const char* caption, const char* text,
+                                                   float anchorX, Vector2 size, GameObject*& iconArea) {
     GameObject& root = UiKit::Node(name, row, {anchorX, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, size);
     root.AddComponent<TouchArea>();
     auto& button = root.AddComponent<ButtonAnimtion>();
@@ -309,8 +302,8 @@ ButtonAnimtion& SettingsScreenBuilder::BuildChoice(Transform& row, const std::st
     };
     GameObject& nameOn = captionAt("NameOn", UiKit::kAccent);
     GameObject& nameOff = captionAt("NameOff", UiKit::kText);
-    engine::ui::Text& body = UiKit::Label("Text", root.transform(), text, 28.f, UiKit::kMuted, TextAlignment::Top,
-                                          {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -258.f}, {size.x - 36.f, 120.f});
+    engine::ui::Text& body = UiKit::Label("Text", root.transform(), text, 28.f, UiKit::kMuted, TextAlignment::Top, {0.5f, 1.f},
+                                          {0.5f, 1.f}, {0.f, -258.f}, {size.x - 36.f, 120.f});
     body.enableWordWrapping = true;
 
     GameObject& tick = UiKit::Node("Check", root.transform(), {1.f, 1.f}, {0.5f, 0.5f}, {-30.f, -30.f}, {52.f, 52.f});
@@ -325,7 +318,8 @@ ButtonAnimtion& SettingsScreenBuilder::BuildChoice(Transform& row, const std::st
 }
 
 void SettingsScreenBuilder::BuildControls(Transform& card) {
-    GameObject& page = BuildPage(card, "ControlsPage", "STEERING", "On a computer: the arrow keys press the buttons, A and D tilt, the mouse drags the handlebar.");
+    GameObject& page = BuildPage(card, "ControlsPage", "STEERING",
+                                 "On a computer: the arrow keys press the buttons, A and D tilt, the mouse drags the handlebar.");
     GameObject& row = UiKit::Stretched("Choices", page.transform());
     Stretch(row, {20.f, 110.f}, {-20.f, -100.f});
     const int count = static_cast<int>(std::size(kControls));
@@ -333,8 +327,7 @@ void SettingsScreenBuilder::BuildControls(Transform& card) {
         const ControlEntry& e = kControls[i];
         GameObject* icon = nullptr;
         ButtonAnimtion& button = BuildChoice(row.transform(), e.name, e.caption, e.text,
-                                             (static_cast<float>(i) + 0.5f) / static_cast<float>(count), {290.f, 400.f},
-                                             icon);
+                                             (static_cast<float>(i) + 0.5f) / static_cast<float>(count), {290.f, 400.f}, icon);
         e.icon(icon->transform(), 130.f, UiKit::kText);
         screen_->ControlButtons.push_back({&button, e.type});
     }
@@ -383,10 +376,10 @@ void SettingsScreenBuilder::BuildVolumeRow(Transform& page, float y, const char*
     auto& toggle = icon.AddComponent<ImageToggle>();
     if (music) NoteIcon(icon.transform(), 100.f, UiKit::kText, &toggle);
     else SpeakerIcon(icon.transform(), 100.f, UiKit::kText, &toggle);
-    UiKit::Label("Caption", row.transform(), caption, 44.f, UiKit::kText, TextAlignment::Left, {0.f, 0.5f},
-                 {0.f, 0.5f}, {150.f, 0.f}, {220.f, 60.f});
-    engine::ui::Text& value = UiKit::Label("Value", row.transform(), "", 44.f, UiKit::kAccent, TextAlignment::Right,
-                                           {1.f, 0.5f}, {1.f, 0.5f}, {-40.f, 0.f}, {140.f, 60.f});
+    UiKit::Label("Caption", row.transform(), caption, 44.f, UiKit::kText, TextAlignment::Left, {0.f, 0.5f}, {0.f, 0.5f},
+                 {150.f, 0.f}, {220.f, 60.f});
+    engine::ui::Text& value = UiKit::Label("Value", row.transform(), "", 44.f, UiKit::kAccent, TextAlignment::Right, {1.f, 0.5f},
+                                           {1.f, 0.5f}, {-40.f, 0.f}, {140.f, 60.f});
 
     GameObject& sliderGo = UiKit::Stretched(name, row.transform());
     Stretch(sliderGo, {400.f, 40.f}, {-220.f, -40.f});
@@ -401,8 +394,7 @@ void SettingsScreenBuilder::BuildVolumeRow(Transform& page, float y, const char*
     GameObject& handleArea = UiKit::Stretched("HandleArea", sliderGo.transform());
     GameObject& handle = UiKit::Node("Handle", handleArea.transform(), {0.f, 0.f}, {0.5f, 0.5f}, {0.f, 0.f}, {70.f, 0.f});
     UiKit::Fill(handle, UiKit::kText, "circle").raycastTarget = false;
-    UiKit::Decor("Dot", handle.transform(), UiKit::kAccent, "circle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
-                 {30.f, 30.f});
+    UiKit::Decor("Dot", handle.transform(), UiKit::kAccent, "circle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {30.f, 30.f});
     slider.fillRect = fill.GetComponent<engine::ui::RectTransform>();
     slider.handleRect = handle.GetComponent<engine::ui::RectTransform>();
     slider.minValue = 0.f;

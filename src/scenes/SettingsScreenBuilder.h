@@ -30,19 +30,17 @@ public:
 
 private:
     void BuildContent(engine::Transform& area, bool tallToo);
-    engine::GameObject& BuildTab(engine::Transform& column, int index, const char* name, const char* caption,
-                                 bool tallToo);
+    engine::GameObject& BuildTab(engine::Transform& column, int index, const char* name, const char* caption, bool tallToo);
     void BuildControls(engine::Transform& page);
     void BuildGraphics(engine::Transform& page);
     void BuildSound(engine::Transform& page);
     void BuildVolumeRow(engine::Transform& page, float y, const char* name, const char* caption, bool music);
     engine::GameObject& BuildPage(engine::Transform& card, const char* name, const char* heading, const char* hint);
-    ButtonAnimtion& BuildChoice(engine::Transform& row, const std::string& name, const char* caption,
-                                const char* text, float anchorX, engine::Vector2 size,
-                                engine::GameObject*& iconArea);
+    ButtonAnimtion& BuildChoice(engine::Transform& row, const std::string& name, const char* caption, const char* text,
+                                float anchorX, engine::Vector2 size, engine::GameObject*& iconArea);
 
     GameSettingManager* screen_ = nullptr;
-    bool tallToo_ = false;   // laid out for tall phone screens as well
+    bool tallToo_ = false; // laid out for tall phone screens as well
 };
 
 } // namespace game

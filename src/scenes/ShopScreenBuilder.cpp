@@ -66,19 +66,19 @@ void Ribbon(Transform& card, const std::string& text) {
     if (text.empty()) return;
     GameObject& ribbon = UiKit::Node("Tag", card, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 40.f});
     UiKit::Rounded(ribbon, UiKit::kAccent, -1.f).raycastTarget = false;
-    UiKit::Label("Text", ribbon.transform(), text, 22.f, UiKit::kInk, TextAlignment::Center, {0.5f, 0.5f},
-                 {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 40.f});
+    UiKit::Label("Text", ribbon.transform(), text, 22.f, UiKit::kInk, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f},
+                 {0.f, 0.f}, {200.f, 40.f});
 }
 
 engine::ui::Text& Amount(Transform& card, const std::string& text) {
-    return UiKit::Label("Amount", card, text, 54.f, UiKit::kText, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f},
-                        {0.f, -40.f}, {290.f, 64.f});
+    return UiKit::Label("Amount", card, text, 54.f, UiKit::kText, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -40.f},
+                        {290.f, 64.f});
 }
 
 engine::ui::Button& CardButton(const std::string& name, Transform& card, const std::string& caption, const Color& color,
                                const char* icon) {
-    engine::ui::Button& button = UiKit::TextButton(name, card, caption, 28.f, color, {0.5f, 0.f}, {0.5f, 0.f},
-                                                   {0.f, 22.f}, {250.f, 68.f}, icon);
+    engine::ui::Button& button =
+        UiKit::TextButton(name, card, caption, 28.f, color, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 22.f}, {250.f, 68.f}, icon);
     button.colors.disabledColor = {0.55f, 0.58f, 0.65f, 0.6f};
     return button;
 }
@@ -88,16 +88,16 @@ engine::ui::Button& CardButton(const std::string& name, Transform& card, const s
 GameObject& Panel(ShopManager& shop, Transform& content, Transform& screen, int index) {
     const PanelText& text = kPanels[index];
     const float at = ShopManager::PanelPosition(index) * 2.1f + 0.04f;
-    GameObject& panel = UiKit::Node(text.name, content, {0.f, 0.5f}, {0.f, 0.5f}, {at * kWideView.x, 0.f},
-                                    {kWideView.x * 0.92f, kWideView.y});
-    UiKit::Layout(panel, {0.f, 0.5f}, {0.f, 0.5f}, {at * kWideView.x, 0.f}, {kWideView.x * 0.92f, kWideView.y},
-                  {0.f, 0.5f}, {0.f, 0.5f}, {at * kTallView.x, 0.f}, {kTallView.x * 0.92f, kTallView.y});
+    GameObject& panel =
+        UiKit::Node(text.name, content, {0.f, 0.5f}, {0.f, 0.5f}, {at * kWideView.x, 0.f}, {kWideView.x * 0.92f, kWideView.y});
+    UiKit::Layout(panel, {0.f, 0.5f}, {0.f, 0.5f}, {at * kWideView.x, 0.f}, {kWideView.x * 0.92f, kWideView.y}, {0.f, 0.5f},
+                  {0.f, 0.5f}, {at * kTallView.x, 0.f}, {kTallView.x * 0.92f, kTallView.y});
     UiKit::Rounded(panel, UiKit::kPanel, 30.f).raycastTarget = false;
     GameObject& header = GarageUi::TopRow("Header", panel.transform(), 22.f, 110.f, 40.f, 40.f);
-    UiKit::Label("Name", header.transform(), text.title, 48.f, UiKit::kAccent, TextAlignment::Left, {0.f, 1.f},
-                 {0.f, 1.f}, {0.f, 0.f}, {700.f, 60.f});
-    engine::ui::Text& blurb = UiKit::Label("Text", header.transform(), text.text, 28.f, UiKit::kMuted,
-                                           TextAlignment::TopLeft, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    UiKit::Label("Name", header.transform(), text.title, 48.f, UiKit::kAccent, TextAlignment::Left, {0.f, 1.f}, {0.f, 1.f},
+                 {0.f, 0.f}, {700.f, 60.f});
+    engine::ui::Text& blurb = UiKit::Label("Text", header.transform(), text.text, 28.f, UiKit::kMuted, TextAlignment::TopLeft,
+                                           {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
     auto* rt = blurb.GetComponent<engine::ui::RectTransform>();
     rt->Stretch();
     rt->SetOffsetMax({0.f, -60.f});
@@ -107,10 +107,10 @@ GameObject& Panel(ShopManager& shop, Transform& content, Transform& screen, int 
     // accent colour (the tab is white and its state tints it).
     const Vector2 widePos{-420.f + 420.f * static_cast<float>(index), -270.f};
     const Vector2 tallPos{-300.f + 300.f * static_cast<float>(index), -290.f};
-    engine::ui::Button& tab = UiKit::TextButton(text.tab, screen, text.title, 40.f, UiKit::kPanelLight, {0.5f, 1.f},
-                                                {0.5f, 1.f}, widePos, {390.f, 90.f});
-    UiKit::Layout(tab.gameObject(), {0.5f, 1.f}, {0.5f, 1.f}, widePos, {390.f, 90.f}, {0.5f, 1.f}, {0.5f, 1.f},
-                  tallPos, {290.f, 86.f});
+    engine::ui::Button& tab = UiKit::TextButton(text.tab, screen, text.title, 40.f, UiKit::kPanelLight, {0.5f, 1.f}, {0.5f, 1.f},
+                                                widePos, {390.f, 90.f});
+    UiKit::Layout(tab.gameObject(), {0.5f, 1.f}, {0.5f, 1.f}, widePos, {390.f, 90.f}, {0.5f, 1.f}, {0.5f, 1.f}, tallPos,
+                  {290.f, 86.f});
     tab.GetComponent<RoundedImage>()->color = Color::White();
     tab.colors.normalColor = UiKit::kPanelLight;
     tab.colors.highlightedColor = {0.22f, 0.26f, 0.35f, 1.f};
@@ -131,8 +131,8 @@ void BuildPaidPacks(ShopManager& shop, Transform& panel, const std::vector<const
         GameObject& card = PackCard("Pack" + std::to_string(i + 1), panel, static_cast<int>(i));
         Ribbon(card.transform(), pack.tag);
         const float side = 96.f + 18.f * static_cast<float>(i);
-        UiKit::Decor("Icon", card.transform(), Color::White(), diamonds ? "diamond" : "cash", {0.5f, 0.5f},
-                     {0.5f, 0.5f}, {0.f, 70.f}, {side, diamonds ? side : side * 0.75f});
+        UiKit::Decor("Icon", card.transform(), Color::White(), diamonds ? "diamond" : "cash", {0.5f, 0.5f}, {0.5f, 0.5f},
+                     {0.f, 70.f}, {side, diamonds ? side : side * 0.75f});
         Amount(card.transform(), engine::text::FormatNumber(pack.amount, "#,##0"));
         UiKit::Label("Label", card.transform(), pack.label, 24.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 0.5f},
                      {0.5f, 0.5f}, {0.f, -88.f}, {290.f, 34.f});
@@ -148,10 +148,10 @@ ShopFreePack& FreePack(ShopManager& shop, Transform& panel, int slot, const Shop
         engine::Debug::LogWarning("shop: the free pack '" + stats.GetName() + "' pays the unknown currency " +
                                   std::to_string(stats.rewardCurrency) + "; it pays cash.");
     const CurrencyType currency = stats.rewardCurrency == 1 ? CurrencyType::Diamond : CurrencyType::Gold;
-    pack.labelTxt = &UiKit::Label("Label", card.transform(), "", 28.f, UiKit::kMuted, TextAlignment::Center,
-                                  {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -22.f}, {290.f, 40.f});
-    UiKit::Decor("Icon", card.transform(), Color::White(), currency == CurrencyType::Diamond ? "diamond" : "cash",
-                 {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 50.f}, {120.f, currency == CurrencyType::Diamond ? 120.f : 90.f});
+    pack.labelTxt = &UiKit::Label("Label", card.transform(), "", 28.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 1.f},
+                                  {0.5f, 1.f}, {0.f, -22.f}, {290.f, 40.f});
+    UiKit::Decor("Icon", card.transform(), Color::White(), currency == CurrencyType::Diamond ? "diamond" : "cash", {0.5f, 0.5f},
+                 {0.5f, 0.5f}, {0.f, 50.f}, {120.f, currency == CurrencyType::Diamond ? 120.f : 90.f});
     pack.rewardTxt = &Amount(card.transform(), "");
     engine::ui::Button& claim = CardButton("ClaimFreePackButton", card.transform(), "FREE", kWatch, "play");
     ShopManager* logic = &shop;
@@ -160,27 +160,24 @@ ShopFreePack& FreePack(ShopManager& shop, Transform& panel, int slot, const Shop
     pack.btnClaim = &claim.gameObject();
 
     // Claimed today: back at midnight, and it says when.
-    GameObject& claimed = UiKit::Node("Claimed", card.transform(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 22.f},
-                                      {250.f, 104.f});
+    GameObject& claimed = UiKit::Node("Claimed", card.transform(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 22.f}, {250.f, 104.f});
     GameObject& pill = UiKit::Node("Pill", claimed.transform(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {250.f, 68.f});
     UiKit::Rounded(pill, kClaimed, 20.f).raycastTarget = false;
-    UiKit::Decor("Tick", pill.transform(), Color::White(), "check", {0.5f, 0.5f}, {0.5f, 0.5f}, {-88.f, 0.f},
-                 {40.f, 40.f});
-    UiKit::Label("Text", pill.transform(), "CLAIMED", 28.f, UiKit::kText, TextAlignment::Center, {0.5f, 0.5f},
-                 {0.5f, 0.5f}, {20.f, 0.f}, {160.f, 60.f});
-    pack.timeTxt = &UiKit::Label("Time", claimed.transform(), "", 22.f, UiKit::kMuted, TextAlignment::Center,
-                                 {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {290.f, 30.f});
+    UiKit::Decor("Tick", pill.transform(), Color::White(), "check", {0.5f, 0.5f}, {0.5f, 0.5f}, {-88.f, 0.f}, {40.f, 40.f});
+    UiKit::Label("Text", pill.transform(), "CLAIMED", 28.f, UiKit::kText, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f},
+                 {20.f, 0.f}, {160.f, 60.f});
+    pack.timeTxt = &UiKit::Label("Time", claimed.transform(), "", 22.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 1.f},
+                                 {0.5f, 1.f}, {0.f, 0.f}, {290.f, 30.f});
     claimed.SetActive(false);
     pack.claimed = &claimed;
 
     // Its turn has not come: covered until the pack before it is claimed.
     GameObject& overlay = UiKit::Stretched("Waiting", card.transform());
     UiKit::Rounded(overlay, {0.05f, 0.06f, 0.09f, 0.94f}, 24.f).raycastTarget = false;
-    UiKit::Decor("Lock", overlay.transform(), UiKit::kMuted, "lock", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 30.f},
-                 {64.f, 64.f});
-    engine::ui::Text& caption = UiKit::Label("Caption", overlay.transform(), "OPENS WHEN THE PACK BEFORE IS CLAIMED",
-                                             22.f, UiKit::kMuted, TextAlignment::Top, {0.5f, 0.5f}, {0.5f, 1.f},
-                                             {0.f, -20.f}, {250.f, 70.f});
+    UiKit::Decor("Lock", overlay.transform(), UiKit::kMuted, "lock", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 30.f}, {64.f, 64.f});
+    engine::ui::Text& caption =
+        UiKit::Label("Caption", overlay.transform(), "OPENS WHEN THE PACK BEFORE IS CLAIMED", 22.f, UiKit::kMuted,
+                     TextAlignment::Top, {0.5f, 0.5f}, {0.5f, 1.f}, {0.f, -20.f}, {250.f, 70.f});
     caption.enableWordWrapping = true;
     pack.animation = &UiKit::Fade(overlay, 0.2f);
     overlay.SetActive(false);
@@ -192,21 +189,20 @@ ShopFreePack& FreePack(ShopManager& shop, Transform& panel, int slot, const Shop
 void BuildFreePacks(ShopManager& shop, Transform& panel) {
     int slot = 0;
     for (const ShopFreePackStats* stats : ResourcesWrapper::SortedByIndex(ResourcesWrapper::GetAllShopFreePackStats())) {
-        if (slot == 3) break;   // the fourth place is the unlimited pack's
+        if (slot == 3) break; // the fourth place is the unlimited pack's
         shop.shopFreePacks.push_back(&FreePack(shop, panel, slot++, *stats));
     }
-    engine::ui::Text& note = UiKit::Label("NoAdvert", panel, "No advert to watch right now: the free packs wait for one.",
-                                          24.f, UiKit::kMuted, TextAlignment::Right, {1.f, 1.f}, {1.f, 1.f},
-                                          {-40.f, -30.f}, {640.f, 32.f});
+    engine::ui::Text& note =
+        UiKit::Label("NoAdvert", panel, "No advert to watch right now: the free packs wait for one.", 24.f, UiKit::kMuted,
+                     TextAlignment::Right, {1.f, 1.f}, {1.f, 1.f}, {-40.f, -30.f}, {640.f, 32.f});
     UiKit::Layout(note.gameObject(), {1.f, 1.f}, {1.f, 1.f}, {-40.f, -30.f}, {640.f, 32.f}, {0.5f, 1.f}, {0.5f, 1.f},
                   {0.f, -146.f}, {760.f, 32.f});
     shop.noAdvertNote = &note.gameObject();
     GameObject& card = PackCard("FreeGoldEvery", panel, 3);
     Ribbon(card.transform(), "NO LIMIT");
-    UiKit::Label("Label", card.transform(), "Free cash", 28.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 1.f},
-                 {0.5f, 1.f}, {0.f, -22.f}, {290.f, 40.f});
-    UiKit::Decor("Icon", card.transform(), Color::White(), "cash", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 50.f},
-                 {150.f, 112.f});
+    UiKit::Label("Label", card.transform(), "Free cash", 28.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 1.f}, {0.5f, 1.f},
+                 {0.f, -22.f}, {290.f, 40.f});
+    UiKit::Decor("Icon", card.transform(), Color::White(), "cash", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 50.f}, {150.f, 112.f});
     Amount(card.transform(), engine::text::FormatNumber(ShopManager::kFreeGoldEvery, "#,##"));
     engine::ui::Button& watch = CardButton("ClaimFreeGoldButton", card.transform(), "WATCH", kWatch, "play");
     ShopManager* logic = &shop;
@@ -223,10 +219,9 @@ ShopManager& ShopScreenBuilder::Build(Transform& canvas) {
     shop.animation = animation;
 
     // Three panels side by side; the scroll positions 0, 0.45 and 0.95 centre them.
-    GameObject& viewport = UiKit::Node("Panels", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -110.f},
-                                       kWideView);
-    UiKit::Layout(viewport, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -110.f}, kWideView, {0.5f, 0.5f}, {0.5f, 0.5f},
-                  {0.f, 120.f}, kTallView);
+    GameObject& viewport = UiKit::Node("Panels", screen.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -110.f}, kWideView);
+    UiKit::Layout(viewport, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -110.f}, kWideView, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 120.f},
+                  kTallView);
     viewport.AddComponent<engine::ui::RectMask2D>();
     viewport.AddComponent<TouchArea>();
     // 3.1 windows wide, by its anchors: whatever the screen, and the scroll position is its alone.
@@ -248,10 +243,10 @@ ShopManager& ShopScreenBuilder::Build(Transform& canvas) {
     BuildPaidPacks(shop, Panel(shop, content.transform(), screen.transform(), 1).transform(), forSale[1]);
     BuildFreePacks(shop, Panel(shop, content.transform(), screen.transform(), 2).transform());
 
-    shop.noStoreTxt = &UiKit::Label("NoStore", screen.transform(), "", 30.f, UiKit::kAccent, TextAlignment::Center,
-                                    {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {1500.f, 50.f});
-    UiKit::Layout(shop.noStoreTxt->gameObject(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {1500.f, 50.f}, {0.5f, 0.f},
-                  {0.5f, 0.f}, {0.f, 420.f}, {900.f, 90.f});
+    shop.noStoreTxt = &UiKit::Label("NoStore", screen.transform(), "", 30.f, UiKit::kAccent, TextAlignment::Center, {0.5f, 0.f},
+                                    {0.5f, 0.f}, {0.f, 70.f}, {1500.f, 50.f});
+    UiKit::Layout(shop.noStoreTxt->gameObject(), {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {1500.f, 50.f}, {0.5f, 0.f}, {0.5f, 0.f},
+                  {0.f, 420.f}, {900.f, 90.f});
     shop.noStoreTxt->enableWordWrapping = true;
     shop.noStoreTxt->gameObject().SetActive(false);
     screen.SetActive(false);

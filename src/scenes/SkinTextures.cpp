@@ -26,7 +26,7 @@ bool PatternAt(const std::string& pattern, float u, float v) {
     }
     if (pattern == "checker") return (static_cast<int>(u * 4.f) + static_cast<int>(v * 4.f)) % 2 == 0;
     if (pattern == "flames") {
-        const float tongue = std::fabs(std::fmod(u, 0.25f) - 0.125f) / 0.125f;   // 0 at a tip
+        const float tongue = std::fabs(std::fmod(u, 0.25f) - 0.125f) / 0.125f; // 0 at a tip
         return v <= 0.7f - 0.45f * tongue - 0.12f * std::sin(u * 11.f);
     }
     if (pattern == "carbon") {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "common/RoundedImage.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "common/RoundedImage.h"
 #include "menus/LoadingProgressBar.h"
 #include "menus/MainManager.h"
 #include "persistence/AutoSpawnUserDataSave.h"
@@ -30,12 +30,12 @@ constexpr Color kNight{0.04f, 0.05f, 0.09f, 1.f};
 constexpr Color kGround{0.08f, 0.07f, 0.12f, 1.f};
 constexpr Color kRoad{0.13f, 0.135f, 0.16f, 1.f};
 constexpr Color kLine{1.f, 1.f, 1.f, 0.6f};
-constexpr float kHorizon = 440.f;         // canvas units above the bottom
-constexpr float kRoadHalfWidth = 1100.f;  // at the bottom of the screen
+constexpr float kHorizon = 440.f;        // canvas units above the bottom
+constexpr float kRoadHalfWidth = 1100.f; // at the bottom of the screen
 
 // A bar turned about its centre (road edges and lane marks seen in perspective).
-engine::ui::Image& TurnedBar(const std::string& name, Transform& parent, const Color& color, Vector2 anchor,
-                             Vector2 position, Vector2 size, float degrees) {
+engine::ui::Image& TurnedBar(const std::string& name, Transform& parent, const Color& color, Vector2 anchor, Vector2 position,
+                             Vector2 size, float degrees) {
     engine::ui::Image& bar = UiKit::Decor(name, parent, color, nullptr, anchor, {0.5f, 0.5f}, position, size);
     bar.transform().SetLocalEulerAngles({0.f, 0.f, degrees});
     return bar;
@@ -71,16 +71,15 @@ void StartupSceneBuilder::BuildBackdrop(Transform& canvas) {
     right.transform().SetLocalEulerAngles({0.f, 0.f, edgeAngle});
 
     const float edgeLength = std::hypot(kRoadHalfWidth, kHorizon);
-    TurnedBar("EdgeLeft", canvas, UiKit::kAccent, {0.5f, 0.f}, {-kRoadHalfWidth * 0.5f, kHorizon * 0.5f},
-              {10.f, edgeLength}, -edgeAngle);
-    TurnedBar("EdgeRight", canvas, UiKit::kAccent, {0.5f, 0.f}, {kRoadHalfWidth * 0.5f, kHorizon * 0.5f},
-              {10.f, edgeLength}, edgeAngle);
+    TurnedBar("EdgeLeft", canvas, UiKit::kAccent, {0.5f, 0.f}, {-kRoadHalfWidth * 0.5f, kHorizon * 0.5f}, {10.f, edgeLength},
+              -edgeAngle);
+    TurnedBar("EdgeRight", canvas, UiKit::kAccent, {0.5f, 0.f}, {kRoadHalfWidth * 0.5f, kHorizon * 0.5f}, {10.f, edgeLength},
+              edgeAngle);
     // Lane marks: each one nearer is longer and further from the last.
     float gap = 7.f, length = 9.f, y = kHorizon - 14.f;
     for (int i = 0; y > 0.f; ++i) {
         const float width = 3.f + length * 0.16f;
-        UiKit::Decor("Dash" + std::to_string(i), canvas, kLine, nullptr, {0.5f, 0.f}, {0.5f, 1.f}, {0.f, y},
-                     {width, length});
+        UiKit::Decor("Dash" + std::to_string(i), canvas, kLine, nullptr, {0.5f, 0.f}, {0.5f, 1.f}, {0.f, y}, {width, length});
         y -= length + gap;
         length *= 1.45f;
         gap *= 1.45f;
@@ -93,30 +92,27 @@ void StartupSceneBuilder::BuildBackdrop(Transform& canvas) {
     // A glow over the horizon, ring over ring, and the line of the horizon itself.
     for (int i = 0; i < 5; ++i) {
         const float k = static_cast<float>(5 - i);
-        UiKit::Decor("Glow" + std::to_string(i), sky.transform(), {1.f, 0.5f, 0.15f, 0.06f}, "circle", {0.5f, 0.f},
-                     {0.5f, 0.5f}, {0.f, 0.f}, {900.f * k, 110.f * k});
+        UiKit::Decor("Glow" + std::to_string(i), sky.transform(), {1.f, 0.5f, 0.15f, 0.06f}, "circle", {0.5f, 0.f}, {0.5f, 0.5f},
+                     {0.f, 0.f}, {900.f * k, 110.f * k});
     }
-    UiKit::Decor("Horizon", canvas, {1.f, 0.66f, 0.3f, 0.9f}, nullptr, {0.5f, 0.f}, {0.5f, 0.5f}, vanishing,
-                 {6000.f, 3.f});
+    UiKit::Decor("Horizon", canvas, {1.f, 0.66f, 0.3f, 0.9f}, nullptr, {0.5f, 0.f}, {0.5f, 0.5f}, vanishing, {6000.f, 3.f});
 }
 
 // The title wraps onto two lines where the screen is too narrow for one.
 void StartupSceneBuilder::BuildLogo(Transform& canvas) {
     GameObject& logo = UiKit::Node("Logo", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 200.f}, {1500.f, 440.f});
-    UiKit::Layout(logo, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 200.f}, {1500.f, 440.f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                  {0.f, 320.f}, {920.f, 720.f});
-    engine::ui::Text& title = UiKit::Label("Title", logo.transform(), "CLOSE <color=#FFB81A>CALL</color>", 210.f,
-                                           UiKit::kText, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
-                                           {0.f, 0.f});
+    UiKit::Layout(logo, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 200.f}, {1500.f, 440.f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 320.f},
+                  {920.f, 720.f});
+    engine::ui::Text& title = UiKit::Label("Title", logo.transform(), "CLOSE <color=#FFB81A>CALL</color>", 210.f, UiKit::kText,
+                                           TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
     title.enableWordWrapping = true;
     auto* rt = title.GetComponent<engine::ui::RectTransform>();
     rt->SetAnchors({0.f, 0.f}, {1.f, 1.f});
     rt->SetOffsetMin({0.f, 185.f});
     rt->SetOffsetMax({0.f, 0.f});
-    UiKit::Decor("Underline", logo.transform(), UiKit::kAccent, nullptr, {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 150.f},
-                 {760.f, 10.f});
-    UiKit::Label("Tagline", logo.transform(), "RIDE THE GAP. BEAT THE TRAFFIC.", 46.f, UiKit::kMuted,
-                 TextAlignment::Center, {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 80.f}, {1500.f, 70.f});
+    UiKit::Decor("Underline", logo.transform(), UiKit::kAccent, nullptr, {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 150.f}, {760.f, 10.f});
+    UiKit::Label("Tagline", logo.transform(), "RIDE THE GAP. BEAT THE TRAFFIC.", 46.f, UiKit::kMuted, TextAlignment::Center,
+                 {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 80.f}, {1500.f, 70.f});
 }
 
 // The panel is opaque: the road's lane marks run down behind it.
@@ -135,8 +131,8 @@ void StartupSceneBuilder::BuildLoadingBar(Transform& canvas) {
     auto& progress = bar.AddComponent<LoadingProgressBar>();
     progress.fill = &fill;
     progress.duration = MainManager::kGarageDelay;
-    UiKit::Label("Caption", bar.transform(), "WARMING UP THE ENGINE", 30.f, UiKit::kMuted, TextAlignment::Center,
-                 {0.5f, 1.f}, {0.5f, 0.f}, {0.f, 12.f}, {760.f, 44.f});
+    UiKit::Label("Caption", bar.transform(), "WARMING UP THE ENGINE", 30.f, UiKit::kMuted, TextAlignment::Center, {0.5f, 1.f},
+                 {0.5f, 0.f}, {0.f, 12.f}, {760.f, 44.f});
 }
 
 void StartupSceneBuilder::BuildManagers() {

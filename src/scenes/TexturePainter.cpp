@@ -48,15 +48,16 @@ const Glyph* Find(char c) {
     return nullptr;
 }
 
-constexpr float kAdvance = 6.f;   // five dots and a gap
+constexpr float kAdvance = 6.f; // five dots and a gap
 } // namespace
 
 void TexturePainter::Blend(int x, int y, const Color& c, float coverage) {
     const float a = Clamp01(coverage) * c.a;
     if (a <= 0.f) return;
     const Color under = t_.GetPixel(x, y);
-    t_.SetPixel(x, y, {under.r + (c.r - under.r) * a, under.g + (c.g - under.g) * a, under.b + (c.b - under.b) * a,
-                       under.a + (1.f - under.a) * a});
+    t_.SetPixel(x, y,
+                {under.r + (c.r - under.r) * a, under.g + (c.g - under.g) * a, under.b + (c.b - under.b) * a,
+                 under.a + (1.f - under.a) * a});
 }
 
 void TexturePainter::Fill(const Color& c) { t_.Fill(c); }
@@ -103,8 +104,7 @@ void TexturePainter::Line(float x0, float y0, float x1, float y1, float width, c
     const engine::Vector2 a{x0, y0}, b{x1, y1}, ab = b - a;
     const float len2 = std::max(glm::dot(ab, ab), 1e-6f);
     for (int y = static_cast<int>(std::min(y0, y1) - half - 1); y <= static_cast<int>(std::max(y0, y1) + half + 1); ++y)
-        for (int x = static_cast<int>(std::min(x0, x1) - half - 1); x <= static_cast<int>(std::max(x0, x1) + half + 1);
-             ++x) {
+        for (int x = static_cast<int>(std::min(x0, x1) - half - 1); x <= static_cast<int>(std::max(x0, x1) + half + 1); ++x) {
             const engine::Vector2 p{x + 0.5f, y + 0.5f};
             const float t = Clamp01(glm::dot(p - a, ab) / len2);
             const float d = glm::length(p - (a + ab * t));

@@ -23,8 +23,8 @@ public:
     void Rect(float x0, float y0, float x1, float y1, const engine::Color& c);
     void Circle(float cx, float cy, float radius, const engine::Color& c);
     // Part of a ring, angles in degrees counter-clockwise from +x.
-    void Ring(float cx, float cy, float innerRadius, float outerRadius, const engine::Color& c,
-              float fromDegrees = 0.f, float toDegrees = 360.f);
+    void Ring(float cx, float cy, float innerRadius, float outerRadius, const engine::Color& c, float fromDegrees = 0.f,
+              float toDegrees = 360.f);
     void Line(float x0, float y0, float x1, float y1, float width, const engine::Color& c);
     // Text centred on (cx, cy).
     void Text(std::string_view text, float cx, float cy, float dot, const engine::Color& c);

@@ -28,7 +28,7 @@ namespace {
 double Number(const nlohmann::json& j, const char* key, double fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
-    return std::clamp(it->get<double>(), -1.0e9, 1.0e9);   // throws on a wrong type: the entry is skipped
+    return std::clamp(it->get<double>(), -1.0e9, 1.0e9); // throws on a wrong type: the entry is skipped
 }
 
 std::vector<float> Numbers(const nlohmann::json& j, const char* key) {
@@ -69,8 +69,8 @@ engine::GameObject& AddPart(engine::GameObject& parent, const std::string& name,
 std::shared_ptr<engine::Material> Glow(const engine::Color& c) { return std::make_shared<engine::Material>("Unlit", c); }
 
 std::shared_ptr<engine::Material> GlowOf(LampKind kind) {
-    static const auto head = Glow({1.f, 0.97f, 0.85f}), tail = Glow({0.75f, 0.03f, 0.03f}),
-                      brake = Glow({1.f, 0.08f, 0.06f}), signal = Glow({1.f, 0.62f, 0.05f});
+    static const auto head = Glow({1.f, 0.97f, 0.85f}), tail = Glow({0.75f, 0.03f, 0.03f}), brake = Glow({1.f, 0.08f, 0.06f}),
+                      signal = Glow({1.f, 0.62f, 0.05f});
     switch (kind) {
     case LampKind::Head: return head;
     case LampKind::Tail: return tail;
@@ -91,8 +91,7 @@ const SharedModel& ModelOf(const VehicleShape& s, std::shared_ptr<SharedModel>& 
     if (!cache) {
         cache = std::make_shared<SharedModel>();
         cache->model = BuildVehicleModel(s);
-        for (const VehicleLamp& lamp : cache->model.lamps)
-            cache->lampMeshes.push_back(engine::MeshBuilder::Box(lamp.size));
+        for (const VehicleLamp& lamp : cache->model.lamps) cache->lampMeshes.push_back(engine::MeshBuilder::Box(lamp.size));
         cache->shadow = engine::MeshBuilder::Plane(s.halfWidth * 2.2f, s.frontLength * 2.1f);
     }
     return *cache;
@@ -153,8 +152,8 @@ void BuildVehicle(engine::GameObject& root, const VehicleShape& s, std::shared_p
 
 const std::vector<std::shared_ptr<engine::Material>>& TrafficMaterials() {
     // Paint, glass and tyres are vertex colours; the material's colour is the time-of-day tint.
-    static const std::vector<std::shared_ptr<engine::Material>> materials{
-        std::make_shared<engine::Material>("Standard"), std::make_shared<engine::Material>("Standard")};
+    static const std::vector<std::shared_ptr<engine::Material>> materials{std::make_shared<engine::Material>("Standard"),
+                                                                          std::make_shared<engine::Material>("Standard")};
     return materials;
 }
 

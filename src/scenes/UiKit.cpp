@@ -69,9 +69,8 @@ engine::ui::Image& UiKit::Decor(const std::string& name, Transform& parent, cons
     return image;
 }
 
-engine::ui::Text& UiKit::Label(const std::string& name, Transform& parent, std::string text, float fontSize,
-                               const Color& color, TextAlignment alignment, Vector2 anchor, Vector2 pivot,
-                               Vector2 position, Vector2 size) {
+engine::ui::Text& UiKit::Label(const std::string& name, Transform& parent, std::string text, float fontSize, const Color& color,
+                               TextAlignment alignment, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
     GameObject& go = Node(name, parent, anchor, pivot, position, size);
     auto& label = go.AddComponent<engine::ui::Text>();
     label.text = std::move(text);
@@ -83,22 +82,21 @@ engine::ui::Text& UiKit::Label(const std::string& name, Transform& parent, std::
     return label;
 }
 
-engine::ui::Button& UiKit::TextButton(const std::string& name, Transform& parent, const std::string& caption,
-                                      float fontSize, const Color& color, Vector2 anchor, Vector2 pivot,
-                                      Vector2 position, Vector2 size, const char* icon) {
+engine::ui::Button& UiKit::TextButton(const std::string& name, Transform& parent, const std::string& caption, float fontSize,
+                                      const Color& color, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size,
+                                      const char* icon) {
     GameObject& go = Node(name, parent, anchor, pivot, position, size);
     Rounded(go, color, std::min(28.f, size.y * 0.3f));
     auto& button = go.AddComponent<engine::ui::Button>();
-    engine::ui::Text& label = Label("Label", go.transform(), caption, fontSize, kText, TextAlignment::Center,
-                                    {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, size);
+    engine::ui::Text& label = Label("Label", go.transform(), caption, fontSize, kText, TextAlignment::Center, {0.5f, 0.5f},
+                                    {0.5f, 0.5f}, {0.f, 0.f}, size);
     if (icon) {
         // The icon and the caption are centred together.
         const float side = std::min(size.y * 0.5f, fontSize * 1.05f);
         const float gap = side * 0.4f;
         const float textWidth = label.preferredWidth();
         const float left = -(side + gap + textWidth) * 0.5f;
-        Decor("Icon", go.transform(), kText, icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {left + side * 0.5f, 0.f},
-              {side, side});
+        Decor("Icon", go.transform(), kText, icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {left + side * 0.5f, 0.f}, {side, side});
         auto* rt = label.GetComponent<engine::ui::RectTransform>();
         rt->anchoredPosition = {left + side + gap + textWidth * 0.5f, 0.f};
         rt->sizeDelta = {textWidth + 8.f, size.y};
@@ -106,26 +104,25 @@ engine::ui::Button& UiKit::TextButton(const std::string& name, Transform& parent
     return button;
 }
 
-engine::ui::Button& UiKit::RideButton(const std::string& name, Transform& parent, const char* caption,
-                                      const Color& color, Vector2 position, Vector2 size, float fontSize) {
+engine::ui::Button& UiKit::RideButton(const std::string& name, Transform& parent, const char* caption, const Color& color,
+                                      Vector2 position, Vector2 size, float fontSize) {
     GameObject& go = Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     Pad(go, color);
     auto& button = go.AddComponent<engine::ui::Button>();
-    Label("Label", go.transform(), caption, fontSize, Ride::kValue, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f},
-          {0.f, 0.f}, size);
+    Label("Label", go.transform(), caption, fontSize, Ride::kValue, TextAlignment::Center, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
+          size);
     return button;
 }
 
-engine::ui::Button& UiKit::TileButton(const std::string& name, Transform& parent, const std::string& caption,
-                                      const char* icon, const Color& color, Vector2 anchor, Vector2 pivot,
-                                      Vector2 position, Vector2 size) {
+engine::ui::Button& UiKit::TileButton(const std::string& name, Transform& parent, const std::string& caption, const char* icon,
+                                      const Color& color, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
     GameObject& go = Node(name, parent, anchor, pivot, position, size);
     Rounded(go, color, 26.f);
     auto& button = go.AddComponent<engine::ui::Button>();
     const float side = size.y * 0.42f;
     Decor("Icon", go.transform(), kText, icon, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -size.y * 0.14f}, {side, side});
-    Label("Label", go.transform(), caption, std::min(34.f, size.y * 0.22f), kText, TextAlignment::Center,
-          {0.5f, 0.f}, {0.5f, 0.f}, {0.f, size.y * 0.08f}, {size.x, size.y * 0.3f});
+    Label("Label", go.transform(), caption, std::min(34.f, size.y * 0.22f), kText, TextAlignment::Center, {0.5f, 0.f},
+          {0.5f, 0.f}, {0.f, size.y * 0.08f}, {size.x, size.y * 0.3f});
     return button;
 }
 
@@ -143,8 +140,7 @@ void UiKit::EnsureEventSystem() {
         engine::CreateGameObject("EventSystem").AddComponent<engine::ui::EventSystem>();
 }
 
-Tern::TweenAnimation::TweenAnimation& UiKit::Animate(GameObject& go, Tern::TweenAnimation::EAnimation kind,
-                                                     float duration) {
+Tern::TweenAnimation::TweenAnimation& UiKit::Animate(GameObject& go, Tern::TweenAnimation::EAnimation kind, float duration) {
     auto& a = go.AddComponent<Tern::TweenAnimation::TweenAnimation>();
     a._animation = kind;
     a._showOn = Tern::TweenAnimation::EShow::None;
@@ -166,9 +162,8 @@ Tern::TweenAnimation::TweenAnimation& UiKit::Fade(GameObject& go, float duration
     return a;
 }
 
-AspectLayout& UiKit::Layout(GameObject& go, Vector2 wideAnchor, Vector2 widePivot, Vector2 widePosition,
-                            Vector2 wideSize, Vector2 tallAnchor, Vector2 tallPivot, Vector2 tallPosition,
-                            Vector2 tallSize) {
+AspectLayout& UiKit::Layout(GameObject& go, Vector2 wideAnchor, Vector2 widePivot, Vector2 widePosition, Vector2 wideSize,
+                            Vector2 tallAnchor, Vector2 tallPivot, Vector2 tallPosition, Vector2 tallSize) {
     auto& layout = go.AddComponent<AspectLayout>();
     layout.wide = {wideAnchor, wideAnchor, widePivot, widePosition, wideSize};
     layout.tall = {tallAnchor, tallAnchor, tallPivot, tallPosition, tallSize};

@@ -27,29 +27,28 @@ const Color kHub{0.55f, 0.56f, 0.58f, 1.f};
 const Color kCargo{0.9f, 0.89f, 0.85f, 1.f};
 const Color kSign{0.95f, 0.6f, 0.1f, 1.f};
 
-constexpr float kLampDepth = 0.08f;   // lamp boxes: half inside the body, half out
+constexpr float kLampDepth = 0.08f; // lamp boxes: half inside the body, half out
 
 Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 // The cuts of a front or rear face: margin, lamp, the middle, lamp, margin,
 // across; under the lamps, the lamps, over them, up.
 struct LampRow {
-    float margin = 0.06f, lamp = 0.2f;   // fractions of the width
-    float bottom = 0.35f, top = 0.75f;   // fractions of the face's height
+    float margin = 0.06f, lamp = 0.2f; // fractions of the width
+    float bottom = 0.35f, top = 0.75f; // fractions of the face's height
     std::vector<float> Across() const { return {margin, margin + lamp, 1.f - margin - lamp, 1.f - margin}; }
     std::vector<float> Up() const { return {bottom, top}; }
 };
 
 // A vertical face across the vehicle at `z`, from y0 to y1, its lamps in the
 // row's cells. `lens` paints a lamp cell, `middle` the cell between them.
-void LampFace(MeshWriter& w, float hw, float y0, float y1, float z, float facing, const LampRow& row,
-              const Color& body, const Color& lens, const Color& middle) {
-    w.Panel({-hw, y0, z}, {hw, y0, z}, {hw, y1, z}, {-hw, y1, z}, row.Across(), row.Up(), {0.f, 0.f, facing},
-            [&](int i, int j) {
-                if (j != 1) return body;
-                if (i == 1 || i == 3) return lens;
-                return i == 2 ? middle : body;
-            });
+void LampFace(MeshWriter& w, float hw, float y0, float y1, float z, float facing, const LampRow& row, const Color& body,
+              const Color& lens, const Color& middle) {
+    w.Panel({-hw, y0, z}, {hw, y0, z}, {hw, y1, z}, {-hw, y1, z}, row.Across(), row.Up(), {0.f, 0.f, facing}, [&](int i, int j) {
+        if (j != 1) return body;
+        if (i == 1 || i == 3) return lens;
+        return i == 2 ? middle : body;
+    });
 }
 
 // Where the row's two lamps are on such a face (the left one first).
@@ -69,8 +68,7 @@ struct Hull {
     size_t front = 0, rear = 0;
 };
 
-void WriteHull(MeshWriter& w, const Hull& h, float hw, const Color& paint, const LampRow& frontRow,
-               const LampRow& rearRow) {
+void WriteHull(MeshWriter& w, const Hull& h, float hw, const Color& paint, const LampRow& frontRow, const LampRow& rearRow) {
     Vector2 middle(0.f);
     for (const Vector2& p : h.outline) middle += p;
     middle /= static_cast<float>(h.outline.size());
@@ -99,10 +97,10 @@ void WriteHull(MeshWriter& w, const Hull& h, float hw, const Color& paint, const
 struct Cabin {
     float beltY = 1.f, roofY = 2.f;
     float baseFront = 1.f, roofFront = 0.5f, roofRear = -1.f, baseRear = -1.5f;
-    int windows = 2;           // side windows between the pillars
-    float firstWindow = 0.f;   // fraction of the side before the windows start (a van's cargo wall)
-    float lastWindow = 1.f;    // and where they end
-    Color sign = kGlass;       // the top band of the windscreen (a bus's destination sign)
+    int windows = 2;         // side windows between the pillars
+    float firstWindow = 0.f; // fraction of the side before the windows start (a van's cargo wall)
+    float lastWindow = 1.f;  // and where they end
+    Color sign = kGlass;     // the top band of the windscreen (a bus's destination sign)
 };
 
 void WriteCabin(MeshWriter& w, const Cabin& c, float hwBottom, float hwTop, const Color& paint) {
@@ -125,8 +123,8 @@ void WriteCabin(MeshWriter& w, const Cabin& c, float hwBottom, float hwTop, cons
     }
     // Windscreen and rear window, framed.
     const Vector3 frontOut{0.f, c.baseFront - c.roofFront, y1 - y0};
-    w.Panel({-hwBottom, y0, c.baseFront}, {hwBottom, y0, c.baseFront}, {hwTop, y1, c.roofFront},
-            {-hwTop, y1, c.roofFront}, {0.05f, 0.95f}, {0.06f, 0.8f, 0.93f}, frontOut, [&](int i, int j) {
+    w.Panel({-hwBottom, y0, c.baseFront}, {hwBottom, y0, c.baseFront}, {hwTop, y1, c.roofFront}, {-hwTop, y1, c.roofFront},
+            {0.05f, 0.95f}, {0.06f, 0.8f, 0.93f}, frontOut, [&](int i, int j) {
                 if (i != 1 || j == 0 || j == 3) return paint;
                 return j == 2 ? c.sign : kGlass;
             });
@@ -164,8 +162,14 @@ void Car(MeshWriter& w, VehicleModel& m, const VehicleShape& s, float hw) {
     const float belt = c + (H - c) * (suv ? 0.5f : 0.44f);
     const float nose = belt - (suv ? 0.1f : 0.18f), tail = belt - (hatch ? 0.02f : 0.06f);
     Hull hull;
-    hull.outline = {{-L, c + 0.12f}, {-L + 0.25f, c}, {L - 0.25f, c}, {L, c + 0.12f}, {L, nose},
-                    {L * (suv ? 0.52f : 0.42f), belt}, {-L + (hatch ? 0.04f : 0.3f), belt}, {-L, tail}};
+    hull.outline = {{-L, c + 0.12f},
+                    {-L + 0.25f, c},
+                    {L - 0.25f, c},
+                    {L, c + 0.12f},
+                    {L, nose},
+                    {L * (suv ? 0.52f : 0.42f), belt},
+                    {-L + (hatch ? 0.04f : 0.3f), belt},
+                    {-L, tail}};
     hull.front = 3;
     hull.rear = 7;
     LampRow front, rear;
@@ -193,14 +197,13 @@ void Car(MeshWriter& w, VehicleModel& m, const VehicleShape& s, float hw) {
     if (pickup) {
         // The load bed's walls and tailgate.
         for (float side : {-1.f, 1.f})
-            w.Box({side * (hw - 0.05f), belt + 0.16f, (-L + cab.baseRear) * 0.5f}, {0.1f, 0.32f, L + cab.baseRear},
-                  s.color);
+            w.Box({side * (hw - 0.05f), belt + 0.16f, (-L + cab.baseRear) * 0.5f}, {0.1f, 0.32f, L + cab.baseRear}, s.color);
         w.Box({0.f, belt + 0.16f, -L + 0.05f}, {hw * 2.f, 0.32f, 0.1f}, s.color);
         w.Box({0.f, belt + 0.02f, (-L + cab.baseRear) * 0.5f}, {hw * 2.f - 0.2f, 0.04f, L + cab.baseRear - 0.1f}, kTrim);
     }
     if (s.kind == "taxi") {
         w.Box({0.f, H + 0.09f, (cab.roofFront + cab.roofRear) * 0.5f}, {0.7f, 0.18f, 0.3f}, {0.98f, 0.95f, 0.8f, 1.f});
-        w.Box({0.f, belt - 0.12f, 0.f}, {hw * 2.f + 0.02f, 0.1f, L * 1.4f}, kTrim);   // the chequer band, in short
+        w.Box({0.f, belt - 0.12f, 0.f}, {hw * 2.f + 0.02f, 0.1f, L * 1.4f}, kTrim); // the chequer band, in short
     }
     Bumpers(w, hw, L, c + 0.1f, 0.22f, kBumper);
     // Mirrors by the windscreen.
@@ -227,7 +230,7 @@ void Van(MeshWriter& w, VehicleModel& m, const VehicleShape& s, float hw) {
     const float belt = c + (H - c) * (bus ? 0.34f : 0.4f);
     const float bonnet = bus ? 0.f : 0.6f;
     Hull hull;
-    hull.outline = {{-L, c + 0.1f}, {-L + 0.2f, c}, {L - 0.2f, c}, {L, c + 0.1f}, {L, belt - (bus ? 0.f : 0.1f)},
+    hull.outline = {{-L, c + 0.1f},     {-L + 0.2f, c}, {L - 0.2f, c}, {L, c + 0.1f}, {L, belt - (bus ? 0.f : 0.1f)},
                     {L - bonnet, belt}, {-L, belt}};
     hull.front = 3;
     hull.rear = 6;
@@ -274,8 +277,8 @@ void Van(MeshWriter& w, VehicleModel& m, const VehicleShape& s, float hw) {
 }
 
 // A box with a panelled tail: the back of a cargo box or a tanker's frame.
-void TailBox(MeshWriter& w, const Vector3& centre, const Vector3& size, const Color& c, const LampRow& row,
-             VehicleModel& m, bool lampsHere) {
+void TailBox(MeshWriter& w, const Vector3& centre, const Vector3& size, const Color& c, const LampRow& row, VehicleModel& m,
+             bool lampsHere) {
     const Vector3 h = size * 0.5f;
     const float x0 = -h.x, x1 = h.x, y0 = centre.y - h.y, y1 = centre.y + h.y, z0 = centre.z - h.z, z1 = centre.z + h.z;
     w.Face({{x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}}, c, {-1.f, 0.f, 0.f});

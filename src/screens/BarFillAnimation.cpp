@@ -28,7 +28,7 @@ void BarFillAnimation::ChangeValue(float v, float duration, std::function<void()
     tween_ = engine::tween::To([fill] { return fill->anchorMax.x; }, [fill](float x) { fill->anchorMax.x = x; }, v,
                                duration)
                  .SetEase(engine::tween::Ease::InQuad)
-                 .SetTarget(*fill)   // the tween dies with the rectangle it moves
+                 .SetTarget(*fill) // the tween dies with the rectangle it moves
                  .OnComplete(std::move(onComplete));
 }
 

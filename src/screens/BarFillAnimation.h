@@ -14,7 +14,7 @@ namespace game {
 // (0..1) is that rectangle's right anchor.
 class BarFillAnimation : public engine::Component {
 public:
-    engine::ui::RectTransform* fillRect = nullptr;   // its own rectangle when not set
+    engine::ui::RectTransform* fillRect = nullptr; // its own rectangle when not set
 
     float value() const;
     // Sets the fraction at once (a running animation stops).

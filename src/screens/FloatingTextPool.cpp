@@ -82,7 +82,7 @@ void FloatingTextPool::Reclaim() {
         }
         Entry entry = std::move(out_[i]);
         out_.erase(out_.begin() + static_cast<long>(i));
-        if (text) Rest(std::move(entry));   // gone with its scene part otherwise
+        if (text) Rest(std::move(entry)); // gone with its scene part otherwise
     }
     std::erase_if(resting_, [](const Entry& e) { return !e.text; });
 }

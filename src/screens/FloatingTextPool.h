@@ -31,7 +31,7 @@ public:
 
 private:
     struct Entry {
-        size_t kind;   // index in templates_
+        size_t kind; // index in templates_
         engine::Ref<engine::GameObject> text;
     };
     size_t KindOf(const std::string& templatePath);
@@ -43,7 +43,7 @@ private:
 
     std::vector<std::string> templates_;
     std::vector<Entry> resting_;
-    std::vector<Entry> out_;   // shown, or switched off and waiting to be reclaimed
+    std::vector<Entry> out_; // shown, or switched off and waiting to be reclaimed
 };
 
 } // namespace game

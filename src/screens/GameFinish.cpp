@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "catalogue/MissionStats.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "common/CustomText.h"
+#include "common/GameStateManager.h"
 #include "common/ServiceFronts.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -11,8 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "missions/AudioControl.h"
-#include "catalogue/MissionStats.h"
-#include "catalogue/ResourcesWrapper.h"
 #include "missions/Utility.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserInventory.h"
@@ -20,7 +21,6 @@
 #include "persistence/UserTracking.h"
 #include "ride/GameController.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
 #include "screens/BarFillAnimation.h"
 #include "screens/MissionManager.h"
 #include "screens/RaceResultElement.h"
@@ -73,7 +73,7 @@ int GameFinish::RideMissionId() const {
 
 void GameFinish::ShowFinish(bool finished) {
     if (!gameManager) gameManager = GameManager::Instance();
-    if (shown_ || !gameManager) return;   // once per ride
+    if (shown_ || !gameManager) return; // once per ride
     shown_ = true;
     isFinish = finished;
     SetupHeader();
@@ -193,8 +193,7 @@ void GameFinish::ShowLevelUp() {
                               engine::Color::White(), kLevelUpDuration)
                 .SetEase(engine::tween::Ease::InQuad)
                 .SetTarget(*text);
-            engine::tween::To([text] { return text->fontSize; }, [text](float s) { text->fontSize = s; }, size,
-                              kLevelUpDuration)
+            engine::tween::To([text] { return text->fontSize; }, [text](float s) { text->fontSize = s; }, size, kLevelUpDuration)
                 .SetEase(engine::tween::Ease::InQuad)
                 .SetTarget(*text);
         }

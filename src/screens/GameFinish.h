@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "common/RideLinks.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
-#include "common/RideLinks.h"
 
 namespace engine {
 class GameObject;
@@ -39,7 +39,7 @@ class GameFinish : public engine::Component, public IResultsScreen {
 public:
     using Animation = Tern::TweenAnimation::TweenAnimationBase;
 
-    static constexpr float kBarDelay = 1.35f;       // real seconds before the level bar moves
+    static constexpr float kBarDelay = 1.35f; // real seconds before the level bar moves
     static constexpr float kBarDuration = 1.f;
     static constexpr float kLevelUpDuration = 0.5f;
     static constexpr float kSceneLoadDelay = 1.f;
@@ -55,7 +55,7 @@ public:
     GameManager* gameManager = nullptr;
     MissionManager* missionManager = nullptr;
     Animation* animation = nullptr;
-    engine::GameObject* nativeUIManager = nullptr;   // the native advert slot
+    engine::GameObject* nativeUIManager = nullptr; // the native advert slot
     ISceneLoader* sceneLoader = nullptr;
 
     engine::ui::Text* titleText = nullptr;
@@ -92,8 +92,8 @@ public:
 
     // What the screen has granted and paid so far (the simulator reports it).
     int expReward = 0;
-    int cashPaid = 0;       // the ride's cash and the level award
-    int diamondsPaid = 0;   // the level award and the star bonus
+    int cashPaid = 0;     // the ride's cash and the level award
+    int diamondsPaid = 0; // the level award and the star bonus
 
     // Called once by the run controller when the ride ends.
     void Show(bool finished) override { ShowFinish(finished); }
@@ -154,7 +154,7 @@ private:
     bool left_ = false;
     bool bonusPopupUp_ = false;
     bool levelUpPopupUp_ = false;
-    bool levelUpPopupDue_ = false;   // shown once the bonus popup is closed
+    bool levelUpPopupDue_ = false; // shown once the bonus popup is closed
     int levelAwardCash_ = 0;
     int levelAwardDiamonds_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "screens/GamePause.h"
 
+#include "common/GameStateManager.h"
 #include "common/ServiceFronts.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -11,7 +12,6 @@
 #include "missions/Utility.h"
 #include "persistence/UserTracking.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
 #include "screens/GamePlayManager.h"
 #include "screens/TimeCountDown.h"
 #include "uianim/TweenAnimationBase.h"
@@ -20,8 +20,7 @@ namespace game {
 
 // The desktop's Escape is the phone's pause button.
 void GamePause::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !isShowPopup &&
-        GameStateManager::gameState == GameState::Running)
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !isShowPopup && GameStateManager::gameState == GameState::Running)
         Show();
 }
 
@@ -64,17 +63,23 @@ void GamePause::CallBack_Reset() {
 void GamePause::CallBack_Setting() {
     RequestInterstitial("gameplay_open_setting");
     HidePanel();
-    engine::DelayedCall(kOpenSettingDelay, [screen = gameSettingManager] {
-        if (screen) screen->Show();
-    }, true);
+    engine::DelayedCall(
+        kOpenSettingDelay,
+        [screen = gameSettingManager] {
+            if (screen) screen->Show();
+        },
+        true);
 }
 
 void GamePause::BackToPause() {
     RequestInterstitial("gameplay_setting_back");
     if (gameSettingManager) gameSettingManager->Hide();
-    engine::DelayedCall(kBackToPauseDelay, [self = engine::Ref<GamePause>(this)] {
-        if (GamePause* pause = self.get()) pause->ShowPanel();
-    }, true);
+    engine::DelayedCall(
+        kBackToPauseDelay,
+        [self = engine::Ref<GamePause>(this)] {
+            if (GamePause* pause = self.get()) pause->ShowPanel();
+        },
+        true);
 }
 
 void GamePause::ShowPanel() {
@@ -85,17 +90,14 @@ void GamePause::HidePanel() {
     if (animation) animation->Hide(1.f);
 }
 
-void GamePause::RequestInterstitial(const char* placement) {
-    ServiceFronts::Adverts().ShowInterstitial(placement, {});
-}
+void GamePause::RequestInterstitial(const char* placement) { ServiceFronts::Adverts().ShowInterstitial(placement, {}); }
 
 // The first ride's quit or restart from the pause panel, reported once per player.
 void GamePause::TrackFirstPlayStep(const char* eventName, bool markStep) {
     if (UserTracking::IsTracking(UserTracking::kEndGameStep)) return;
     // The pause panel reports its progression as text, unlike the run controller's events.
     const GameManager* gm = GameManager::Instance();
-    ServiceFronts::Analytics().LogEvent(eventName,
-                                        AnalyticsParameter("progression", std::to_string(gm ? gm->Progression() : 0)));
+    ServiceFronts::Analytics().LogEvent(eventName, AnalyticsParameter("progression", std::to_string(gm ? gm->Progression() : 0)));
     if (markStep) UserTracking::Tracking(UserTracking::kEndGameStep);
 }
 

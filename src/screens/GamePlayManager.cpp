@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/GameStateManager.h"
+#include "common/RideLinks.h"
 #include "common/Varnel_Master.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,14 +17,12 @@
 #include "missions/TextUtils.h"
 #include "missions/Utility.h"
 #include "motor/InputController.h"
+#include "motor/MotoControlButton.h"
 #include "motor/MotorMover.h"
+#include "persistence/Globals.h"
 #include "presentation/AudioManager.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
-#include "persistence/Globals.h"
-#include "common/RideLinks.h"
 #include "screens/FloatingTextPool.h"
-#include "motor/MotoControlButton.h"
 #include "screens/TextMove.h"
 #include "screens/TimeCountDown.h"
 #include "uianim/TweenAnimationBase.h"
@@ -89,9 +89,9 @@ void GamePlayManager::Initialized(MotorMover& motor) {
     if (gameSettingManager) gameSettingManager->Initialized();
     SetupContentByMode();
     if (timeCountDown)
-        timeCountDown->RunCountDown(kOpeningCountdown, [this] { OnOpeningCountdownDone(); }, false);
-    else
-        OnOpeningCountdownDone();
+        timeCountDown->RunCountDown(
+            kOpeningCountdown, [this] { OnOpeningCountdownDone(); }, false);
+    else OnOpeningCountdownDone();
 }
 
 // The counters are rewritten all through the ride and grow with the score and the
@@ -251,7 +251,7 @@ void GamePlayManager::StackFloats(engine::GameObject& parent, TextMove& newest) 
     const auto* rect = newest.GetComponent<engine::ui::RectTransform>();
     const float line = rect ? rect->sizeDelta.y : 0.f;
     if (line <= 0.f) return;
-    std::vector<TextMove*> older;   // newest first: the children are in the order they were shown
+    std::vector<TextMove*> older; // newest first: the children are in the order they were shown
     const auto& children = parent.transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         TextMove* text = (*it)->gameObject().GetComponent<TextMove>();

@@ -46,7 +46,7 @@ public:
     InputController* inputController = nullptr;
     TimeCountDown* timeCountDown = nullptr;
     GameSettingManager* gameSettingManager = nullptr;
-    MotorMover* motorMover = nullptr;   // set by Initialized
+    MotorMover* motorMover = nullptr; // set by Initialized
     MotoControlButton* motoControlButton = nullptr;
 
     Animation* gamePlayAnimation = nullptr;
@@ -55,11 +55,11 @@ public:
     Animation* laneAnimation = nullptr;
     Animation* highSpeedAnimation = nullptr;
 
-    std::vector<engine::ui::Text*> speedTxts;   // one per speed digit
+    std::vector<engine::ui::Text*> speedTxts; // one per speed digit
     engine::ui::Text* unitSpeedTxt = nullptr;
     engine::ui::Text* scoreTxt = nullptr;
     engine::ui::Text* distanceTxt = nullptr;
-    engine::ui::Text* unitDistanceTxt = nullptr;   // "KM" or "MI" beside the distance
+    engine::ui::Text* unitDistanceTxt = nullptr; // "KM" or "MI" beside the distance
     engine::ui::Text* cooldownTxt = nullptr;
     engine::ui::Text* comboValue = nullptr;
     engine::ui::Text* laneValue = nullptr;
@@ -70,7 +70,7 @@ public:
     engine::GameObject* scoreParent = nullptr;
     engine::GameObject* scoreAddParent = nullptr;
     engine::GameObject* timeAddParent = nullptr;
-    std::string scoreAddTemplate;   // template paths of the floating texts
+    std::string scoreAddTemplate; // template paths of the floating texts
     std::string timeAddTemplate;
 
     bool isShowCombo = false;
@@ -131,7 +131,7 @@ private:
     int shownSpeed_ = -1;
     int shownUnit_ = -1;
     int64_t shownScore_ = -1;
-    std::string scoreBuffer_, distanceBuffer_, timeBuffer_;  // reused by the counters
+    std::string scoreBuffer_, distanceBuffer_, timeBuffer_; // reused by the counters
     int64_t shownDistance_ = -1;
     int64_t shownSeconds_ = -1;
     int shownCombo_ = -1;

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/MissionStats.h"
+#include "catalogue/ResourcesWrapper.h"
 #include "common/CustomText.h"
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "catalogue/ResourcesWrapper.h"
-#include "catalogue/MissionStats.h"
 #include "missions/TextUtils.h"
 #include "missions/Utility.h"
 #include "motor/MotorMover.h"
+#include "persistence/Globals.h"
 #include "persistence/UserProfileData.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
-#include "persistence/Globals.h"
 #include "uianim/TweenAnimationBase.h"
 
 namespace game {
@@ -32,9 +32,7 @@ std::string WholeCounter(int64_t count) { return std::to_string(count); }
 
 GameManager* MissionManager::Run() const { return gameManager ? gameManager : GameManager::Instance(); }
 
-bool MissionManager::IsCareerMission() const {
-    return currentMission && GameStateManager::gameMode == GameMode::Career;
-}
+bool MissionManager::IsCareerMission() const { return currentMission && GameStateManager::gameMode == GameMode::Career; }
 
 // --- start of the ride ---
 
@@ -64,7 +62,8 @@ void MissionManager::CreateCheckPointMarkers() {
             rt->anchoredPosition = {width / static_cast<float>(count + 1) * static_cast<float>(i), 0.f};
         }
         Animation* light = marker->GetComponentInChildren<Animation>(true);
-        if (!light) engine::Debug::LogWarning("MissionManager: the checkpoint marker '" + checkPointPrefab + "' has no animation.");
+        if (!light)
+            engine::Debug::LogWarning("MissionManager: the checkpoint marker '" + checkPointPrefab + "' has no animation.");
         allCheckPoint.push_back(light);
     }
 }

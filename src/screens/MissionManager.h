@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "common/RideLinks.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
-#include "common/RideLinks.h"
 
 namespace engine::ui {
 class RectTransform;
@@ -29,7 +29,7 @@ class MissionManager : public engine::Component, public IMissionDisplay {
 public:
     using Animation = Tern::TweenAnimation::TweenAnimationBase;
 
-    static constexpr float kBannerDelay = 2.f;   // game seconds after "GO!", and again before the goal panel
+    static constexpr float kBannerDelay = 2.f; // game seconds after "GO!", and again before the goal panel
     static constexpr float kCounterSpace = 36.f;
 
     // --- scene references ---
@@ -40,11 +40,11 @@ public:
     Animation* missionProgressionAnimation = nullptr;
     engine::ui::RectTransform* fillRect = nullptr;
     engine::ui::RectTransform* checkPointParent = nullptr;
-    std::string checkPointPrefab;                  // template of one marker
-    std::vector<Animation*> allCheckPoint;         // the markers made, by checkpoint index
+    std::string checkPointPrefab;          // template of one marker
+    std::vector<Animation*> allCheckPoint; // the markers made, by checkpoint index
     Animation* missionRiderDistance = nullptr;
     CustomText* missionRiderTxt = nullptr;
-    engine::ui::Text* distanceUnitTxt = nullptr;   // the distance panel's caption, in the speed unit
+    engine::ui::Text* distanceUnitTxt = nullptr; // the distance panel's caption, in the speed unit
     Animation* missionOverTake = nullptr;
     CustomText* missionOverTakeTxt = nullptr;
     Animation* missionMaxCombo = nullptr;

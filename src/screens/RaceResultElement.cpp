@@ -5,9 +5,7 @@
 
 namespace game {
 
-void RaceResultElement::Initialized(float value, int reward) {
-    Initialized(engine::text::FormatNumber(value, "F1"), reward);
-}
+void RaceResultElement::Initialized(float value, int reward) { Initialized(engine::text::FormatNumber(value, "F1"), reward); }
 
 void RaceResultElement::Initialized(std::string_view value, int reward) {
     if (currentValue) currentValue->SetText(value);

@@ -1,7 +1,7 @@
 #include "screens/RewardReadyUpdate.h"
 
-#include "engine/GameObject.h"
 #include "common/ServiceFronts.h"
+#include "engine/GameObject.h"
 
 namespace game {
 

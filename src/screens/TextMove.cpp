@@ -56,10 +56,8 @@ void TextMove::ReturnTo(FloatingTextPool& pool, size_t kind) {
 // or, when it came from a pool, switches itself off for its pool to take it back.
 void TextMove::OnDisable() {
     if (gameObject().destroyPending()) return;
-    if (pool_)
-        gameObject().SetActive(false);
-    else
-        engine::Destroy(gameObject());
+    if (pool_) gameObject().SetActive(false);
+    else engine::Destroy(gameObject());
 }
 
 engine::Co TextMove::IERemove() {
@@ -68,10 +66,8 @@ engine::Co TextMove::IERemove() {
 }
 
 void TextMove::Finish() {
-    if (FloatingTextPool* pool = pool_.get())
-        pool->Return(*this);
-    else
-        engine::Destroy(gameObject());
+    if (FloatingTextPool* pool = pool_.get()) pool->Return(*this);
+    else engine::Destroy(gameObject());
 }
 
 } // namespace game

@@ -51,7 +51,7 @@ private:
 
     engine::Ref<FloatingTextPool> pool_;
     size_t poolKind_ = 0;
-    engine::Vector2 home_{0.f, 0.f};   // where its template placed it
+    engine::Vector2 home_{0.f, 0.f}; // where its template placed it
     bool homeKnown_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/GameStateManager.h"
 #include "common/LanguageHelper.h"
 #include "common/ServiceFronts.h"
 #include "engine/GameObject.h"
@@ -14,13 +15,11 @@
 #include "persistence/UserInventory.h"
 #include "persistence/UserTracking.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
 #include "uianim/TweenAnimationBase.h"
 
 namespace game {
 
-namespace {
-}
+namespace {}
 
 void UIContinuePopup::Show() {
     if (!gameManager) gameManager = GameManager::Instance();
@@ -121,8 +120,6 @@ void UIContinuePopup::TrackFirstPlayStep(const char* eventName) {
     if (!UserTracking::IsTracking(UserTracking::kEndGameStep)) ServiceFronts::Analytics().LogEvent(eventName);
 }
 
-void UIContinuePopup::RequestInterstitial(const char* placement) {
-    ServiceFronts::Adverts().ShowInterstitial(placement, {});
-}
+void UIContinuePopup::RequestInterstitial(const char* placement) { ServiceFronts::Adverts().ShowInterstitial(placement, {}); }
 
 } // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "common/RideLinks.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
-#include "common/RideLinks.h"
 
 namespace engine::ui {
 class Image;
@@ -22,7 +22,7 @@ class GameManager;
 // runs while the game is paused, so its time limit is real time.
 class UIContinuePopup : public engine::Component, public IContinueOffer {
 public:
-    static constexpr float kCooldownStartDelay = 0.385f;   // the popup's own show first
+    static constexpr float kCooldownStartDelay = 0.385f; // the popup's own show first
 
     // --- scene references ---
     GameManager* gameManager = nullptr;
@@ -30,7 +30,7 @@ public:
     engine::ui::Text* titleTxt = nullptr;
     std::vector<engine::ui::Text*> continueDiamondTxts;
     engine::ui::Image* coolDownFill = nullptr;
-    float hideTime = 8.f;   // seconds the offer stays up
+    float hideTime = 8.f; // seconds the offer stays up
 
     int continuePrice = 0;
     engine::CoroutineId cooldownCoroutine = 0;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ControllerStates.h"
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
 
 namespace game {
 
@@ -20,10 +20,8 @@ using engine::KeyCode;
 // (a crash or the finish releases every on-screen control).
 void Hold(KeyCode key, bool wanted, bool released) {
     const bool held = engine::Input::GetKey(key);
-    if (wanted && held && released)
-        engine::Input::SetKey(key, false);
-    else if (wanted != held)
-        engine::Input::SetKey(key, wanted);
+    if (wanted && held && released) engine::Input::SetKey(key, false);
+    else if (wanted != held) engine::Input::SetKey(key, wanted);
 }
 } // namespace
 
@@ -41,16 +39,14 @@ void RideAutopilot::Drive(GameManager& gm, int64_t frame) {
         vehicles_ = engine::FindObjectsOfType<ITrafficVehicle>(true);
         nextLookup_ = frame + 60;
     }
-    const bool released =
-        GameStateManager::gameState == GameState::Running && !in->leftThrottlePressed && !gm.isOnFirstCountdown;
+    const bool released = GameStateManager::gameState == GameState::Running && !in->leftThrottlePressed && !gm.isOnFirstCountdown;
     const float x = motor->GetPosX(), z = motor->GetPosZ();
     const Plan plan = Choose(gm, *motor, x, z);
     Hold(KeyCode::UpArrow, !plan.brake, released && engine::Input::GetKey(KeyCode::UpArrow));
     // Steer on where the bike will be shortly, so it settles instead of weaving.
     const float predicted = x + motor->curStrafe * 12.f + motor->curMotorRotation * 0.05f;
     Steer(gm, *motor, plan.targetX - predicted);
-    Hold(KeyCode::DownArrow, plan.brake,
-         plan.brake && !in->leftBrakePressed && engine::Input::GetKey(KeyCode::DownArrow));
+    Hold(KeyCode::DownArrow, plan.brake, plan.brake && !in->leftBrakePressed && engine::Input::GetKey(KeyCode::DownArrow));
 }
 
 void RideAutopilot::Steer(const GameManager& gm, const MotorMover&, float error) const {
@@ -61,7 +57,7 @@ void RideAutopilot::Steer(const GameManager& gm, const MotorMover&, float error)
         engine::Input::SetAcceleration({want / gain + ControllerStates::calibrationOffset, 0.f, 0.f});
         return;
     }
-    const bool left = error < -0.15f, right = error > 0.15f;
+    const bool left = error<-0.15f, right = error> 0.15f;
     Hold(KeyCode::LeftArrow, left, left && !in.leftButtonPressed && engine::Input::GetKey(KeyCode::LeftArrow));
     Hold(KeyCode::RightArrow, right, right && !in.rightButtonPressed && engine::Input::GetKey(KeyCode::RightArrow));
 }

@@ -11,6 +11,8 @@
 #include "ads/RemoteConfig.h"
 #include "ads/local/LocalAdverts.h"
 #include "catalogue/MotorStats.h"
+#include "common/ControllerStates.h"
+#include "common/GameStateManager.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -20,9 +22,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "missions/Utility.h"
-#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
+#include "persistence/Globals.h"
 #include "persistence/TimeWrapper.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
@@ -30,15 +32,13 @@
 #include "persistence/UserSetting.h"
 #include "ride/GameController.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
-#include "persistence/Globals.h"
-#include "sim/RideAutopilot.h"
-#include "sim/RideTracer.h"
 #include "scenes/LoadSceneManagerTemplate.h"
 #include "scenes/RideSceneBuilder.h"
 #include "scenes/ServiceObjectsBuilder.h"
 #include "screens/GameFinish.h"
 #include "screens/UIContinuePopup.h"
+#include "sim/RideAutopilot.h"
+#include "sim/RideTracer.h"
 #include "traffic/TrafficManager.h"
 
 namespace game {
@@ -154,8 +154,8 @@ std::optional<std::vector<SimInputEvent>> RideSimulator::ParseInput(const std::s
         } else if (e.contains("key") && e["key"].is_string()) {
             const std::optional<KeyCode> key = KeyOf(e["key"].get<std::string>());
             if (!key) {
-                error = where + "unknown key \"" + e["key"].get<std::string>() +
-                        "\" (throttle, brake, left, right, wheelie, horn)";
+                error =
+                    where + "unknown key \"" + e["key"].get<std::string>() + "\" (throttle, brake, left, right, wheelie, horn)";
                 return std::nullopt;
             }
             if (!e.contains("down") || !e["down"].is_boolean()) {
@@ -208,14 +208,13 @@ bool RideSimulator::Start(std::string& error) {
     ads.file = options_.adsFile;
     ads.seed = options_.seed;
     ads.watch = options_.adsWatch;
-    ads.coldStartAdvert = false;   // the ride starts with no start-up screen before it
+    ads.coldStartAdvert = false; // the ride starts with no start-up screen before it
     adverts_ = std::make_unique<LocalAdverts>(std::move(ads));
     adverts_->Build();
     // By the configuration the services' start-up settled on, as in the game.
     if (remoteAdverts_)
         Ombra_Library::NET::AdsManager::ApplyConfiguration(remoteAdverts_->dataNetwork, remoteAdverts_->adsConfig);
-    else
-        adverts_->StartAdverts();
+    else adverts_->StartAdverts();
 
     RideSceneBuilder::RegisterScenes();
     const std::string scene = Utility::SelectScene();
@@ -392,13 +391,13 @@ void RideSimulator::NoteRideEnd() {
     s.mission = UserProfileData::GetCurrentMissionId();
     s.bike = UserMotorData::GetUseMotorId();
     if (GameManager* gm = gameManager()) {
-        if (gm->motorStats) s.bike = gm->motorStats->GetId();   // another one when the chosen bike cannot be ridden
+        if (gm->motorStats) s.bike = gm->motorStats->GetId(); // another one when the chosen bike cannot be ridden
         s.finished = gm->isRunOver;
         s.isFinish = gm->isRunOver && gm->runOverWithFinish;
         s.score = gm->score;
         s.distanceInMeters = gm->distanceInMeters;
         s.overtakeCount = gm->overtakeCount;
-        s.closeCalls = gm->overtakeCount;  // every close call counts as one overtake
+        s.closeCalls = gm->overtakeCount; // every close call counts as one overtake
         if (gm->motorMover) s.vehicleTouches = gm->motorMover->vehicleTouches;
         s.maxCombo = gm->maxCombo;
         s.crashes = gm->crashCount;
@@ -456,8 +455,7 @@ std::optional<SimSummary> RideSimulator::Run(std::string& error) {
         if (started_) Finish();
         return std::nullopt;
     }
-    while (StepFrame()) {
-    }
+    while (StepFrame()) {}
     return Finish();
 }
 

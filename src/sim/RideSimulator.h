@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ads/local/IAdViewer.h"
-#include "engine/Input.h"
 #include "common/GameEnums.h"
+#include "engine/Input.h"
 
 namespace engine {
 class Engine;
@@ -26,11 +26,11 @@ class RideTracer;
 
 // One timed input of a scripted ride: a key held or let go, or the device tilt.
 struct SimInputEvent {
-    float t = 0.f;                         // game seconds since the ride scene was created
+    float t = 0.f; // game seconds since the ride scene was created
     bool isTilt = false;
     engine::KeyCode key = engine::KeyCode::None;
     bool down = false;
-    float tilt = 0.f;                      // the device's sideways acceleration, in g
+    float tilt = 0.f; // the device's sideways acceleration, in g
 };
 
 // The results button a simulated player presses once the screen lets them.
@@ -53,23 +53,23 @@ public:
 
 struct SimOptions {
     GameMode mode = GameMode::Endless;
-    std::optional<int> mission;            // the current career mission to set
-    std::string bike;                      // the bike to ride; empty keeps the player's choice
+    std::optional<int> mission; // the current career mission to set
+    std::string bike;           // the bike to ride; empty keeps the player's choice
     uint32_t seed = 1;
-    float seconds = 60.f;                  // game time after which the ride is stopped
+    float seconds = 60.f; // game time after which the ride is stopped
     std::vector<SimInputEvent> input;
     bool autopilot = false;
-    bool noTraffic = false;                // the traffic manager spawns nothing
-    std::string tracePath;                 // one JSON line per physics step; empty: none
-    std::filesystem::path dataDir;         // empty: a fresh temporary folder, removed at the end
+    bool noTraffic = false;        // the traffic manager spawns nothing
+    std::string tracePath;         // one JSON line per physics step; empty: none
+    std::filesystem::path dataDir; // empty: a fresh temporary folder, removed at the end
     SimFinishButton finish = SimFinishButton::Home;
     SimContinueAnswer continueAnswer = SimContinueAnswer::No;
-    std::optional<std::chrono::year_month_day> date;   // today's local date; empty: the clock's
+    std::optional<std::chrono::year_month_day> date; // today's local date; empty: the clock's
     // Non-owning. With services the game's start-up of them runs before the ride
     // (RunServicesStartUp); null: the ride runs without them.
     ISimServices* services = nullptr;
-    std::filesystem::path adsFile;         // the local advert service's file; empty: the resource default
-    AdWatch adsWatch = AdWatch::Full;      // how the player watches full-screen adverts
+    std::filesystem::path adsFile;    // the local advert service's file; empty: the resource default
+    AdWatch adsWatch = AdWatch::Full; // how the player watches full-screen adverts
 };
 
 struct SimSummary {
@@ -78,8 +78,8 @@ struct SimSummary {
     std::string bike;
     uint32_t seed = 1;
     float seconds = 0.f;
-    bool finished = false;                 // the run reached its end (results)
-    bool isFinish = false;                 // ... with success
+    bool finished = false; // the run reached its end (results)
+    bool isFinish = false; // ... with success
     float score = 0.f;
     float distanceInMeters = 0.f;
     int overtakeCount = 0;
@@ -98,7 +98,7 @@ struct SimSummary {
     bool levelUp = false;
     bool missionCompleted = false;
     bool star = false;
-    std::string nextScene;                 // empty: the ride never left its results
+    std::string nextScene; // empty: the ride never left its results
 
     std::string ToJson() const;
 };
@@ -180,7 +180,7 @@ private:
     bool started_ = false;
     bool finished_ = false;
     bool outputFailed_ = false;
-    bool batchBefore_ = false;   // the process's batch mode before this ride set it
+    bool batchBefore_ = false; // the process's batch mode before this ride set it
     std::unique_ptr<RideAutopilot> autopilot_;
     // The ride as it ended, before its results screen ran.
     std::optional<SimSummary> rideEnd_;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/GameStateManager.h"
 #include "engine/Time.h"
 #include "motor/MotorMover.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
 #include "traffic/TrafficManager.h"
 #include "traffic/TrafficMover.h"
 
@@ -60,13 +60,12 @@ void RideTracer::FixedUpdate() {
                  "\"isOnOppositeLane\":%s,\"wheelieState\":\"%s\",\"motorState\":\"%s\",\"gameState\":\"%s\","
                  "\"score\":%.3f,\"combo\":%d,\"timeLeft\":%.3f,\"activeTraffic\":%d,\"aheadGap\":%.3f,"
                  "\"aheadSpeedKmh\":%.3f}\n",
-                 engine::Time::fixedTime() - timeOrigin, static_cast<double>(kmh), m.GetGear(),
-                 static_cast<double>(m.curRpm), static_cast<double>(p.x), static_cast<double>(p.z), m.laneId,
-                 m.isOnOppositeLane ? "true" : "false", WheelieName(m.wheelieState),
-                 GameStateManager::motorState == MotorState::Going ? "Going" : "Blinking",
-                 GameStateManager::gameState == GameState::Running ? "Running" : "Finished",
-                 static_cast<double>(gm->score), gm->combo, static_cast<double>(gm->timeLeft), activeTraffic,
-                 static_cast<double>(ahead.gap), static_cast<double>(ahead.speedKmh));
+                 engine::Time::fixedTime() - timeOrigin, static_cast<double>(kmh), m.GetGear(), static_cast<double>(m.curRpm),
+                 static_cast<double>(p.x), static_cast<double>(p.z), m.laneId, m.isOnOppositeLane ? "true" : "false",
+                 WheelieName(m.wheelieState), GameStateManager::motorState == MotorState::Going ? "Going" : "Blinking",
+                 GameStateManager::gameState == GameState::Running ? "Running" : "Finished", static_cast<double>(gm->score),
+                 gm->combo, static_cast<double>(gm->timeLeft), activeTraffic, static_cast<double>(ahead.gap),
+                 static_cast<double>(ahead.speedKmh));
 }
 
 } // namespace game

@@ -9,8 +9,8 @@ namespace game {
 // keeps the top speed and, with a file, writes one JSON line per step.
 class RideTracer : public engine::Component {
 public:
-    std::FILE* file = nullptr;   // not owned
-    double timeOrigin = 0.0;     // game time at which the ride scene was created
+    std::FILE* file = nullptr; // not owned
+    double timeOrigin = 0.0;   // game time at which the ride scene was created
     float topSpeedKmh = 0.f;
 
 protected:

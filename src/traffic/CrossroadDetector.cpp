@@ -1,8 +1,8 @@
 #include "traffic/CrossroadDetector.h"
 
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "common/GameStateManager.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "common/RideLinks.h"
 #include "engine/Component.h"
 #include "engine/SingleComponent.h"
-#include "common/RideLinks.h"
 #include "traffic/MapLoopObject.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "traffic/TrafficManager.h"
 
+#include "common/GameStateManager.h"
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -8,16 +9,13 @@
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
 #include "motor/MotorMover.h"
-#include "common/GameStateManager.h"
 #include "persistence/Globals.h"
 #include "traffic/MainTrafficManager.h"
 #include "traffic/TrafficMover.h"
 
 namespace game {
 
-TrafficManager* TrafficManager::Current() {
-    return IsDestroyed() ? engine::FindObjectOfType<TrafficManager>(true) : &Instance();
-}
+TrafficManager* TrafficManager::Current() { return IsDestroyed() ? engine::FindObjectOfType<TrafficManager>(true) : &Instance(); }
 
 void TrafficManager::SetTrafficSegment(const std::string& name) {
     MainTrafficManager* main = MainTrafficManager::Current();
@@ -28,8 +26,7 @@ void TrafficManager::SetTrafficSegment(const std::string& name) {
         hasActiveSegment = true;
         return;
     }
-    engine::Debug::LogWarning("Traffic segment '" + name + "' not found; keeping '" +
-                              activeTrafficSegment.segmentName + "'.");
+    engine::Debug::LogWarning("Traffic segment '" + name + "' not found; keeping '" + activeTrafficSegment.segmentName + "'.");
 }
 
 TrafficManager::Counts TrafficManager::ComputeCounts(const TrafficSegment& segment, float topSpeedKmh, bool freeRide,
@@ -68,14 +65,14 @@ void TrafficManager::Start() {
         if (!motorMover) motorMover = engine::FindObjectOfType<MotorMover>();
     }
     randChangeLaneCount = engine::Random::Range(8, 15);
-    Counts counts = ComputeCounts(activeTrafficSegment, motorMover ? motorMover->GetMaxSpeedKmh() : 0.f,
-                                  GameStateManager::gameMode == GameMode::FreeRider,
-                                  GameStateManager::trafficDensityForRelaxMode);
+    Counts counts =
+        ComputeCounts(activeTrafficSegment, motorMover ? motorMover->GetMaxSpeedKmh() : 0.f,
+                      GameStateManager::gameMode == GameMode::FreeRider, GameStateManager::trafficDensityForRelaxMode);
     maxNumberOfTrafficVehicles = counts.max;
     minNumberOfTrafficVehicles = counts.min;
     targetTrafficVehicleCount = minNumberOfTrafficVehicles;
     BuildPool();
-    elapsedRespawnTime = trafficRespawnTime;  // the first check comes at the first step
+    elapsedRespawnTime = trafficRespawnTime; // the first check comes at the first step
     if (!GameStateManager::trafficWarmedUp) StartCoroutine(IEWarmUp());
 }
 

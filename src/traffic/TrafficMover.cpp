@@ -2,20 +2,20 @@
 
 #include <cmath>
 
+#include "common/GameStateManager.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "motor/MotorMover.h"
+#include "persistence/Globals.h"
 #include "persistence/UserSetting.h"
 #include "presentation/AudioManager.h"
 #include "presentation/WeatherManager.h"
-#include "common/GameStateManager.h"
-#include "persistence/Globals.h"
 #include "traffic/TrafficManager.h"
 
 namespace game {
 
 namespace {
-constexpr float kKmh = kOneOverMsToKmhFactor;  // km/h to the internal speed unit
+constexpr float kKmh = kOneOverMsToKmhFactor; // km/h to the internal speed unit
 
 engine::GameObject* FindChild(engine::Transform& root, const char* name) {
     if (root.gameObject().name() == name) return &root.gameObject();
@@ -42,9 +42,8 @@ void TrafficMover::Awake() {
     lights_.backRight = FindChild(t, "backlight_right");
     lights_.signalLeft = FindChild(t, "signal_left");
     lights_.signalRight = FindChild(t, "signal_right");
-    for (engine::GameObject* l : {lights_.stopLeft, lights_.stopRight, lights_.stopMiddle, lights_.frontLeft,
-                                  lights_.frontRight, lights_.backLeft, lights_.backRight, lights_.signalLeft,
-                                  lights_.signalRight})
+    for (engine::GameObject* l : {lights_.stopLeft, lights_.stopRight, lights_.stopMiddle, lights_.frontLeft, lights_.frontRight,
+                                  lights_.backLeft, lights_.backRight, lights_.signalLeft, lights_.signalRight})
         Show(l, false);
     if (engine::GameObject* shadow = FindChild(t, "shadow")) {
         shadow_ = &shadow->transform();
@@ -182,8 +181,8 @@ void TrafficMover::UpdateLaneChangeMotion(float dt) {
         finish();
         return;
     }
-    bool leftHandTwoWay = Globals::driveOnLeft && TrafficManager::Current() &&
-                          TrafficManager::Current()->activeTrafficSegment.hasOppositeLanes;
+    bool leftHandTwoWay =
+        Globals::driveOnLeft && TrafficManager::Current() && TrafficManager::Current()->activeTrafficSegment.hasOppositeLanes;
     float dir = (occupyingLaneId > laneId) != leftHandTwoWay ? 1.f : -1.f;
     engine::Vector3 p = transform().localPosition();
     p.x += dir * laneChangeSpeed * dt;
@@ -255,8 +254,7 @@ void TrafficMover::CheckHeadlightFlash(float b) {
 
 engine::Co TrafficMover::IEFlashLights() {
     // Patterns of on/off durations; most draws flash nothing.
-    static constexpr float kPatterns[4][6] = {{0.65f}, {0.3f, 0.1f, 0.6f}, {0.3f, 0.1f, 0.3f, 0.1f, 0.6f},
-                                              {0.5f, 0.15f, 0.6f}};
+    static constexpr float kPatterns[4][6] = {{0.65f}, {0.3f, 0.1f, 0.6f}, {0.3f, 0.1f, 0.3f, 0.1f, 0.6f}, {0.5f, 0.15f, 0.6f}};
     static constexpr int kLengths[4] = {1, 3, 5, 3};
     int r = engine::Random::Range(0, 12);
     if (r > 3) co_return;
@@ -312,21 +310,15 @@ void TrafficMover::DecideLaneChange() {
     const int n = static_cast<int>(lanes.size());
     if (n < 2) return;
     int target;
-    if (laneId == n - 1)
-        target = laneId - 1;
-    else if (laneId == 0)
-        target = 1;
-    else if (n > 2)
-        target = engine::Random::Range(0, 2) == 0 ? laneId + 1 : laneId - 1;
-    else
-        return;
+    if (laneId == n - 1) target = laneId - 1;
+    else if (laneId == 0) target = 1;
+    else if (n > 2) target = engine::Random::Range(0, 2) == 0 ? laneId + 1 : laneId - 1;
+    else return;
     if (!manager->IsLaneAvailableOnPoint(target, false, z)) return;
     bool leftHandTwoWay = Globals::driveOnLeft && manager->activeTrafficSegment.hasOppositeLanes;
     bool towardLarger = target > laneId;
-    if (towardLarger != leftHandTwoWay)
-        isSignalingRight = true;
-    else
-        isSignalingLeft = true;
+    if (towardLarger != leftHandTwoWay) isSignalingRight = true;
+    else isSignalingLeft = true;
     StartChangingLane(target, lanes[static_cast<size_t>(target)]);
 }
 

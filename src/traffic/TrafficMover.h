@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "common/GameEnums.h"
 #include "common/GameStateManager.h"
 #include "common/RideLinks.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 
 namespace game {
 

@@ -32,7 +32,7 @@ struct FloatOptions {
 };
 
 struct CanvasGroupOptions : FloatOptions {
-    bool BlockRaycast = true;  // kept for the scene data; the fade decides blocking by alpha
+    bool BlockRaycast = true; // kept for the scene data; the fade decides blocking by alpha
 };
 
 } // namespace Tern::TweenAnimation

@@ -21,10 +21,8 @@ inline void ShowMembers(const std::vector<engine::Ref<TweenAnimationBase>>& memb
     copy.inUse = true;
     for (const auto& member : now) {
         if (!member) continue;
-        if (show)
-            member->Show(durationDelta, onComplete);
-        else
-            member->Hide(durationDelta, onComplete);
+        if (show) member->Show(durationDelta, onComplete);
+        else member->Hide(durationDelta, onComplete);
     }
     if (outermost) {
         copy.members.clear();

@@ -15,8 +15,8 @@ void FloatAnimation::Initialized(AnimationFactory& animationFactory) {
     const engine::Object* target = Bind(owner);
     bound_ = target != nullptr;
     if (!bound_) {
-        engine::Debug::LogWarning(engine::Debug::Format("TweenAnimation on '", owner.gameObject().name(), "': ",
-                                                        KindName(), " has no target to animate; it only keeps time."));
+        engine::Debug::LogWarning(engine::Debug::Format("TweenAnimation on '", owner.gameObject().name(), "': ", KindName(),
+                                                        " has no target to animate; it only keeps time."));
         return;
     }
     target_ = target;

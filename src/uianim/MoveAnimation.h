@@ -21,8 +21,7 @@ protected:
     engine::tween::Tween TweenTo(const engine::Vector3& end, float duration) override {
         auto* t = transform_;
         auto* r = rect_;
-        return engine::tween::To([t, r] { return Get(t, r); }, [t, r](const engine::Vector3& v) { Set(t, r, v); }, end,
-                                 duration);
+        return engine::tween::To([t, r] { return Get(t, r); }, [t, r](const engine::Vector3& v) { Set(t, r, v); }, end, duration);
     }
 
 private:

@@ -22,8 +22,7 @@ protected:
         // Captures the targets, not this animation: the tween is bound to their object.
         auto* t = transform_;
         auto* r = rect_;
-        return engine::tween::To([t, r] { return Get(t, r); }, [t, r](const engine::Vector3& v) { Set(t, r, v); }, end,
-                                 duration);
+        return engine::tween::To([t, r] { return Get(t, r); }, [t, r](const engine::Vector3& v) { Set(t, r, v); }, end, duration);
     }
 
 private:

@@ -32,10 +32,8 @@ void ScreenToggleManager::Toggle(bool isEnable, float durationDelta) {
         const auto animations = toggle->tweenAnimations();
         for (const auto& animation : animations) {
             if (!animation || !animation->registerScreenToggle()) continue;
-            if (isEnable)
-                animation->Show(durationDelta);
-            else
-                animation->Hide(durationDelta);
+            if (isEnable) animation->Show(durationDelta);
+            else animation->Hide(durationDelta);
         }
     }
 }

@@ -24,9 +24,8 @@ bool TweenAnimation::EnsureAnimation() {
     if (!_ianimation) _ianimation = _factory.CreateAnimation();
     if (!_ianimation && !warnedNoAnimation_) {
         warnedNoAnimation_ = true;
-        engine::Debug::LogWarning(engine::Debug::Format("TweenAnimation on '", gameObject().name(),
-                                                        "': unknown animation kind ", static_cast<int>(_animation),
-                                                        "; it shows and hides at once."));
+        engine::Debug::LogWarning(engine::Debug::Format("TweenAnimation on '", gameObject().name(), "': unknown animation kind ",
+                                                        static_cast<int>(_animation), "; it shows and hides at once."));
     }
     return _ianimation != nullptr;
 }

@@ -28,8 +28,8 @@ public:
     EAnimation _animation = EAnimation::Move;
     EShow _showOn = EShow::OnCreate;
     bool _registerScreenToggle = true;
-    engine::ui::CanvasGroup* _canvasGroup = nullptr;  // for Fade
-    engine::ui::Image* _image = nullptr;              // for FillAmount
+    engine::ui::CanvasGroup* _canvasGroup = nullptr; // for Fade
+    engine::ui::Image* _image = nullptr;             // for FillAmount
     BaseOptions _baseOptions;
     Vector3Options _vector3Options;
     CanvasGroupOptions _canvasGroupOptions;

@@ -8,8 +8,8 @@ namespace Tern::TweenAnimation {
 
 void TweenAnimationGroup::Awake() {
     if (!_parent) {
-        engine::Debug::LogWarning(engine::Debug::Format("TweenAnimationGroup on '", gameObject().name(),
-                                                        "': no parent set; using its own children."));
+        engine::Debug::LogWarning(
+            engine::Debug::Format("TweenAnimationGroup on '", gameObject().name(), "': no parent set; using its own children."));
         _parent = &transform();
     }
     _tweenAnimations.clear();

@@ -15,7 +15,7 @@ namespace Tern::TweenAnimation {
 // The completion action runs once per member.
 class TweenAnimationGroup : public TweenAnimationBase {
 public:
-    engine::Transform* _parent = nullptr;  // none: this object's own children
+    engine::Transform* _parent = nullptr; // none: this object's own children
 
     void Show(float durationDelta, std::function<void()> onComplete = {}) override;
     void Hide(float durationDelta, std::function<void()> onComplete = {}) override;

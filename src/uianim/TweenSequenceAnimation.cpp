@@ -48,10 +48,8 @@ void TweenSequenceAnimation::Run(const SequenceOption& option, float durationDel
 engine::Co TweenSequenceAnimation::IERunOption(const SequenceOption* option, float durationDelta,
                                                std::function<void()> onComplete) {
     if (_startDelay > 0.f) {
-        if (_ignoreTimeScale)
-            co_await engine::WaitForSecondsRealtime{_startDelay};
-        else
-            co_await engine::WaitForSeconds{_startDelay};
+        if (_ignoreTimeScale) co_await engine::WaitForSecondsRealtime{_startDelay};
+        else co_await engine::WaitForSeconds{_startDelay};
     }
     for (const auto& entry : option->Sequences) {
         if (!entry.tweenAnimation) {
@@ -76,18 +74,14 @@ engine::Co TweenSequenceAnimation::IERunOption(const SequenceOption* option, flo
 
 void TweenSequenceAnimation::ShowBase(float durationDelta) {
     if (!Base) return;
-    if (auto* animation = Base->GetComponent<TweenAnimation>())
-        animation->Show(durationDelta);
-    else
-        Base->SetActive(true);
+    if (auto* animation = Base->GetComponent<TweenAnimation>()) animation->Show(durationDelta);
+    else Base->SetActive(true);
 }
 
 void TweenSequenceAnimation::HideBase(float durationDelta) {
     if (!Base) return;
-    if (auto* animation = Base->GetComponent<TweenAnimation>())
-        animation->Hide(durationDelta);
-    else
-        Base->SetActive(false);
+    if (auto* animation = Base->GetComponent<TweenAnimation>()) animation->Hide(durationDelta);
+    else Base->SetActive(false);
 }
 
 } // namespace Tern::TweenAnimation

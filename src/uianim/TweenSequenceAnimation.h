@@ -14,8 +14,8 @@ namespace Tern::TweenAnimation {
 
 struct AnimationSequenceSetting {
     TweenAnimationBase* tweenAnimation = nullptr;
-    bool IsShowBase = false;  // after this entry, show Base
-    bool IsHideBase = false;  // after this entry, hide Base
+    bool IsShowBase = false; // after this entry, show Base
+    bool IsHideBase = false; // after this entry, hide Base
 };
 
 struct SequenceOption {

@@ -34,27 +34,22 @@ void TweenSequenceCustom::Kill() { detail::WarnUnsupported(*this, "TweenSequence
 
 void TweenSequenceCustom::Complete() { detail::WarnUnsupported(*this, "TweenSequenceCustom", "Complete"); }
 
-void TweenSequenceCustom::Play(const AnimationCustom& entry, bool show, float durationDelta,
-                               std::function<void()> onComplete) {
-    if (entry.DelayShow > 0.f)
-        StartCoroutine(IEDelayed(entry, show, durationDelta, std::move(onComplete)));
-    else
-        StartEntry(entry, show, durationDelta, std::move(onComplete));
+void TweenSequenceCustom::Play(const AnimationCustom& entry, bool show, float durationDelta, std::function<void()> onComplete) {
+    if (entry.DelayShow > 0.f) StartCoroutine(IEDelayed(entry, show, durationDelta, std::move(onComplete)));
+    else StartEntry(entry, show, durationDelta, std::move(onComplete));
 }
 
 engine::Co TweenSequenceCustom::IEDelayed(AnimationCustom entry, bool show, float durationDelta,
                                           std::function<void()> onComplete) {
     engine::Ref<TweenAnimationBase> member(entry.tweenAnimation);
-    if (_ignoreTimeScale)
-        co_await engine::WaitForSecondsRealtime{entry.DelayShow};
-    else
-        co_await engine::WaitForSeconds{entry.DelayShow};
-    if (!member) co_return;  // destroyed while waiting
+    if (_ignoreTimeScale) co_await engine::WaitForSecondsRealtime{entry.DelayShow};
+    else co_await engine::WaitForSeconds{entry.DelayShow};
+    if (!member) co_return; // destroyed while waiting
     StartEntry(entry, show, durationDelta, std::move(onComplete));
 }
 
 void TweenSequenceCustom::StartEntry(const AnimationCustom& entry, bool show, float durationDelta,
-                                std::function<void()> onComplete) {
+                                     std::function<void()> onComplete) {
     TweenAnimationBase* animation = entry.tweenAnimation;
     animation->gameObject().SetActive(true);
     engine::Ref<TweenAnimationBase> member(animation);
@@ -62,10 +57,8 @@ void TweenSequenceCustom::StartEntry(const AnimationCustom& entry, bool show, fl
         if (deactivate && member) member->gameObject().SetActive(false);
         if (onComplete) onComplete();
     };
-    if (show)
-        animation->Show(durationDelta, std::move(finish));
-    else
-        animation->Hide(durationDelta, std::move(finish));
+    if (show) animation->Show(durationDelta, std::move(finish));
+    else animation->Hide(durationDelta, std::move(finish));
 }
 
 } // namespace Tern::TweenAnimation

@@ -11,7 +11,7 @@ namespace Tern::TweenAnimation {
 struct AnimationCustom {
     TweenAnimationBase* tweenAnimation = nullptr;
     bool DeActivateOnComplete = false;
-    float DelayShow = 0.f;  // seconds before this entry starts
+    float DelayShow = 0.f; // seconds before this entry starts
 };
 
 // Plays animations side by side, each after its own delay. The completion

@@ -17,8 +17,8 @@ void Vector3Animation::Initialized(AnimationFactory& animationFactory) {
     const engine::Object* target = Bind(owner);
     bound_ = target != nullptr;
     if (!bound_) {
-        engine::Debug::LogWarning(engine::Debug::Format("TweenAnimation on '", owner.gameObject().name(), "': ",
-                                                        KindName(), " has no target to animate; it only keeps time."));
+        engine::Debug::LogWarning(engine::Debug::Format("TweenAnimation on '", owner.gameObject().name(), "': ", KindName(),
+                                                        " has no target to animate; it only keeps time."));
         return;
     }
     target_ = target;

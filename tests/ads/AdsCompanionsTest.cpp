@@ -13,7 +13,7 @@ using namespace adstest;
 
 // The break countdown's notifications are static: each test's listeners go with it.
 struct BreakListeners {
-    std::vector<float> noticesAt;  // the countdown's timer when the notice came
+    std::vector<float> noticesAt; // the countdown's timer when the notice came
     std::vector<int> noticeSeconds;
     int starts = 0;
     engine::ui::ListenerId coming, start;
@@ -75,10 +75,10 @@ TEST(BreakAdsInterstitial, CountsRealTimeAndNothingWithoutTheConfigurationsSwitc
         EXPECT_NEAR(BreakAdsInterstitial::Ins()->timer, 3.f, 0.02f) << "a paused ride does not hold it back";
     }
     for (StructAdsConfig config : {BreakConfig(false), [] {
-             StructAdsConfig off = BreakConfig(true);
-             off.isEnableInterstitial = false;
-             return off;
-         }()}) {
+                                       StructAdsConfig off = BreakConfig(true);
+                                       off.isEnableInterstitial = false;
+                                       return off;
+                                   }()}) {
         FrontRig rig;
         rig.Start(Mediation(0), config);
         BreakAdsInterstitial::Ins()->WaitToShow();

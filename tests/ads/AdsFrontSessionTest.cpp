@@ -9,8 +9,8 @@
 #include "ads/local/LocalAdService.h"
 #include "ads/local/LocalAdverts.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Button.h"
 #include "scenes/AdvertScreensBuilder.h"
 #include "support/RecordingServices.h"
 
@@ -21,7 +21,7 @@ using Ombra_Library::NET::AdsManager;
 struct Played {
     std::vector<std::string> events;
     int rewardsPaid = 0;
-    int rewardedWatched = 0;    // to their end
+    int rewardedWatched = 0; // to their end
     int rewardedClosedEarly = 0;
     int interstitials = 0;
     int rewardsOffMain = 0;
@@ -55,7 +55,7 @@ Played PlayFourMinutes(uint64_t seed) {
             world.engine.Step(adverts.GameDelta(dt));
             if (panel->isShowing() && panel->secondsLeft() <= 0.f) panel->CallBack_Close();
             if (panel->isShowingRewarded() && panel->secondsLeft() > 0.f && requests % 2 == 0 && frame % 120 == 0) {
-                panel->CallBack_Skip();   // gives up on this one
+                panel->CallBack_Skip(); // gives up on this one
                 ++played.rewardedClosedEarly;
             }
             if (adverts.CoversTheGame()) continue;
@@ -116,7 +116,7 @@ TEST(LocalAdPanel, ARewardedAdvertClosesWithItsRewardOnlyOnceItsCountdownHasRunO
         EXPECT_TRUE(panel->panel->activeSelf());
         EXPECT_FALSE(panel->closeButton->gameObject().activeSelf());
         EXPECT_TRUE(panel->skipButton->gameObject().activeSelf());
-        panel->CallBack_Close();   // not yet: nothing happens
+        panel->CallBack_Close(); // not yet: nothing happens
         EXPECT_TRUE(panel->isShowing());
         for (int i = 0; i < 5 * 60; ++i) frame();
         if (giveUp) {

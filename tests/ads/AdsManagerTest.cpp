@@ -58,7 +58,7 @@ TEST(AdsManager, TwoRequestsTenSecondsApartAgainstAThirtySecondIntervalShowOnce)
     int done = 0;
     rig.front->ShowInterstitial("gameplay_game_finish", [&] { ++done; });
     ASSERT_EQ(rig.Shows(AdFormat::Interstitial), 1);
-    rig.mediation.Hidden(AdFormat::Interstitial);   // closed at once: the interval counts from here
+    rig.mediation.Hidden(AdFormat::Interstitial); // closed at once: the interval counts from here
     rig.mediation.Loaded(AdFormat::Interstitial);
     rig.Drain();
     EXPECT_FLOAT_EQ(rig.front->lastTime, rig.front->playTime);
@@ -79,7 +79,10 @@ TEST(AdsManager, TheIntervalShrinksWithEachInterstitialShownDownToTheFloor) {
     config.minTimeInterstitialShow = 30.f;
     config.decreaseInterTPI = 5.f;
     rig.Start(Mediation(0), config);
-    struct Case { int shown; float interval; };
+    struct Case {
+        int shown;
+        float interval;
+    };
     for (Case c : {Case{0, 60.f}, Case{4, 40.f}, Case{6, 30.f}, Case{10, 30.f}}) {
         engine::PlayerPrefs::SetInt(AdsManager::kInterstitialCountKey, c.shown);
         rig.front->lastTime = 100.f;
@@ -91,14 +94,18 @@ TEST(AdsManager, TheIntervalShrinksWithEachInterstitialShownDownToTheFloor) {
 }
 
 TEST(AdsManager, TheBreakPlacementSkipsThePlacementTableAndTheIntervalButNotTheMasterSwitch) {
-    struct Case { const char* pos; bool master; bool listed; bool intervalPassed; bool shows; };
+    struct Case {
+        const char* pos;
+        bool master;
+        bool listed;
+        bool intervalPassed;
+        bool shows;
+    };
     const Case cases[] = {
-        {"ombra_break_ads", true, false, false, true},
-        {"ombra_break_ads", false, false, true, false},
-        {"home_play", true, false, true, false},   // not in the table
-        {"home_play", true, true, false, false},   // too soon
-        {"home_play", true, true, true, true},
-        {"home_play", false, true, true, false},
+        {"ombra_break_ads", true, false, false, true}, {"ombra_break_ads", false, false, true, false},
+        {"home_play", true, false, true, false}, // not in the table
+        {"home_play", true, true, false, false}, // too soon
+        {"home_play", true, true, true, true},         {"home_play", false, true, true, false},
     };
     for (const Case& c : cases) {
         FrontRig rig;
@@ -125,8 +132,9 @@ TEST(AdsManager, AShowRequestWithNoAdvertReadySaysSoAndShowsNothing) {
     rig.Start(Mediation(0), Placements({{"home_play", true, 0.f}}));
     rig.front->ShowInterstitial("home_play", {});
     rig.front->ShowRewardVideo("x3_finish", [] {});
-    EXPECT_EQ(rig.analytics.events, (std::vector<std::string>{"ombra_fa_show_ready home_play", "ombra_fa_show_notready home_play",
-                                                               "ombra_rw_show_ready x3_finish", "ombra_rw_show_notready x3_finish"}));
+    EXPECT_EQ(rig.analytics.events,
+              (std::vector<std::string>{"ombra_fa_show_ready home_play", "ombra_fa_show_notready home_play",
+                                        "ombra_rw_show_ready x3_finish", "ombra_rw_show_notready x3_finish"}));
     EXPECT_EQ(rig.Shows(AdFormat::Interstitial), 0);
 }
 
@@ -138,7 +146,7 @@ TEST(AdsManager, ARewardedAdvertClosedEarlyNeverRewardsAndTheNextRequestReplaces
     int stale = 0, fresh = 0;
     rig.front->ShowRewardVideo("x3_finish", [&] { ++stale; });
     rig.mediation.Displayed(AdFormat::Rewarded);
-    rig.mediation.Hidden(AdFormat::Rewarded);   // closed before the end: no reward notice
+    rig.mediation.Hidden(AdFormat::Rewarded); // closed before the end: no reward notice
     rig.Drain();
     rig.Frames(30);
     EXPECT_EQ(stale, 0);
@@ -201,7 +209,7 @@ TEST(AdsManager, TenQueuedCallbacksTakeTenFrames) {
     rig.Start(Mediation(3), Placements({}));
     std::vector<int> ranAt;
     int frame = 0;
-    rig.front->AdsEnqueueCallback({});   // an empty action is no action
+    rig.front->AdsEnqueueCallback({}); // an empty action is no action
     for (int i = 0; i < 10; ++i) rig.front->AdsEnqueueCallback([&] { ranAt.push_back(frame); });
     EXPECT_EQ(rig.front->queuedCallbacks(), 10u);
     for (frame = 1; frame <= 12; ++frame) rig.world.Step();
@@ -290,7 +298,10 @@ TEST(AdsManager, ShownAdvertsAreCountedInTheStoreWhenTheyReportTheirRevenue) {
 }
 
 TEST(AdsManager, TheFirstStartAfterAnUpdateIsReportedOnceAnalyticsIsReady) {
-    struct Case { const char* stored; bool reported; };
+    struct Case {
+        const char* stored;
+        bool reported;
+    };
     for (Case c : {Case{"0.0.9", true}, Case{nullptr, false}}) {
         testsupport::RecordingAnalytics analytics(false);
         FrontRig rig;

@@ -7,8 +7,8 @@
 #include "ads/NetConfigsSO.h"
 #include "ads/NetworkInfor.h"
 #include "ads/StructAdsConfig.h"
-#include "support/LogCapture.h"
 #include "engine/Resources.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST(NetworkRecord, ReadsEveryField) {
     EXPECT_EQ(n.maxInforIns.idBN, "bn");
     const AdmobInfor& a = n.admobInforIns;
     ASSERT_EQ(a.listInterstitialIds.size(), 2u);
-    EXPECT_EQ(a.listInterstitialIds[0].id, "i8");  // kept in the order given; the cores sort
+    EXPECT_EQ(a.listInterstitialIds[0].id, "i8"); // kept in the order given; the cores sort
     EXPECT_FLOAT_EQ(a.listRewardIds[0].value, 5.5f);
     EXPECT_TRUE(a.isUseCollapFloor);
     EXPECT_EQ(a.bannerCollapIdHi, "hi");
@@ -173,7 +173,7 @@ TEST(NetConfigsAsset, BuiltInTextsMayBeWrittenAsTextsOrObjects) {
     EXPECT_TRUE(ParseAdsConfig(asset.adsConfigsAndroid).isEnableInterstitial);
     EXPECT_FLOAT_EQ(asset.waitAppOpenTimer, 4.f);
     EXPECT_FALSE(asset.isUseCollapByDefault);
-    EXPECT_TRUE(asset.breakAdsIgnoreTimeScale);  // the constructor's default
+    EXPECT_TRUE(asset.breakAdsIgnoreTimeScale); // the constructor's default
     EXPECT_TRUE(asset.customConfigsAndroid.empty());
 }
 

@@ -45,15 +45,15 @@ Session PlayTwoMinutes(uint64_t seed) {
             host.queue.RunOne();
             if (host.reward.Take()) ++session.rewards;
             if (frame % (20 * 60) == 0 && core.IsFAReady()) core.ShowForceAds();
-            bool endsInTime = frame <= 100 * 60;  // a rewarded advert runs 15 s
+            bool endsInTime = frame <= 100 * 60; // a rewarded advert runs 15 s
             if (frame % (35 * 60) == 0 && endsInTime && core.IsRewardedReady()) core.ShowRewarded();
         }
     }
     for (const std::string& e : host.analytics.events) session.log.push_back(e);
     for (const LoggedImpression& i : host.analytics.impressions) {
         char line[160];
-        std::snprintf(line, sizeof line, "%s %s %.6f %s %d", i.record.platform.c_str(), i.record.adFormat.c_str(),
-                      i.record.adRev, i.record.adSource.c_str(), i.adsCount);
+        std::snprintf(line, sizeof line, "%s %s %.6f %s %d", i.record.platform.c_str(), i.record.adFormat.c_str(), i.record.adRev,
+                      i.record.adSource.c_str(), i.adsCount);
         session.log.push_back(line);
     }
     session.interstitials = host.interstitialCount;

@@ -23,7 +23,7 @@ using game::DirectAdHandle;
 
 struct LoggedImpression {
     AdRevenueRecord record;
-    std::optional<std::string> adsPos;  // set for the records with placement and count
+    std::optional<std::string> adsPos; // set for the records with placement and count
     int adsCount = 0;
 };
 
@@ -82,7 +82,7 @@ public:
 class FakeMediationSdk : public game::IMediationSdk {
 public:
     struct Call {
-        std::string what;  // "load", "show", "create banner", ...
+        std::string what; // "load", "show", "create banner", ...
         AdFormat format;
         std::string unitId;
     };

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "ads/AdsTestSupport.h"
 #include "ads/AdsNoticeRelay.h"
+#include "ads/AdsTestSupport.h"
 #include "ads/Level2AdMediation.h"
 #include "ads/local/LocalAdService.h"
 #include "engine/testing/World.h"
@@ -96,7 +96,7 @@ TEST(AdsThreads, TenThousandNoticesFromServiceThreadsEachRunOnceOnTheMainThread)
         crowdedFrames += ranThisFrame > 1;
     }
     for (auto& service : services) service->WaitIdle();
-    services.clear();  // the threads stop before the listeners go
+    services.clear(); // the threads stop before the listeners go
 
     EXPECT_EQ(executed, kServices * kLoadsEach);
     EXPECT_EQ(crowdedFrames, 0) << "never more than one handler a frame";
@@ -116,7 +116,8 @@ TEST(AdsThreads, ACoreOnTheLocalServiceEarnsARewardAcrossThreads) {
     LocalAdService service(game::ParseLocalAdServiceConfig(R"({"initLatency": 0.001,
         "mediation": {"defaults": {"fillRate": 1, "loadLatency": 0.002, "ecpm": 4, "watchSeconds": 0.01}},
         "direct": {"defaults": {"fillRate": 1, "loadLatency": 0.002, "ecpm": 9, "watchSeconds": 0.01},
-                   "units": [{"id": "r8", "floor": 8}, {"id": "r20", "floor": 20}]}})", "test"),
+                   "units": [{"id": "r8", "floor": 8}, {"id": "r20", "floor": 20}]}})",
+                                                           "test"),
                            11);
     service.SetWatch(game::AdWatch::Full);
     engine::testing::World world;

@@ -17,7 +17,7 @@ struct BannerRig : CoreRig<Level3AdMediation> {
         NetworkInfor net = Network();
         net.admobInforIns.isUseCollapFloor = floors;
         Start(net);
-        Frames(1);  // the banner is asked for once the direct SDK is up
+        Frames(1); // the banner is asked for once the direct SDK is up
     }
     std::vector<std::string> Units() const { return direct.UnitsRequested(AdFormat::Banner); }
     void FailLatest() {
@@ -51,8 +51,8 @@ TEST(CollapsibleBanner, WithoutFloorsAlwaysAsksTheAllUnit) {
 
 TEST(CollapsibleBanner, ALoadedBannerIsAskedForAgainFromTheTopAfterItsRefreshTime) {
     BannerRig rig;
-    rig.FailLatest();                                   // hi fails
-    rig.direct.Fill(rig.direct.Latest(AdFormat::Banner));  // me fills
+    rig.FailLatest();                                     // hi fails
+    rig.direct.Fill(rig.direct.Latest(AdFormat::Banner)); // me fills
     rig.host.RunQueue();
     EXPECT_TRUE(rig.core->isBannerShow);
     EXPECT_EQ(rig.core->currentRequestOrder, 0);

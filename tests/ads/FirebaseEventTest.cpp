@@ -12,9 +12,9 @@
 
 namespace {
 
+using engine::services::AnalyticsField;
 using Ombra_Library::NET::AdRevenueRecord;
 using Ombra_Library::NET::FirebaseEvent;
-using engine::services::AnalyticsField;
 
 class AdRevenueLog : public ::testing::Test {
 protected:
@@ -59,10 +59,12 @@ TEST_F(AdRevenueLog, BadRevenueAndRecordsWithoutASourceAreNeitherLoggedNorForwar
 TEST_F(AdRevenueLog, AnImpressionIsTheServicesEventTheFormatsEventAndOneAttributionRecord) {
     FirebaseEvent::AdsAnalytics().LogEventAdImpression(kMediationInter);
     ASSERT_EQ(log.Names(), (std::vector<std::string>{"ad_impression", "ombra_ad_impression_inter"}));
-    const std::vector<AnalyticsField> standard = {
-        {"ad_platform", std::string("applovin_max_sdk")}, {"ad_unit_name", std::string("unit-7")},
-        {"ad_format", std::string("INTER")},             {"value", 0.004},
-        {"currency", std::string("USD")},                {"ad_source", std::string("HouseAds")}};
+    const std::vector<AnalyticsField> standard = {{"ad_platform", std::string("applovin_max_sdk")},
+                                                  {"ad_unit_name", std::string("unit-7")},
+                                                  {"ad_format", std::string("INTER")},
+                                                  {"value", 0.004},
+                                                  {"currency", std::string("USD")},
+                                                  {"ad_source", std::string("HouseAds")}};
     EXPECT_EQ(log.entries[0].parameters, standard);
     EXPECT_TRUE(log.entries[1].parameters.empty());
     ASSERT_EQ(attribution.revenue.size(), 1u);
@@ -84,14 +86,12 @@ TEST_F(AdRevenueLog, AFullScreenImpressionCarriesItsPlacementAndCount) {
     ASSERT_EQ(standard.size(), 8u);
     EXPECT_EQ(standard[6], (AnalyticsField{"ombra_ads_pos", std::string("gameplay_continue")}));
     EXPECT_EQ(standard[7], (AnalyticsField{"ombra_ads_count", std::string("12")})) << "the count as text";
-    EXPECT_EQ(log.entries[1].parameters,
-              (std::vector<AnalyticsField>{{"ombra_ads_pos", std::string("gameplay_continue")}}));
+    EXPECT_EQ(log.entries[1].parameters, (std::vector<AnalyticsField>{{"ombra_ads_pos", std::string("gameplay_continue")}}));
     EXPECT_EQ(attribution.revenue.size(), 1u);
 
     FirebaseEvent::AdsAnalytics().LogAdEvent("ombra_rw_show", "gameplay_continue");
     EXPECT_EQ(log.entries.back().name, "ombra_rw_show");
-    EXPECT_EQ(log.entries.back().parameters,
-              (std::vector<AnalyticsField>{{"ombra_ads_pos", std::string("gameplay_continue")}}));
+    EXPECT_EQ(log.entries.back().parameters, (std::vector<AnalyticsField>{{"ombra_ads_pos", std::string("gameplay_continue")}}));
 }
 
 // Revenue earned before the analytics service is ready is kept for it; the

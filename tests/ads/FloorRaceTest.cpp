@@ -9,12 +9,12 @@ using namespace adstest;
 
 struct WindowCase {
     const char* name;
-    std::vector<float> floors;  // as configured: unsorted on purpose
+    std::vector<float> floors; // as configured: unsorted on purpose
     double mediationEcpm;
     bool percentage;
     float addedValue;
     int maxJump;
-    std::vector<std::string> tried;  // the direct units asked for, every one failing
+    std::vector<std::string> tried; // the direct units asked for, every one failing
 };
 
 // When the mediation SDK loads an interstitial, the direct units whose floors reach
@@ -49,9 +49,14 @@ TEST(FloorRace, WalksTheWindowOfUnitsFromItsHighestFloorDown) {
 }
 
 TEST(FloorRace, TheMarginIsAPercentageOfThePriceOrAFixedAmount) {
-    struct Case { bool percentage; float added; double ecpm; double target; };
-    for (Case c : {Case{true, 10.f, 5.0, 5.5}, Case{false, 10.f, 5.0, 15.0}, Case{false, 0.f, 6.3, 6.3},
-                   Case{true, 50.f, 0.0, 0.0}}) {
+    struct Case {
+        bool percentage;
+        float added;
+        double ecpm;
+        double target;
+    };
+    for (Case c :
+         {Case{true, 10.f, 5.0, 5.5}, Case{false, 10.f, 5.0, 15.0}, Case{false, 0.f, 6.3, 6.3}, Case{true, 50.f, 0.0, 0.0}}) {
         CoreRig<Level2AdMediation> rig;
         NetworkInfor net = Network({1});
         net.admobInforIns.isPercentageAddedValue = c.percentage;
@@ -68,9 +73,9 @@ TEST(FloorRace, ADirectAdvertAboveTheMediationPriceIsShownFirst) {
     rig.Start(Network({2, 5, 8, 12, 20}));
     rig.mediation.Loaded(AdFormat::Interstitial, 6.3);
     rig.host.RunQueue();
-    rig.direct.Fail(rig.direct.Latest(AdFormat::Interstitial));  // 20
+    rig.direct.Fail(rig.direct.Latest(AdFormat::Interstitial)); // 20
     rig.host.RunQueue();
-    rig.direct.Fill(rig.direct.Latest(AdFormat::Interstitial));  // 12
+    rig.direct.Fill(rig.direct.Latest(AdFormat::Interstitial)); // 12
     rig.host.RunQueue();
     EXPECT_EQ(rig.direct.UnitsRequested(AdFormat::Interstitial), (std::vector<std::string>{"i200", "i120"}));
     EXPECT_DOUBLE_EQ(rig.core->admobInterEcpm, 12.0);
@@ -89,7 +94,7 @@ TEST(FloorRace, AMediationAdvertThatOutbidsTheDirectOneIsShownInstead) {
     rig.Start(Network({2, 5, 8, 12, 20}));
     rig.mediation.Loaded(AdFormat::Interstitial, 6.3);
     rig.host.RunQueue();
-    for (int i = 0; i < 2; ++i) {  // 20 and 12 fail, 8 fills
+    for (int i = 0; i < 2; ++i) { // 20 and 12 fail, 8 fills
         rig.direct.Fail(rig.direct.Latest(AdFormat::Interstitial));
         rig.host.RunQueue();
     }
@@ -119,7 +124,7 @@ TEST(FloorRace, AClosedDirectAdvertStartsTheRaceAgainAtTheCurrentPrice) {
     rig.host.playTime = 42.f;
     rig.mediation.Loaded(AdFormat::Interstitial, 6.3);
     rig.host.RunQueue();
-    rig.direct.Fill(rig.direct.Latest(AdFormat::Interstitial));  // 20 at once
+    rig.direct.Fill(rig.direct.Latest(AdFormat::Interstitial)); // 20 at once
     rig.host.RunQueue();
     rig.core->ShowForceAds();
     const FakeDirectSdk::Request& shown = rig.direct.Latest(AdFormat::Interstitial);
@@ -148,14 +153,14 @@ TEST(FloorRace, NothingIsAskedOfTheDirectSdkBeforeItIsInitialised) {
 TEST(FloorRace, ARewardedAdvertOfferedIsAlwaysShown) {
     CoreRig<Level2AdMediation> rig;
     rig.Start(Network({}, {2, 5, 8}));
-    rig.mediation.Loaded(AdFormat::Rewarded, 1.0);  // target 1: all three in the window, 8 first
+    rig.mediation.Loaded(AdFormat::Rewarded, 1.0); // target 1: all three in the window, 8 first
     rig.host.RunQueue();
     rig.direct.Fill(rig.direct.Latest(AdFormat::Rewarded));
     rig.host.RunQueue();
-    rig.mediation.ShowAd(AdFormat::Rewarded, "rw");  // the mediation advert is spent...
-    rig.mediation.Loaded(AdFormat::Rewarded, 30.0);  // ...and a new one at 30 outbids the direct 8,
+    rig.mediation.ShowAd(AdFormat::Rewarded, "rw"); // the mediation advert is spent...
+    rig.mediation.Loaded(AdFormat::Rewarded, 30.0); // ...and a new one at 30 outbids the direct 8,
     rig.host.RunQueue();
-    rig.mediation.ready[AdFormat::Rewarded] = false;  // until it too goes
+    rig.mediation.ready[AdFormat::Rewarded] = false; // until it too goes
     ASSERT_TRUE(rig.core->IsRewardedReady());
     rig.core->ShowRewarded();
     EXPECT_EQ(rig.direct.shown.size(), 1u);
@@ -170,7 +175,7 @@ TEST(FloorRace, AnAdvertLetGoOfIsNoLongerHeard) {
     rig.direct.Fail(first);
     rig.host.RunQueue();
     size_t asked = rig.direct.requests.size();
-    rig.direct.Fail(first);  // a late second notice about the first unit
+    rig.direct.Fail(first); // a late second notice about the first unit
     rig.host.RunQueue();
     EXPECT_EQ(rig.direct.requests.size(), asked);
     EXPECT_EQ(rig.core->admobInterOrder, 1);

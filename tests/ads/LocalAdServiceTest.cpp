@@ -47,9 +47,7 @@ public:
     void OnAdHidden(AdFormat f, const std::string& unit, const MediationAdInfo&) override {
         Add("hidden " + Label(f) + " " + unit);
     }
-    void OnAdReceivedReward(const std::string& unit, const AdReward&, const MediationAdInfo&) override {
-        Add("reward " + unit);
-    }
+    void OnAdReceivedReward(const std::string& unit, const AdReward&, const MediationAdInfo&) override { Add("reward " + unit); }
     void OnAdRevenuePaid(AdFormat f, const std::string& unit, const MediationAdInfo&) override {
         Add("paid " + Label(f) + " " + unit);
     }
@@ -60,8 +58,7 @@ public:
         Add("direct load failed " + Label(f) + " #" + std::to_string(ad) + " code " + std::to_string(e.code));
     }
     void OnAdPaid(DirectAdHandle ad, AdFormat f, const AdValue& v) override {
-        Add("direct paid " + Label(f) + " #" + std::to_string(ad) + " " + std::to_string(v.valueMicros) + " " +
-            v.currencyCode);
+        Add("direct paid " + Label(f) + " #" + std::to_string(ad) + " " + std::to_string(v.valueMicros) + " " + v.currencyCode);
     }
     void OnAdClicked(DirectAdHandle ad, AdFormat) override { Add("direct clicked #" + std::to_string(ad)); }
     void OnAdOpened(DirectAdHandle ad, AdFormat) override { Add("direct opened #" + std::to_string(ad)); }
@@ -131,7 +128,8 @@ TEST(LocalAdService, TheSameSeedGivesTheSameFillsPricesAndTimings) {
     EXPECT_NE(first, other);
     // The session really mixes outcomes.
     auto count = [&](const char* word) {
-        return std::count_if(first.begin(), first.end(), [word](const std::string& l) { return l.find(word) != std::string::npos; });
+        return std::count_if(first.begin(), first.end(),
+                             [word](const std::string& l) { return l.find(word) != std::string::npos; });
     };
     EXPECT_GT(count(" loaded "), 10);
     EXPECT_GT(count("load failed"), 10);
@@ -172,7 +170,7 @@ TEST(LocalAdService, ADirectUnitFillsOnlyWithABidAtItsFloor) {
     std::vector<std::string> lines = log.Lines();
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[5], "1.500 direct opened #" + std::to_string(at5));
-    EXPECT_EQ(lines[6], "1.500 direct paid INTER #" + std::to_string(at5) + " 6000 EUR");  // eCPM 6: 0.006 an impression
+    EXPECT_EQ(lines[6], "1.500 direct paid INTER #" + std::to_string(at5) + " 6000 EUR"); // eCPM 6: 0.006 an impression
     direct.CancelNotices(&log);
 }
 
@@ -198,12 +196,12 @@ struct ShowCase {
 
 TEST(LocalAdService, ARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
     for (const ShowCase& c :
-         {ShowCase{AdWatch::Full, {"2.000 displayed REWARDED m", "2.000 paid REWARDED m", "12.000 reward m",
-                                   "12.000 hidden REWARDED m"}},
+         {ShowCase{AdWatch::Full,
+                   {"2.000 displayed REWARDED m", "2.000 paid REWARDED m", "12.000 reward m", "12.000 hidden REWARDED m"}},
           ShowCase{AdWatch::EarlyClose, {"2.000 displayed REWARDED m", "2.000 paid REWARDED m"}}}) {
         LocalAdService service(Config(R"({"initLatency": 0,
-            "mediation": {"rewarded": {"fillRate": 1, "loadLatency": 2, "watchSeconds": 10}}})"), 5,
-                               LocalAdScheduler::Clock::Manual);
+            "mediation": {"rewarded": {"fillRate": 1, "loadLatency": 2, "watchSeconds": 10}}})"),
+                               5, LocalAdScheduler::Clock::Manual);
         service.SetWatch(c.watch);
         NoticeLog log(service);
         service.Mediation().SetListener(&log);
@@ -249,7 +247,8 @@ private:
 TEST(LocalAdService, AViewerDecidesWhenAnAdvertEnds) {
     LocalAdService service(Config(R"({"initLatency": 0,
         "direct": {"rewarded": {"fillRate": 1, "loadLatency": 1, "watchSeconds": 15}, "units": [{"id": "r", "floor": 0}]},
-        "creatives": [{"headline": "Night Blade"}]})"), 9, LocalAdScheduler::Clock::Manual);
+        "creatives": [{"headline": "Night Blade"}]})"),
+                           9, LocalAdScheduler::Clock::Manual);
     RecordingViewer viewer;
     service.SetViewer(&viewer);
     NoticeLog log(service);
@@ -258,7 +257,7 @@ TEST(LocalAdService, AViewerDecidesWhenAnAdvertEnds) {
     DirectAdHandle ad = service.Direct().Load(AdFormat::Rewarded, "r", &log);
     service.Advance(1);
     service.Direct().Show(ad);
-    service.Advance(100);  // the viewer has not closed it: nothing more happens
+    service.Advance(100); // the viewer has not closed it: nothing more happens
     std::vector<AdPresentation> shown = viewer.Shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].format, AdFormat::Rewarded);
@@ -281,8 +280,8 @@ TEST(LocalAdService, AViewerDecidesWhenAnAdvertEnds) {
 
 TEST(LocalAdService, NothingIsHeardOfADestroyedAdvert) {
     LocalAdService service(Config(R"({"initLatency": 0,
-        "direct": {"defaults": {"fillRate": 1, "loadLatency": 1}, "units": [{"id": "u", "floor": 0}]}})"), 2,
-                           LocalAdScheduler::Clock::Manual);
+        "direct": {"defaults": {"fillRate": 1, "loadLatency": 1}, "units": [{"id": "u", "floor": 0}]}})"),
+                           2, LocalAdScheduler::Clock::Manual);
     NoticeLog log(service);
     service.Direct().Initialize(&log);
     service.Advance(0);
@@ -294,8 +293,8 @@ TEST(LocalAdService, NothingIsHeardOfADestroyedAdvert) {
 
 TEST(LocalAdServiceConfig, TheShippedFileKnowsEveryDirectUnitOfTheBuiltInNetwork) {
     LocalAdServiceConfig config = LoadLocalAdServiceConfig();
-    for (const char* unit : {"direct-inter-1", "direct-inter-20", "direct-reward-25", "direct-banner-hi",
-                             "direct-banner-all", "direct-native-all", "direct-appopen"}) {
+    for (const char* unit : {"direct-inter-1", "direct-inter-20", "direct-reward-25", "direct-banner-hi", "direct-banner-all",
+                             "direct-native-all", "direct-appopen"}) {
         EXPECT_TRUE(config.directFloors.count(unit)) << unit;
     }
     EXPECT_FALSE(config.creatives.empty());

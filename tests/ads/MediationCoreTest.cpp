@@ -19,9 +19,9 @@ TEST(RetryDelay, DoublesFromTwoSecondsAndStaysAtSixtyFour) {
 struct RetryCase {
     const char* name;
     AdFormat format;
-    const char* call;       // the call that starts a load of the format
-    std::string script;     // f: the load fails, s: it fills
-    std::vector<float> waits;  // seconds from each failure to the next load
+    const char* call;         // the call that starts a load of the format
+    std::string script;       // f: the load fails, s: it fills
+    std::vector<float> waits; // seconds from each failure to the next load
 };
 
 // Failed loads of the mediation formats are tried again after growing waits; a fill
@@ -67,7 +67,7 @@ TEST(MediationCore, RetriesFailedLoadsAfterGrowingWaits) {
 
 struct BlockCase {
     const char* name;
-    std::function<void(CoreRig<Level1AdMediation>&)> before;  // what happened before the return
+    std::function<void(CoreRig<Level1AdMediation>&)> before; // what happened before the return
     bool appOpenShown;
 };
 
@@ -85,12 +85,12 @@ void ShowAndCloseInterstitial(CoreRig<Level1AdMediation>& rig) {
 TEST(MediationCore, AppOpenAdvertsKeepClearOfOtherFullScreenAdverts) {
     for (const BlockCase& c : {
              BlockCase{"nothing shown before", [](auto&) {}, true},
-             BlockCase{"an interstitial closed 2 s ago",
-                       [](auto& rig) { ShowAndCloseInterstitial(rig), rig.Seconds(2.f); }, false},
-             BlockCase{"an interstitial closed 3.9 s ago",
-                       [](auto& rig) { ShowAndCloseInterstitial(rig), rig.Seconds(3.9f); }, false},
-             BlockCase{"an interstitial closed 4.1 s ago",
-                       [](auto& rig) { ShowAndCloseInterstitial(rig), rig.Seconds(4.1f); }, true},
+             BlockCase{"an interstitial closed 2 s ago", [](auto& rig) { ShowAndCloseInterstitial(rig), rig.Seconds(2.f); },
+                       false},
+             BlockCase{"an interstitial closed 3.9 s ago", [](auto& rig) { ShowAndCloseInterstitial(rig), rig.Seconds(3.9f); },
+                       false},
+             BlockCase{"an interstitial closed 4.1 s ago", [](auto& rig) { ShowAndCloseInterstitial(rig), rig.Seconds(4.1f); },
+                       true},
              BlockCase{"an interstitial still up after 10 s",
                        [](auto& rig) {
                            rig.mediation.Loaded(AdFormat::Interstitial);
@@ -135,7 +135,7 @@ TEST(MediationCore, TheDirectAppOpenAdvertStandsInWhenThePlayerCameFromItsNetwor
     rig.host.config.openApp.isUseAllAdmob = true;
     OpenAppAdAdmob& direct = rig.AddOpenAppAdmob();
     rig.Start(Network());
-    rig.Frames(1);  // the direct app-open advert starts with its scene
+    rig.Frames(1); // the direct app-open advert starts with its scene
     rig.direct.initListener->OnInitializationComplete();
     rig.host.RunQueue();
     rig.direct.Fill(rig.direct.Latest(AdFormat::AppOpen));
@@ -194,7 +194,13 @@ TEST(MediationCore, NoRewardedAdvertIsReadyWithoutAUnit) {
 }
 
 TEST(MediationCore, TheBannerSitsWhereTheConfigurationSaysAndShowsItselfWhenAsked) {
-    struct Case { BannerPosition pos; game::BannerAnchor anchor; bool autoShow; bool nativeBanner; bool shown; };
+    struct Case {
+        BannerPosition pos;
+        game::BannerAnchor anchor;
+        bool autoShow;
+        bool nativeBanner;
+        bool shown;
+    };
     for (Case c : {Case{BannerPosition::BottomCenter, game::BannerAnchor::BottomCenter, true, false, true},
                    Case{BannerPosition::TopCenter, game::BannerAnchor::TopCenter, true, false, true},
                    Case{BannerPosition::BottomCenter, game::BannerAnchor::BottomCenter, false, false, false},

@@ -68,12 +68,17 @@ struct NativeRig : FrontRig {
         direct.Fail(LastNative());
         Drain();
     }
-    std::string Headline() const { return slot->GetComponentInChildren<Native_custom::NativeUIHeadLine>(true)->headlineText->text; }
+    std::string Headline() const {
+        return slot->GetComponentInChildren<Native_custom::NativeUIHeadLine>(true)->headlineText->text;
+    }
     std::string Body() const { return slot->GetComponentInChildren<Native_custom::NativeUIBody>(true)->bodyText->text; }
 };
 
 TEST(NativeUIStar, StarsFillToTheRatingAndLessThanHalfAStarShowsTheLayoutsDefault) {
-    struct Case { double rating; std::vector<float> fills; };
+    struct Case {
+        double rating;
+        std::vector<float> fills;
+    };
     for (const Case& c : {Case{3.6, {1.f, 1.f, 1.f, 0.6f, 0.f}}, Case{0.3, {1.f, 1.f, 1.f, 1.f, 0.5f}},
                           Case{5.0, {1.f, 1.f, 1.f, 1.f, 1.f}}, Case{1.0, {1.f, 0.f, 0.f, 0.f, 0.f}}}) {
         NativeRig rig;
@@ -115,7 +120,7 @@ TEST(NativeManager, ShowingBeforeAnyAdvertHasLoadedShowsNothingEvenAfterOneLoads
     rig.Frames(60);
     EXPECT_FALSE(rig.slot->activeSelf());
     EXPECT_TRUE(rig.direct.impressions.empty());
-    rig.front->ShowNormalNative(rig.slot);   // the next screen gets it
+    rig.front->ShowNormalNative(rig.slot); // the next screen gets it
     EXPECT_TRUE(rig.slot->activeSelf());
     EXPECT_EQ(rig.Headline(), "Late");
 }
@@ -125,7 +130,7 @@ TEST(NativeManager, FailuresWalkDownTheFloorsThenWaitHalfAMinuteWhateverElseFail
     rig.Fail();
     rig.Fail();
     EXPECT_EQ(rig.NativeUnits(), (std::vector<std::string>{"hi", "me", "all"}));
-    rig.Fail();   // the last floor: the wait starts
+    rig.Fail(); // the last floor: the wait starts
     EXPECT_TRUE(rig.natives()._isLoadingAgainWhenFail);
     EXPECT_EQ(rig.natives()._currentRequestOrder, 0);
     // A load asked for during the wait fails too: that changes nothing.

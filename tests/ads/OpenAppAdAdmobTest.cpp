@@ -19,7 +19,7 @@ struct AppOpenRig : CoreRig<Level1AdMediation> {
         configs.appOpenIdAdmobAndroid = "direct-appopen";
         if (launchedBefore) engine::PlayerPrefs::SetInt("AppOpenFirstTime", 1);
         ad = &AddOpenAppAdmob();
-        Frames(1);  // starts with the scene: the direct SDK is asked to start
+        Frames(1); // starts with the scene: the direct SDK is asked to start
         direct.initListener->OnInitializationComplete();
         host.RunQueue();
     }
@@ -111,7 +111,7 @@ TEST(OpenAppAdAdmob, FailedLoadsWaitLongerEachTimeEvenAfterAFill) {
         if (step == 's') {
             rig.FillLatest();
             const FakeDirectSdk::Request r = rig.Latest();
-            r.listener->OnAdClosed(r.handle, AdFormat::AppOpen);  // shown and closed: the next is asked for
+            r.listener->OnAdClosed(r.handle, AdFormat::AppOpen); // shown and closed: the next is asked for
             rig.host.RunQueue();
             continue;
         }

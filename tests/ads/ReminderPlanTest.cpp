@@ -19,9 +19,9 @@ std::vector<std::string> IdsOf(const std::vector<game::PlannedReminder>& plan) {
     return ids;
 }
 
-const std::vector<std::string> kEveryDay = {
-    "d1",  "d1-1",  "d1-2",  "d2",  "d3",    "d5",    "d7",  "d7-1",  "d7-2",  "d14", "d14-1", "d14-2", "d21", "d21-1",
-    "d21-2", "d30", "d30-1", "d30-2", "d40", "d40-1", "d40-2", "d50", "d50-1", "d50-2", "d60", "d60-1", "d60-2"};
+const std::vector<std::string> kEveryDay = {"d1",  "d1-1",  "d1-2",  "d2",  "d3",    "d5",    "d7",  "d7-1",  "d7-2",
+                                            "d14", "d14-1", "d14-2", "d21", "d21-1", "d21-2", "d30", "d30-1", "d30-2",
+                                            "d40", "d40-1", "d40-2", "d50", "d50-1", "d50-2", "d60", "d60-1", "d60-2"};
 
 } // namespace
 
@@ -32,9 +32,14 @@ TEST(ReminderPlan, TodaysRemindersDependOnTheHourOfTheStart) {
         std::vector<std::string> today;
     };
     const Case cases[] = {
-        {0h, 0min, {"d0", "d0-1"}},  {7h, 30min, {"d0", "d0-1"}}, {8h, 59min, {"d0", "d0-1"}},
-        {9h, 0min, {"d0-2"}},        {10h, 0min, {"d0-2"}},       {14h, 59min, {"d0-2"}},
-        {15h, 0min, {}},             {23h, 59min, {}},
+        {0h, 0min, {"d0", "d0-1"}},
+        {7h, 30min, {"d0", "d0-1"}},
+        {8h, 59min, {"d0", "d0-1"}},
+        {9h, 0min, {"d0-2"}},
+        {10h, 0min, {"d0-2"}},
+        {14h, 59min, {"d0-2"}},
+        {15h, 0min, {}},
+        {23h, 59min, {}},
     };
     for (const Case& c : cases) {
         auto plan = BuildReminderPlan(kDay + c.h + c.m);
@@ -58,7 +63,7 @@ TEST(ReminderPlan, EachReminderFallsAtEightPlusItsDaysWithItsSlot) {
         ReminderSlot slot;
     };
     const Case cases[] = {
-        {"d0", kDay + 12h + 29s, ReminderSlot::Noon},   // 0.167 days after 08:00 is 12:00:28.8
+        {"d0", kDay + 12h + 29s, ReminderSlot::Noon}, // 0.167 days after 08:00 is 12:00:28.8
         {"d0-1", kDay + 20h, ReminderSlot::Evening},
         {"d1", kDay + days{1} + 8h, ReminderSlot::Morning},
         {"d1-1", kDay + days{1} + 12h + 29s, ReminderSlot::Noon},

@@ -74,7 +74,7 @@ protected:
     testsupport::ScriptedAttribution attribution;
     testsupport::ScriptedRemoteConfigSource source;
     int fetchCompletes = 0;
-    std::vector<int> order;   // fetch completions seen when each OnAllJsonsComplete came
+    std::vector<int> order; // fetch completions seen when each OnAllJsonsComplete came
     game::Event<>::Token fetchCompleteToken = 0, allJsonsToken = 0;
 };
 
@@ -89,10 +89,10 @@ TEST(ConvertString, NetworkNamesBecomePropertyValues) {
              Case{"", ""},
              Case{"3Mintegral Ads!", "mintegral_ads"},
              Case{"Google Ads", "google_ads"},
-             Case{"12 Unity", "2_unity"},                      // one leading digit only
+             Case{"12 Unity", "2_unity"}, // one leading digit only
              Case{"Organic", "organic"},
              Case{"  AppLovin  ", "__applovin__"},
-             Case{"Über-Net (paid)", "bernet_paid"},            // bytes outside a-z, 0-9 and _ go
+             Case{"Über-Net (paid)", "bernet_paid"}, // bytes outside a-z, 0-9 and _ go
              Case{"A very long network name that goes on", "a_very_long_network_name_that_"},
              Case{"7", ""},
              Case{"!!!", ""},
@@ -106,9 +106,9 @@ TEST(ConvertString, TheFirstMatchingSourceWins) {
         const char* name;
         int order;
     };
-    for (const Case& c : {Case{"", -1}, Case{"google_ads", 0}, Case{"applovin", 1}, Case{"mintegral_ads", 2},
-                          Case{"mtg", 2}, Case{"unity_ads", 3}, Case{"time_out", -1}, Case{"organic", -1},
-                          Case{"unity_google", 0}, Case{"applovin_mtg", 1}, Case{"Google", -1}}) {
+    for (const Case& c : {Case{"", -1}, Case{"google_ads", 0}, Case{"applovin", 1}, Case{"mintegral_ads", 2}, Case{"mtg", 2},
+                          Case{"unity_ads", 3}, Case{"time_out", -1}, Case{"organic", -1}, Case{"unity_google", 0},
+                          Case{"applovin_mtg", 1}, Case{"Google", -1}}) {
         EXPECT_EQ(AdjustManager::SourceOrderOf(c.name), c.order) << c.name;
     }
 }
@@ -118,25 +118,45 @@ TEST(ConvertString, TheFirstMatchingSourceWins) {
 TEST_F(ServicesStartUp, ThePlayersSourceTextsReplaceTheGeneralOnesOnlyWhenNotEmpty) {
     const Texts general = {{"ads_config", kGeneralAds}, {"custom_config", kGeneralCustom}};
     struct Case {
-        const char* network;   // what the attribution answers
+        const char* network; // what the attribution answers
         Texts sourceTexts;
         const char* networkName;
         int order;
         std::string adsConfig;
         std::string customConfig;
-        float cashPerKm;   // what the results pay per kilometre afterwards
+        float cashPerKm; // what the results pay per kilometre afterwards
     };
     const Case cases[] = {
         {"Google Ads", {{"ads_config_google", R"({"g":1})"}}, "google_ads", 0, R"({"g":1})", kGeneralCustom, 40.f},
-        {"Google Ads", {{"ads_config_google", ""}, {"custom_config_google", ""}}, "google_ads", 0, kGeneralAds,
-         kGeneralCustom, 40.f},
-        {"3Mintegral Ads!", {{"custom_config_mtg", R"({"moneyEarnPerTotalDistance":75})"}, {"ads_config_google", "{}"}},
-         "mintegral_ads", 2, kGeneralAds, R"({"moneyEarnPerTotalDistance":75})", 75.f},
-        {"AppLovin", {{"ads_config_applovin", R"({"a":1})"}, {"custom_config_applovin", "{}"}}, "applovin", 1,
-         R"({"a":1})", "{}", 37.5f},
+        {"Google Ads",
+         {{"ads_config_google", ""}, {"custom_config_google", ""}},
+         "google_ads",
+         0,
+         kGeneralAds,
+         kGeneralCustom,
+         40.f},
+        {"3Mintegral Ads!",
+         {{"custom_config_mtg", R"({"moneyEarnPerTotalDistance":75})"}, {"ads_config_google", "{}"}},
+         "mintegral_ads",
+         2,
+         kGeneralAds,
+         R"({"moneyEarnPerTotalDistance":75})",
+         75.f},
+        {"AppLovin",
+         {{"ads_config_applovin", R"({"a":1})"}, {"custom_config_applovin", "{}"}},
+         "applovin",
+         1,
+         R"({"a":1})",
+         "{}",
+         37.5f},
         {"Unity Ads", {{"ads_config_unity", R"({"u":1})"}}, "unity_ads", 3, R"({"u":1})", kGeneralCustom, 40.f},
-        {"Facebook", {{"ads_config_google", R"({"g":1})"}, {"custom_config_unity", "{}"}}, "facebook", -1, kGeneralAds,
-         kGeneralCustom, 40.f},
+        {"Facebook",
+         {{"ads_config_google", R"({"g":1})"}, {"custom_config_unity", "{}"}},
+         "facebook",
+         -1,
+         kGeneralAds,
+         kGeneralCustom,
+         40.f},
         {"", {{"ads_config_google", R"({"g":1})"}}, "", -1, kGeneralAds, kGeneralCustom, 40.f},
     };
     for (const Case& c : cases) {
@@ -215,7 +235,7 @@ TEST_F(ServicesStartUp, TheAttributionIsAskedOnlyOnceItIsEnabled) {
     EXPECT_EQ(attribution.requests, 0);
     EXPECT_EQ(source.fetches, 0);
     attribution.enabled = true;
-    Frames(15);   // the attribution, then the fetch a tenth of a second later
+    Frames(15); // the attribution, then the fetch a tenth of a second later
     EXPECT_EQ(attribution.requests, 1);
     EXPECT_TRUE(AdjustManager::Ins()->_isEnable);
     EXPECT_EQ(AdjustManager::Ins()->NetworkName, "unity_ads");
@@ -232,31 +252,44 @@ TEST_F(ServicesStartUp, AGoodFetchIsAppliedAndStoredAndAFailedOneKeepsTheStoredC
     struct Case {
         const char* name;
         std::optional<Texts> storedCopies;
-        std::optional<engine::services::RemoteConfigFetch> fetch;   // none: nothing to fetch from
-        Texts expected;   // every key not named here is empty
+        std::optional<engine::services::RemoteConfigFetch> fetch; // none: nothing to fetch from
+        Texts expected;                                           // every key not named here is empty
         const char* warning;
     };
     const Case cases[] = {
-        {"a first start without network", std::nullopt, std::nullopt,
-         {{"dataNetwork", asset.dataNetworkAndroid}, {"ads_config", asset.adsConfigsAndroid},
+        {"a first start without network",
+         std::nullopt,
+         std::nullopt,
+         {{"dataNetwork", asset.dataNetworkAndroid},
+          {"ads_config", asset.adsConfigsAndroid},
           {"custom_config", asset.customConfigsAndroid}},
          nullptr},
-        {"a failed fetch", stored, engine::services::RemoteConfigFetch{false, {}, "HTTP status 500"},
-         {{"dataNetwork", stored.at("dataNetwork")}, {"ads_config", stored.at("ads_config")},
+        {"a failed fetch",
+         stored,
+         engine::services::RemoteConfigFetch{false, {}, "HTTP status 500"},
+         {{"dataNetwork", stored.at("dataNetwork")},
+          {"ads_config", stored.at("ads_config")},
           {"custom_config", stored.at("custom_config")}},
          "HTTP status 500"},
-        {"a good fetch", stored,
+        {"a good fetch",
+         stored,
          engine::services::RemoteConfigFetch{
              true, {{"ads_config", R"({"fetched":true})"}, {"custom_config_unity", "{}"}, {"unknown_key", "x"}}, ""},
-         {{"dataNetwork", stored.at("dataNetwork")}, {"ads_config", R"({"fetched":true})"},
-          {"custom_config", stored.at("custom_config")}, {"custom_config_unity", "{}"}},
+         {{"dataNetwork", stored.at("dataNetwork")},
+          {"ads_config", R"({"fetched":true})"},
+          {"custom_config", stored.at("custom_config")},
+          {"custom_config_unity", "{}"}},
          nullptr},
-        {"an empty text fetched on purpose", stored, engine::services::RemoteConfigFetch{true, {{"ads_config", ""}}, ""},
+        {"an empty text fetched on purpose",
+         stored,
+         engine::services::RemoteConfigFetch{true, {{"ads_config", ""}}, ""},
          {{"dataNetwork", stored.at("dataNetwork")}, {"ads_config", ""}, {"custom_config", stored.at("custom_config")}},
          nullptr},
-        {"a damaged stored copy", Texts{{"ads_config", R"({"cut)"}, {"custom_config", "not json"}},
+        {"a damaged stored copy",
+         Texts{{"ads_config", R"({"cut)"}, {"custom_config", "not json"}},
          engine::services::RemoteConfigFetch{false, {}, "timed out"},
-         {{"dataNetwork", asset.dataNetworkAndroid}, {"ads_config", asset.adsConfigsAndroid},
+         {{"dataNetwork", asset.dataNetworkAndroid},
+          {"ads_config", asset.adsConfigsAndroid},
           {"custom_config", asset.customConfigsAndroid}},
          "the stored copy of \"ads_config\" is not a JSON object"},
     };
@@ -274,15 +307,15 @@ TEST_F(ServicesStartUp, AGoodFetchIsAppliedAndStoredAndAFailedOneKeepsTheStoredC
         config.InitializeRemoteConfig();
         if (c.fetch) {
             EXPECT_FALSE(config.isDataFetched) << "the answer has not come";
-            fresh.StepFrames(30);   // frames go on while the fetch is out
+            fresh.StepFrames(30); // frames go on while the fetch is out
             EXPECT_FALSE(config.isDataFetched);
             source.Answer(*c.fetch);
         }
         EXPECT_TRUE(config.isDataFetched);
         EXPECT_EQ(order, (std::vector<int>{0})) << "the texts are read once, before the configuration is final";
-        for (const char* key : {"dataNetwork", "ads_config", "ads_config_google", "ads_config_applovin", "ads_config_mtg",
-                                "ads_config_unity", "custom_config", "custom_config_google", "custom_config_applovin",
-                                "custom_config_mtg", "custom_config_unity"}) {
+        for (const char* key :
+             {"dataNetwork", "ads_config", "ads_config_google", "ads_config_applovin", "ads_config_mtg", "ads_config_unity",
+              "custom_config", "custom_config_google", "custom_config_applovin", "custom_config_mtg", "custom_config_unity"}) {
             const std::string expected = c.expected.contains(key) ? c.expected.at(key) : "";
             EXPECT_EQ(*config.TextOf(key), expected) << key;
             EXPECT_EQ(engine::PlayerPrefs::GetString(key, "(none)"), expected) << "stored " << key;

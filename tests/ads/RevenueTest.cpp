@@ -31,30 +31,41 @@ void DirectPays(CoreRig<Level3AdMediation>& rig, AdFormat format, int64_t micros
 // What each kind of advert reports when it earns, and which show counter it moves.
 TEST(AdRevenue, EachAdvertReportsItsRecordAndCountsItsShow) {
     for (const RevenueCase& c : {
-             RevenueCase{"mediation interstitial",
-                         [](auto& rig) { rig.mediation.RevenuePaid(AdFormat::Interstitial, 4.0); },
-                         {{"applovin_max_sdk", "unit", "placement", "INTER", 0.004, "USD", "HouseAds"},
-                          "gameplay_game_finish", 1},
-                         1, 0},
+             RevenueCase{
+                 "mediation interstitial",
+                 [](auto& rig) { rig.mediation.RevenuePaid(AdFormat::Interstitial, 4.0); },
+                 {{"applovin_max_sdk", "unit", "placement", "INTER", 0.004, "USD", "HouseAds"}, "gameplay_game_finish", 1},
+                 1,
+                 0},
              RevenueCase{"mediation rewarded",
                          [](auto& rig) { rig.mediation.RevenuePaid(AdFormat::Rewarded, 12.0); },
                          {{"applovin_max_sdk", "unit", "placement", "REWARDED", 0.012, "USD", "HouseAds"}, "x3_finish", 1},
-                         0, 1},
+                         0,
+                         1},
              RevenueCase{"mediation app-open",
                          [](auto& rig) { rig.mediation.RevenuePaid(AdFormat::AppOpen, 3.0); },
                          {{"applovin_max_sdk", "unit", "placement", "APPOPEN", 0.003, "USD", "HouseAds"}, std::nullopt, 0},
-                         0, 0},
-             RevenueCase{"direct interstitial", [](auto& rig) { DirectPays(rig, AdFormat::Interstitial, 6000); },
-                         {{"admob_sdk", "", "", "INTER", 0.006, "EUR", "AdMob"}, "gameplay_game_finish", 1}, 1, 0},
-             RevenueCase{"direct rewarded", [](auto& rig) { DirectPays(rig, AdFormat::Rewarded, 15000); },
-                         {{"admob_sdk", "", "", "REWARDED", 0.015, "EUR", "Admob"}, "x3_finish", 1}, 0, 1},
+                         0,
+                         0},
+             RevenueCase{"direct interstitial",
+                         [](auto& rig) { DirectPays(rig, AdFormat::Interstitial, 6000); },
+                         {{"admob_sdk", "", "", "INTER", 0.006, "EUR", "AdMob"}, "gameplay_game_finish", 1},
+                         1,
+                         0},
+             RevenueCase{"direct rewarded",
+                         [](auto& rig) { DirectPays(rig, AdFormat::Rewarded, 15000); },
+                         {{"admob_sdk", "", "", "REWARDED", 0.015, "EUR", "Admob"}, "x3_finish", 1},
+                         0,
+                         1},
              RevenueCase{"direct banner",
                          [](auto& rig) {
                              const FakeDirectSdk::Request& r = rig.direct.Latest(AdFormat::Banner);
                              rig.direct.Fill(r);
                              r.listener->OnAdPaid(r.handle, AdFormat::Banner, {700, "EUR"});
                          },
-                         {{"admob_sdk", "", "", "BANNER", 0.0007, "EUR", "AdMob"}, std::nullopt, 0}, 0, 0},
+                         {{"admob_sdk", "", "", "BANNER", 0.0007, "EUR", "AdMob"}, std::nullopt, 0},
+                         0,
+                         0},
          }) {
         CoreRig<Level3AdMediation> rig;
         rig.host.config.banner = {true, true, BannerPosition::BottomCenter};

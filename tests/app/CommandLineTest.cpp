@@ -120,7 +120,8 @@ std::string DescribeSim(const app::SimCommandLine& parsed) {
     if (o.date) out << " date=" << DateText(o.date);
     out << DescribeServices(parsed.services);
     if (!o.adsFile.empty()) out << " ads=" << o.adsFile.filename().string();
-    if (o.adsWatch != game::AdWatch::Full) out << " ads-watch=" << (o.adsWatch == game::AdWatch::EarlyClose ? "early-close" : "?");
+    if (o.adsWatch != game::AdWatch::Full)
+        out << " ads-watch=" << (o.adsWatch == game::AdWatch::EarlyClose ? "early-close" : "?");
     return out.str();
 }
 
@@ -154,13 +155,13 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--ads", "/nonexistent/ads.json"}, "", "--ads: cannot read the advert service file '/nonexistent/ads.json'"},
         {{"--ads", ""}, "", "--ads: cannot read the advert service file ''"},
         {{}, "", ""},
-        {{"--data-dir", "/tmp/cc", "--seed", "4294967295", "--headless", "--frames", "600", "--fixed-dt", "0.02",
-          "--script", script, "--autopilot", "--size", "640x360", "--fullscreen", "--demo", "--scene", "Demo"},
+        {{"--data-dir", "/tmp/cc", "--seed", "4294967295", "--headless", "--frames", "600", "--fixed-dt", "0.02", "--script",
+          script, "--autopilot", "--size", "640x360", "--fullscreen", "--demo", "--scene", "Demo"},
          "data-dir=/tmp/cc seed=4294967295 headless frames=600 fixed-dt=0.02 script=" + script +
              " autopilot size=640x360 fullscreen demo scene=Demo",
          ""},
         {{"--screenshot", "x.png", "--size", "1x16384", "--fixed-dt", "1"}, "fixed-dt=1 screenshot=x.png size=1x16384", ""},
-        {{"--seed", "0", "--seed", "7"}, "seed=7", ""},  // the last one counts
+        {{"--seed", "0", "--seed", "7"}, "seed=7", ""}, // the last one counts
         {{"--frames=5"}, "frames=5", ""},
         {{"--no-such-option"}, "", "unknown option '--no-such-option'"},
         {{"--demo", "stray"}, "", "unknown option 'stray'"},
@@ -184,8 +185,7 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--size", "20000x10"}, "", "--size: '20000x10' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless=3"}, "", "--headless takes no value"},
         {{"--stats", "frames.jsonl", "--unpaced"}, "stats=frames.jsonl unpaced", ""},
-        {{"--stats", "/no/such/folder/frames.jsonl"}, "",
-         "--stats: the folder '/no/such/folder' does not exist"},
+        {{"--stats", "/no/such/folder/frames.jsonl"}, "", "--stats: the folder '/no/such/folder' does not exist"},
         {{"--stats", "/tmp"}, "", "--stats: '/tmp' is a folder, not a file"},
         {{"--stats", ""}, "", "--stats: '' is not a file name"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},
@@ -206,55 +206,72 @@ TEST(CommandLine, AppReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         // The outside services.
         {{"--remote-config", "https://config.example/c.json", "--attribution", "Google Ads", "--analytics-url",
           "http://127.0.0.1:8080/events"},
-         "remote-config=https://config.example/c.json attribution=Google Ads analytics-url=http://127.0.0.1:8080/events", ""},
-        {{"--remote-config", "ftp://config.example/c.json"}, "",
+         "remote-config=https://config.example/c.json attribution=Google Ads analytics-url=http://127.0.0.1:8080/events",
+         ""},
+        {{"--remote-config", "ftp://config.example/c.json"},
+         "",
          "--remote-config: 'ftp://config.example/c.json' is not an http:// or https:// address"},
-        {{"--remote-config", "file:///etc/passwd"}, "", "--remote-config: 'file:///etc/passwd' is not an http:// or https:// address"},
+        {{"--remote-config", "file:///etc/passwd"},
+         "",
+         "--remote-config: 'file:///etc/passwd' is not an http:// or https:// address"},
         {{"--analytics-url", "collector:80"}, "", "--analytics-url: 'collector:80' is not an http:// or https:// address"},
         {{"--analytics-url", "http://a b"}, "", "--analytics-url: 'http://a b' is not an http:// or https:// address"},
         {{"--remote-config", ""}, "", "--remote-config: '' is not an http:// or https:// address"},
         {{"--attribution", ""}, "", "--attribution: '' is not a network name"},
         {{"--attribution"}, "", "--attribution needs a value"},
     };
-    ExpectCases("closecall", cases, app::ParseAppCommandLine, [](const app::AppCommandLine& p) { return DescribeApp(p.options); });
+    ExpectCases("closecall", cases, app::ParseAppCommandLine,
+                [](const app::AppCommandLine& p) { return DescribeApp(p.options); });
 }
 
 TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
-    const std::string input = WriteFile("sim-input.json", R"([{"t": 1.5, "key": "throttle", "down": true}, {"t": 3, "tilt": -0.4}])");
+    const std::string input =
+        WriteFile("sim-input.json", R"([{"t": 1.5, "key": "throttle", "down": true}, {"t": 3, "tilt": -0.4}])");
     const std::string notArray = WriteFile("sim-input-object.json", R"({"t": 1})");
     const std::string ads = WriteFile("sim-ads.json", R"({"initLatency": 0})");
     const std::vector<Case> cases = {
         {{"--mode", "endless"}, "mode=endless seconds=3600 seed=1", ""},
-        {{"--mode", "freeride"}, "mode=freeride seconds=60 seed=1", ""},  // a free ride never ends by itself
+        {{"--mode", "freeride"}, "mode=freeride seconds=60 seed=1", ""}, // a free ride never ends by itself
         {{"--mode", "freeride", "--seconds", "5"}, "mode=freeride seconds=5 seed=1", ""},
         {{"--mode", "career", "--mission", "3", "--bike", "Motor 3", "--seed", "4", "--seconds", "12.5", "--autopilot",
           "--no-traffic", "--trace", "t.jsonl", "--data-dir", "d"},
-         "mode=career seconds=12.5 seed=4 mission=3 bike=Motor 3 autopilot no-traffic trace=t.jsonl data-dir=d", ""},
-        {{"--mode", "timetrial", "--input", input, "--seconds", "1000000"}, "mode=timetrial seconds=1e+06 seed=1 input=2 events", ""},
+         "mode=career seconds=12.5 seed=4 mission=3 bike=Motor 3 autopilot no-traffic trace=t.jsonl data-dir=d",
+         ""},
+        {{"--mode", "timetrial", "--input", input, "--seconds", "1000000"},
+         "mode=timetrial seconds=1e+06 seed=1 input=2 events",
+         ""},
         {{"--mode", "endless", "--mode", "career"}, "mode=career seconds=3600 seed=1", ""},
         {{}, "", "--mode is required"},
         {{"--seed", "3"}, "", "--mode is required"},
         {{"--mode"}, "", "--mode needs a value"},
         {{"--mode", "flying"}, "", "--mode: 'flying' is not career, endless, timetrial or freeride"},
         {{"--frobnicate", "--mode", "endless"}, "", "unknown option '--frobnicate'"},
-        {{"--mode", "endless", "--headless"}, "", "unknown option '--headless'"},  // an app option, not sim's
+        {{"--mode", "endless", "--headless"}, "", "unknown option '--headless'"}, // an app option, not sim's
         {{"--mode", "endless", "--seconds", "0"}, "", "--seconds: '0' is not a number of seconds above 0 and at most 1000000"},
-        {{"--mode", "endless", "--seconds", "2e6"}, "", "--seconds: '2e6' is not a number of seconds above 0 and at most 1000000"},
+        {{"--mode", "endless", "--seconds", "2e6"},
+         "",
+         "--seconds: '2e6' is not a number of seconds above 0 and at most 1000000"},
         {{"--mode", "endless", "--mission", "-1"}, "", "--mission: '-1' is not a whole number of 0 or more"},
         {{"--mode", "endless", "--seed", "x"}, "", "--seed: 'x' is not a whole number from 0 to 4294967295"},
         {{"--mode", "endless", "--bike", ""}, "", "--bike: '' is not a bike identifier such as \"Motor 0\""},
         {{"--mode", "endless", "--trace", ""}, "", "--trace: '' is not a file name"},
         {{"--mode", "endless", "--data-dir", ""}, "", "--data-dir: '' is not a folder"},
         {{"--mode", "endless", "--input"}, "", "--input needs a value"},
-        {{"--mode", "endless", "--input", "/nonexistent/in.json"}, "", "--input: cannot read '/nonexistent/in.json' (No such file or directory)"},
-        {{"--mode", "endless", "--input", notArray}, "", "--input: malformed input file '" + notArray + "': the input file is not a JSON array"},
+        {{"--mode", "endless", "--input", "/nonexistent/in.json"},
+         "",
+         "--input: cannot read '/nonexistent/in.json' (No such file or directory)"},
+        {{"--mode", "endless", "--input", notArray},
+         "",
+         "--input: malformed input file '" + notArray + "': the input file is not a JSON array"},
         {{"--mode", "endless", "--autopilot=no"}, "", "--autopilot takes no value"},
         // What the values name is checked before the ride is built.
         {{"--mode", "endless", "--data-dir", input}, "", "--data-dir: '" + input + "' is not a folder"},
         {{"--mode", "endless", "--trace", "/nonexistent/t.jsonl"}, "", "--trace: the folder '/nonexistent' does not exist"},
         {{"--mode", "endless", "--input", "/dev/null"}, "", "--input: '/dev/null' is a device, not a file"},
         // How the simulated player ends the ride.
-        {{"--mode", "career", "--finish", "x3", "--continue", "diamond"}, "mode=career seconds=3600 seed=1 finish=x3 continue=diamond", ""},
+        {{"--mode", "career", "--finish", "x3", "--continue", "diamond"},
+         "mode=career seconds=3600 seed=1 finish=x3 continue=diamond",
+         ""},
         {{"--mode", "career", "--finish", "home", "--continue", "no"}, "mode=career seconds=3600 seed=1", ""},
         {{"--mode", "career", "--finish", "later"}, "", "--finish: 'later' is not next, retry, home or x3"},
         {{"--mode", "career", "--continue", "maybe"}, "", "--continue: 'maybe' is not no, diamond or ad"},
@@ -263,16 +280,23 @@ TEST(CommandLine, SimReadsItsOptionsAndRefusesMistakesWithExitCodeTwo) {
         {{"--mode", "endless", "--date", "2031-12-32"}, "", "--date: '2031-12-32' is not a date YYYY-MM-DD from 1970 on"},
         // The outside services of the ride.
         {{"--mode", "career", "--remote-config", "http://127.0.0.1:9/c", "--attribution", "3Mintegral Ads!"},
-         "mode=career seconds=3600 seed=1 remote-config=http://127.0.0.1:9/c attribution=3Mintegral Ads!", ""},
+         "mode=career seconds=3600 seed=1 remote-config=http://127.0.0.1:9/c attribution=3Mintegral Ads!",
+         ""},
         {{"--mode", "career", "--analytics-url", "https://collector.example/e"},
-         "mode=career seconds=3600 seed=1 analytics-url=https://collector.example/e", ""},
-        {{"--mode", "career", "--remote-config", "config.json"}, "",
+         "mode=career seconds=3600 seed=1 analytics-url=https://collector.example/e",
+         ""},
+        {{"--mode", "career", "--remote-config", "config.json"},
+         "",
          "--remote-config: 'config.json' is not an http:// or https:// address"},
         // The advert service it rides with, and how its player watches the adverts.
-        {{"--mode", "career", "--ads", ads, "--ads-watch", "early-close"}, "mode=career seconds=3600 seed=1 ads=sim-ads.json ads-watch=early-close", ""},
+        {{"--mode", "career", "--ads", ads, "--ads-watch", "early-close"},
+         "mode=career seconds=3600 seed=1 ads=sim-ads.json ads-watch=early-close",
+         ""},
         {{"--mode", "career", "--ads-watch", "full"}, "mode=career seconds=3600 seed=1", ""},
         {{"--mode", "career", "--ads-watch", "half"}, "", "--ads-watch: 'half' is not full or early-close"},
-        {{"--mode", "career", "--ads", "/nonexistent/ads.json"}, "", "--ads: cannot read the advert service file '/nonexistent/ads.json'"},
+        {{"--mode", "career", "--ads", "/nonexistent/ads.json"},
+         "",
+         "--ads: cannot read the advert service file '/nonexistent/ads.json'"},
     };
     ExpectCases("closecall sim", cases, app::ParseSimCommandLine, DescribeSim);
 }
@@ -282,10 +306,12 @@ TEST(CommandLine, RideReadsItsOwnAndTheAppOptionsAndRefusesMistakesWithExitCodeT
         {{}, "mode=endless", ""},
         {{"--mode", "career", "--mission", "2", "--bike", "Motor 1", "--time", "night", "--location", "winter", "--two-way",
           "--scene", "map2Day"},
-         "mode=career mission=2 bike=Motor 1 time=2 location=3 two-way scene=map2Day", ""},
+         "mode=career mission=2 bike=Motor 1 time=2 location=3 two-way scene=map2Day",
+         ""},
         // The app's options, declared once, read the same way under ride.
         {{"--time", "evening", "--frames", "5", "--seed", "3", "--headless", "--fixed-dt", "0.5", "--data-dir", "d"},
-         "mode=endless time=1 | data-dir=d seed=3 headless frames=5 fixed-dt=0.5", ""},
+         "mode=endless time=1 | data-dir=d seed=3 headless frames=5 fixed-dt=0.5",
+         ""},
         {{"--stats", "ride.jsonl", "--unpaced"}, "mode=endless | stats=ride.jsonl unpaced", ""},
         {{"--time", "dawn"}, "", "--time: 'dawn' is not noon, evening or night"},
         {{"--location"}, "", "--location needs a value"},
@@ -293,7 +319,7 @@ TEST(CommandLine, RideReadsItsOwnAndTheAppOptionsAndRefusesMistakesWithExitCodeT
         {{"--scene", "map3Day"}, "", "--scene: 'map3Day' is not map1Day or map2Day"},
         {{"--mission", "x"}, "", "--mission: 'x' is not a whole number of 0 or more"},
         {{"--mode", "flying"}, "", "--mode: 'flying' is not career, endless, timetrial or freeride"},
-        {{"--demo"}, "", "unknown option '--demo'"},  // the ride picks its own scene
+        {{"--demo"}, "", "unknown option '--demo'"}, // the ride picks its own scene
         {{"--frames", "ten"}, "", "--frames: 'ten' is not a positive whole number"},
         {{"--size", "1x"}, "", "--size: '1x' is not WIDTHxHEIGHT (e.g. 1280x720)"},
         {{"--headless", "--screenshot", "x.png"}, "", "--screenshot needs drawing, and --headless draws nothing"},

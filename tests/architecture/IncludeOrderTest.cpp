@@ -26,9 +26,8 @@ struct FolderOrder {
     std::vector<std::vector<std::string>> lines;
 
     bool Knows(const std::string& folder) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
-            return std::find(line.begin(), line.end(), folder) != line.end();
-        });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const auto& line) { return std::find(line.begin(), line.end(), folder) != line.end(); });
     }
 
     bool MayInclude(const std::string& from, const std::string& to) const {
@@ -81,17 +80,16 @@ FolderOrder ReadOrder(const fs::path& page) {
 // An include the order forbids but that is known and waits for its fix.
 struct Exception {
     std::string fromFolder;
-    std::string header;   // as included, "garage/RecordJson.h"
+    std::string header; // as included, "garage/RecordJson.h"
     std::string why;
 };
 
-const std::vector<Exception> kKnownExceptions = {
-};
+const std::vector<Exception> kKnownExceptions = {};
 
 struct Include {
-    std::string file;   // relative to the checked root, "src/motor/MotorMover.cpp"
+    std::string file; // relative to the checked root, "src/motor/MotorMover.cpp"
     int line = 0;
-    std::string from, header, to;   // folders and the header as written
+    std::string from, header, to; // folders and the header as written
 };
 
 // Every `#include "folder/..."` (or <folder/...>) of the tree's source files whose first part
@@ -110,7 +108,7 @@ std::vector<Include> ReadIncludes(const fs::path& root, const FolderOrder& order
             std::smatch m;
             if (!std::regex_search(text, m, kInclude)) continue;
             const std::string to = m[2];
-            if (!order.Knows(to) && !fs::is_directory(src / to)) continue;   // a library's header
+            if (!order.Knows(to) && !fs::is_directory(src / to)) continue; // a library's header
             found.push_back({fs::relative(entry.path(), root).generic_string(), n, rel.begin()->string(), m[1], to});
         }
     }
@@ -139,8 +137,8 @@ std::vector<std::string> Violations(const std::vector<Include>& includes, const 
         if (!order.Knows(inc.from)) rule = "the folder " + inc.from + " is not in the folder order";
         else if (!order.Knows(inc.to)) rule = "the folder " + inc.to + " is not in the folder order";
         else
-            rule = inc.from + " may include only " + order.Below(inc.from) + "; " + inc.to + " is not below " +
-                   inc.from + " (call up through an interface declared in " + inc.from + " or below)";
+            rule = inc.from + " may include only " + order.Below(inc.from) + "; " + inc.to + " is not below " + inc.from +
+                   " (call up through an interface declared in " + inc.from + " or below)";
         out.push_back(inc.file + ":" + std::to_string(inc.line) + ": includes " + inc.header + ": " + rule);
     }
     return out;
@@ -157,9 +155,9 @@ FolderOrder ProjectOrder() { return ReadOrder(kRoot / "docs" / "ARCHITECTURE.md"
 TEST(FolderOrder, ThePageStatesEveryFolderOfSrc) {
     const FolderOrder order = ProjectOrder();
     ASSERT_FALSE(order.lines.empty()) << "no order block under \"## The order\" in docs/ARCHITECTURE.md";
-    for (const char* folder : {"engine", "uianim", "common", "catalogue", "missions", "persistence", "motor",
-                               "presentation", "traffic", "ride", "ads", "menus", "screens", "rewards", "career",
-                               "garage", "scenes", "sim", "app", "platform"})
+    for (const char* folder :
+         {"engine", "uianim", "common",  "catalogue", "missions", "persistence", "motor",  "presentation", "traffic", "ride",
+          "ads",    "menus",  "screens", "rewards",   "career",   "garage",      "scenes", "sim",          "app",     "platform"})
         EXPECT_TRUE(order.Knows(folder)) << folder;
     for (const auto& entry : fs::directory_iterator(kRoot / "src")) {
         if (!entry.is_directory()) continue;
@@ -170,16 +168,31 @@ TEST(FolderOrder, ThePageStatesEveryFolderOfSrc) {
 
 TEST(FolderOrder, WhoMayIncludeWhom) {
     const FolderOrder order = ProjectOrder();
-    struct Case { const char* from; const char* to; bool allowed; };
-    for (const Case& c : {Case{"motor", "common", true}, Case{"common", "motor", false},
-                          Case{"persistence", "catalogue", true}, Case{"catalogue", "persistence", false},
-                          Case{"persistence", "missions", true}, Case{"missions", "persistence", false},
-                          Case{"ride", "screens", false}, Case{"screens", "ride", true},
-                          Case{"menus", "ads", true}, Case{"ads", "menus", false}, Case{"scenes", "garage", true},
-                          Case{"sim", "scenes", true}, Case{"scenes", "sim", false}, Case{"app", "sim", true},
-                          Case{"platform", "engine", true}, Case{"platform", "common", false},
-                          Case{"app", "platform", true}, Case{"scenes", "platform", false},
-                          Case{"engine", "engine", true}, Case{"engine", "uianim", false},
+    struct Case {
+        const char* from;
+        const char* to;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"motor", "common", true},
+                          Case{"common", "motor", false},
+                          Case{"persistence", "catalogue", true},
+                          Case{"catalogue", "persistence", false},
+                          Case{"persistence", "missions", true},
+                          Case{"missions", "persistence", false},
+                          Case{"ride", "screens", false},
+                          Case{"screens", "ride", true},
+                          Case{"menus", "ads", true},
+                          Case{"ads", "menus", false},
+                          Case{"scenes", "garage", true},
+                          Case{"sim", "scenes", true},
+                          Case{"scenes", "sim", false},
+                          Case{"app", "sim", true},
+                          Case{"platform", "engine", true},
+                          Case{"platform", "common", false},
+                          Case{"app", "platform", true},
+                          Case{"scenes", "platform", false},
+                          Case{"engine", "engine", true},
+                          Case{"engine", "uianim", false},
                           Case{"nowhere", "engine", false}})
         EXPECT_EQ(order.MayInclude(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
 }
@@ -189,8 +202,7 @@ TEST(FolderOrder, EveryIncludeOfSrcFollowsTheOrder) {
     const std::vector<Include> includes = ReadIncludes(kRoot, order);
     ASSERT_GT(includes.size(), 100u) << "src/ was not read";
     const std::vector<std::string> bad = Violations(includes, order, kKnownExceptions, nullptr);
-    EXPECT_TRUE(bad.empty()) << bad.size() << " includes against the folder order of docs/ARCHITECTURE.md:\n"
-                             << Joined(bad);
+    EXPECT_TRUE(bad.empty()) << bad.size() << " includes against the folder order of docs/ARCHITECTURE.md:\n" << Joined(bad);
 }
 
 TEST(FolderOrder, EveryKnownExceptionIsStillNeeded) {

@@ -93,7 +93,10 @@ TEST_F(CareerMap, OnePointPerWaypointAndMissionOnTheRoadDrawnThroughThem) {
 }
 
 TEST_F(CareerMap, WaypointsAndMissionsThatDoNotAgreeAreLoggedAndTheMapStillOpens) {
-    struct Case { int change; size_t points; };
+    struct Case {
+        int change;
+        size_t points;
+    };
     for (const Case& c : {Case{-2, 50}, Case{+3, 52}}) {
         engine::testing::World fresh;
         engine::PlayerPrefs::UseMemoryStore();
@@ -105,7 +108,8 @@ TEST_F(CareerMap, WaypointsAndMissionsThatDoNotAgreeAreLoggedAndTheMapStillOpens
         game::MainGarageManager* root = game::MainGarageManager::Instance();
         game::PathManager* last = root->challegeManager->pathManagers.back();
         if (c.change < 0) last->waypoints.resize(last->waypoints.size() - 2);
-        else for (int i = 0; i < c.change; ++i) last->waypoints.push_back({0.f, 0.f});
+        else
+            for (int i = 0; i < c.change; ++i) last->waypoints.push_back({0.f, 0.f});
         root->CallBack_CarrerMode(false);
         fresh.StepSeconds(1.f);
         EXPECT_EQ(root->challegeManager->challegeElements.size(), c.points) << c.change;
@@ -118,9 +122,14 @@ TEST_F(CareerMap, WaypointsAndMissionsThatDoNotAgreeAreLoggedAndTheMapStillOpens
 // exactly the difficulty, Normal down to 55 % of it, Hard below; colours,
 // the upgrade button and the hint follow.
 TEST_F(CareerMap, DotsAreGradedByTheBikesPower) {
-    Upgrade("Motor 0", 5);   // 80 + 5 x 5, its last level
+    Upgrade("Motor 0", 5); // 80 + 5 x 5, its last level
     const int power = 105;
-    struct Case { int mission; float difficulty; engine::Color colour; bool upgrade; };
+    struct Case {
+        int mission;
+        float difficulty;
+        engine::Color colour;
+        bool upgrade;
+    };
     // 55 % of 190 is 104.5, of 191 is 105.05.
     const Case cases[] = {{1, 105.f, ChallegeElement::kEasy, false},
                           {2, 190.f, ChallegeElement::kNormal, true},
@@ -145,8 +154,8 @@ TEST_F(CareerMap, DotsAreGradedByTheBikesPower) {
 // A locked mission's bubble tells the power it wants: how much more for a
 // Hard one, the power recommended for a Normal one.
 TEST_F(CareerMap, ALockedMissionsBubbleTellsThePowerItWants) {
-    game::ResourcesWrapper::GetMissionStats(2)->missionDifficulty = 120.f;   // Normal for 80
-    game::ResourcesWrapper::GetMissionStats(3)->missionDifficulty = 250.5f;  // Hard for 80
+    game::ResourcesWrapper::GetMissionStats(2)->missionDifficulty = 120.f;  // Normal for 80
+    game::ResourcesWrapper::GetMissionStats(3)->missionDifficulty = 250.5f; // Hard for 80
     Open();
     career->CallBack_Challege(&Point(2));
     EXPECT_TRUE(Point(2).inComplete->activeSelf());
@@ -169,7 +178,7 @@ TEST_F(CareerMap, ALockedMissionsBubbleTellsThePowerItWants) {
 }
 
 TEST_F(CareerMap, CompletedMissionsAreGreyAndShowTheDiamondOnlyAfterTheirStar) {
-    game::ResourcesWrapper::GetMissionStats(1)->missionDifficulty = 1000.f;   // Hard for any bike
+    game::ResourcesWrapper::GetMissionStats(1)->missionDifficulty = 1000.f; // Hard for any bike
     UserProfileData::CompleteMission(0);
     UserProfileData::CompleteMission(1);
     UserProfileData::SetBonusMissionData(0);
@@ -203,8 +212,7 @@ TEST_F(CareerMap, OpensOnTheMapOfTheFurthestMissionWithItSelectedAndInView) {
     EXPECT_FALSE(career->listSprMap[0]->activeSelf());
     EXPECT_TRUE(SameColour(career->listMapElements[1]->imgIcon->color, game::MapElement::kActive));
     EXPECT_TRUE(SameColour(career->listMapElements[0]->imgIcon->color, game::MapElement::kInactive));
-    EXPECT_NEAR(career->roadMapScroll->scroll->horizontalNormalizedPosition(), career->roadMapScroll->TargetPosition(30),
-                1e-3f);
+    EXPECT_NEAR(career->roadMapScroll->scroll->horizontalNormalizedPosition(), career->roadMapScroll->TargetPosition(30), 1e-3f);
     EXPECT_GT(career->roadMapScroll->TargetPosition(30), 0.f);
 }
 
@@ -262,8 +270,7 @@ TEST_F(CareerMap, TheInfoPanelShowsTheBikeTheGoalTheRewardsAndTheRoad) {
     EXPECT_EQ(info.bonusDesTxt->text, "complete the mission " + std::to_string(mission.timeForGold) + " seconds earlier");
     EXPECT_EQ(info.bonusGemsTxt->text, std::to_string(mission.goldReward));
     EXPECT_EQ(info.challegeInfos[0]->txtName->text, "Highway");
-    EXPECT_EQ(info.challegeInfos[1]->txtName->text, mission.difficultyMode == game::DifficultyMode::TwoWay ? "TwoWay"
-                                                                                                         : "OneWay");
+    EXPECT_EQ(info.challegeInfos[1]->txtName->text, mission.difficultyMode == game::DifficultyMode::TwoWay ? "TwoWay" : "OneWay");
     EXPECT_EQ(info.challegeInfos[0]->img->sprite, info.locationSpr[0]);
     EXPECT_TRUE(Point(0).complete->activeSelf()) << "a playable point shows its best score";
     EXPECT_EQ(Point(0).highestScoreTxt->text, "-");
@@ -295,13 +302,14 @@ TEST_F(CareerMap, PlayingAfterAnEndlessRideStartsACareerRideOfTheSelectedMission
 // between them on a long phone.
 TEST_F(CareerMap, MapAndPanelShareEveryScreenShapeWithoutOverlapOrGap) {
     const int width = engine::Screen::width(), height = engine::Screen::height();
-    struct Case { int w, h; };
+    struct Case {
+        int w, h;
+    };
     for (const Case c : {Case{1280, 720}, Case{1024, 768}, Case{2400, 1080}, Case{720, 1280}, Case{720, 1560}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         engine::Screen::SetSize(c.w, c.h);
         Open();
-        const engine::ui::Rect map =
-            career->roadMapScroll->gameObject().GetComponent<engine::ui::RectTransform>()->screenRect();
+        const engine::ui::Rect map = career->roadMapScroll->gameObject().GetComponent<engine::ui::RectTransform>()->screenRect();
         const engine::ui::Rect panel =
             career->challegeInfoDisplay->gameObject().GetComponent<engine::ui::RectTransform>()->screenRect();
         for (const engine::ui::Rect& r : {map, panel}) {

@@ -32,8 +32,7 @@ protected:
         BuildGarage();
         Settle();
         // The rides are stand-ins that only count their loads.
-        for (const char* ride : {"map1Day", "map2Day"})
-            world.engine.scenes().Register(ride, [this] { ++rideLoads; });
+        for (const char* ride : {"map1Day", "map2Day"}) world.engine.scenes().Register(ride, [this] { ++rideLoads; });
     }
 
     // The screen as the player opens it from the home screen: filled for the player as they are now.
@@ -80,14 +79,20 @@ TEST_F(ModeScreen, HasTheFourModesInTheirOrderEachWithItsRecord) {
 // A player of level 4 sees a mode of level 6 locked, with 4/6 and the bar two
 // thirds full; at level 6 it opens. The screen is filled each time it is shown.
 TEST_F(ModeScreen, AModeIsLockedBelowItsLevelWithTheLevelAndItsFill) {
-    struct Case { int level; int required; bool open; const char* text; float fill; };
+    struct Case {
+        int level;
+        int required;
+        bool open;
+        const char* text;
+        float fill;
+    };
     const Case cases[] = {
         {4, 6, false, "<color=#FFC700>4</color>/6", 4.f / 6.f},
         {5, 6, false, "<color=#FFC700>5</color>/6", 5.f / 6.f},
         {6, 6, true, "<color=#FFC700>6</color>/6", 1.f},
         {9, 6, true, "<color=#FFC700>9</color>/6", 1.f},
         {1, 1, true, "<color=#FFC700>1</color>/1", 1.f},
-        {3, 0, true, "<color=#FFC700>3</color>/0", 1.f},   // a record that asks for no level
+        {3, 0, true, "<color=#FFC700>3</color>/0", 1.f}, // a record that asks for no level
     };
     for (const Case& c : cases) {
         UserProfileData::GetData().currentLevel = c.level;
@@ -112,7 +117,10 @@ TEST_F(ModeScreen, TheCareerShowsItsProgressAndTheOtherModesTheirBestScores) {
     EXPECT_FALSE(career.highScoreTxt->gameObject().activeSelf());
     EXPECT_EQ(career.careerTxt->text, "<sprite=0>  <color=#FFDE00>3</color>/" + std::to_string(MissionCount()));
 
-    struct Case { GameMode mode; const char* text; };
+    struct Case {
+        GameMode mode;
+        const char* text;
+    };
     for (const Case& c : {Case{GameMode::Endless, "<sprite=0>  4021"}, Case{GameMode::TimeTrial, "<sprite=0>  15230"},
                           Case{GameMode::FreeRider, "<sprite=0>  0"}}) {
         const ChooseElement& entry = Entry(c.mode);
@@ -131,7 +139,13 @@ TEST_F(ModeScreen, TheCareerShowsItsProgressAndTheOtherModesTheirBestScores) {
 // plays the gap first); with every mission won the number stays, unless it is
 // past the last mission, which is then played again; other modes leave it alone. The ride scene loads a second later.
 TEST_F(ModeScreen, PlayingAModeStartsItsRideAndTheCareerAtTheLowestMissionNotWon) {
-    struct Case { const char* what; GameMode mode; std::set<int> won; int current; int expected; };
+    struct Case {
+        const char* what;
+        GameMode mode;
+        std::set<int> won;
+        int current;
+        int expected;
+    };
     std::set<int> all;
     for (int id = 0; id < MissionCount(); ++id) all.insert(id);
     const Case cases[] = {

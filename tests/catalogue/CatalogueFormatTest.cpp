@@ -3,10 +3,10 @@
 // keeps its default instead of losing the whole record.
 #include <gtest/gtest.h>
 
-#include "common/RecordJson.h"
 #include "catalogue/DailyLoginStats.h"
 #include "catalogue/GraphicData.h"
 #include "catalogue/MotorStats.h"
+#include "common/RecordJson.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ TEST(CatalogueFormat, FreshRecords) {
               R"({"AllBuyProperties":[],"Color":{"a":1.0,"b":1.0,"g":1.0,"r":1.0},"Icon":"","Skin":"","Type":0})");
     EXPECT_EQ(record::ToText(DailyLoginStats{}), R"({"Icon":"","RewardType":0,"carId":"","carSkin":"","gold":0})");
     EXPECT_EQ(record::ToText(GraphicData{}), R"({"AntiAliasing":1,"EffectDensity":1.0,"FarClipPlane":1000.0,)"
-                                              R"("LensFlares":true,"LightShadows":0,"PixelLightCount":4,)"
-                                              R"("QualityLevel":1,"RenderScale":1.0})");
+                                             R"("LensFlares":true,"LightShadows":0,"PixelLightCount":4,)"
+                                             R"("QualityLevel":1,"RenderScale":1.0})");
 }
 
 TEST(CatalogueFormat, FilledRecords) {
@@ -67,8 +67,8 @@ TEST(CatalogueFormat, FilledRecords) {
     glove.Skin = "Gloves/Red";
     glove.AllBuyProperties = {{BuyMethod::CASH, 1200}};
     EXPECT_EQ(record::ToText(glove), R"({"AllBuyProperties":[{"BuyMethod":0,"Cost":1200}],)"
-                              R"("Color":{"a":1.0,"b":1.0,"g":1.0,"r":1.0},"Icon":"Sprites/Glove/Glove 2",)"
-                              R"("Skin":"Gloves/Red","Type":1})");
+                                     R"("Color":{"a":1.0,"b":1.0,"g":1.0,"r":1.0},"Icon":"Sprites/Glove/Glove 2",)"
+                                     R"("Skin":"Gloves/Red","Type":1})");
     DailyLoginStats day;
     day.RewardType = DailyLoginStats::ERewardType::Motor;
     day.Icon = "Sprites/Daily/Bike";
@@ -101,9 +101,10 @@ TEST(CatalogueFormat, WrittenRecordsReadBackToTheSameText) {
 
 TEST(CatalogueFormat, AFieldOfTheWrongTypeKeepsItsDefault) {
     MotorStats bike = record::FromText<MotorStats>(
-        R"({"Type":2,"star":"five","rank":2.5,"newName":null,"lifeCount":true,"Color":[0,0,0],)"
-        R"("motorDefaultColor":{"r":"red","g":0.5},"MotorEngines":7,)"
-        R"("AllBuyProperties":[3,{"Cost":9,"BuyMethod":"CASH"}],"baseUpgradePrice":750.9,"Unknown":1})").value();
+                          R"({"Type":2,"star":"five","rank":2.5,"newName":null,"lifeCount":true,"Color":[0,0,0],)"
+                          R"("motorDefaultColor":{"r":"red","g":0.5},"MotorEngines":7,)"
+                          R"("AllBuyProperties":[3,{"Cost":9,"BuyMethod":"CASH"}],"baseUpgradePrice":750.9,"Unknown":1})")
+                          .value();
     EXPECT_EQ(bike.Type, ItemStats::EType::Motor) << "a bike record is a bike whatever the file says";
     EXPECT_EQ(bike.star, 0);
     EXPECT_EQ(bike.rank, MotoRank::E) << "an enumeration must be a whole number";

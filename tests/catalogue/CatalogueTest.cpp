@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "engine/Resources.h"
 #include "catalogue/ResourcesWrapper.h"
 #include "common/GameConst.h"
+#include "engine/Resources.h"
 
 namespace {
 
@@ -18,9 +18,11 @@ MotorStats BikeWith(float topSpeed, float handling) {
 }
 
 TEST(ItemRecords, IndexIsTheNumberAfterTheLastSpace) {
-    struct Case { const char* id; int index; };
-    for (auto c : {Case{"Motor 12", 12}, Case{"Skin 0", 0}, Case{"Daily Login Day 7", 7}, Case{"Motor", 0},
-                   Case{"Motor x", 0}}) {
+    struct Case {
+        const char* id;
+        int index;
+    };
+    for (auto c : {Case{"Motor 12", 12}, Case{"Skin 0", 0}, Case{"Daily Login Day 7", 7}, Case{"Motor", 0}, Case{"Motor x", 0}}) {
         ItemStats item;
         item.SetId(c.id);
         EXPECT_EQ(item.GetIndex(), c.index) << c.id;
@@ -130,7 +132,10 @@ TEST_F(Catalogue, BikesRiseInRankPriceAndEveryStat) {
 }
 
 TEST_F(Catalogue, ItemsOfEveryKindIncludeTheirDefaults) {
-    struct Case { ItemStats::EType type; size_t atLeast; };
+    struct Case {
+        ItemStats::EType type;
+        size_t atLeast;
+    };
     for (auto c : {Case{ItemStats::EType::Glove, 4}, Case{ItemStats::EType::Skin, 4}, Case{ItemStats::EType::Color, 8}}) {
         const auto& items = ResourcesWrapper::GetAllItemStats(c.type);
         EXPECT_GE(items.size(), c.atLeast) << ItemTypeName(c.type);

@@ -1,9 +1,9 @@
 // The JSON shape of the mission and game-mode records under resources/.
 #include <gtest/gtest.h>
 
-#include "common/RecordJson.h"
 #include "catalogue/GameModeStats.h"
 #include "catalogue/MissionStats.h"
+#include "common/RecordJson.h"
 
 namespace {
 
@@ -45,8 +45,10 @@ TEST(MissionFormat, FilledRecords) {
 }
 
 TEST(MissionFormat, AFieldOfTheWrongTypeKeepsItsDefault) {
-    MissionStats mission = record::FromText<MissionStats>(
-        R"({"missionType":"Finish","duration":"60","location":3,"cpCount":2.9,"description":[1],"goldReward":null})").value();
+    MissionStats mission =
+        record::FromText<MissionStats>(
+            R"({"missionType":"Finish","duration":"60","location":3,"cpCount":2.9,"description":[1],"goldReward":null})")
+            .value();
     EXPECT_EQ(mission.missionType, MissionType::Finish_in_Time);
     EXPECT_EQ(mission.duration, 0);
     EXPECT_EQ(mission.location, Location::Winter);

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "catalogue/ResourcesWrapper.h"
 #include "catalogue/MissionStats.h"
+#include "catalogue/ResourcesWrapper.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ TEST(MissionRecords, DifficultyOfEachGoal) {
     finish.totalDistanceInMeters = 4000.f;
     finish.duration = 50;
     finish.cpCount = 2;
-    finish.cpTimeIncrement = 5;   // 60 s in all
+    finish.cpTimeIncrement = 5; // 60 s in all
     EXPECT_NEAR(finish.CalculateDifficulty(), (4800.f / 60.f - 84.f) * 1.5f + 40.f, 1e-3f);
     MissionStats overtakes;
     overtakes.missionType = MissionType::Y_Overtakes_in_X_Secs;
     overtakes.duration = 45;
-    overtakes.targetCount = 10;   // 10/40*700-330 is below the floor
+    overtakes.targetCount = 10; // 10/40*700-330 is below the floor
     EXPECT_EQ(overtakes.CalculateDifficulty(), 20.f);
     overtakes.targetCount = 40;
     EXPECT_NEAR(overtakes.CalculateDifficulty(), 370.f, 1e-3f);
@@ -49,7 +49,11 @@ TEST(MissionRecords, DifficultyOfEachGoal) {
 TEST(MissionRecords, GradeFromBikePower) {
     MissionStats mission;
     mission.missionDifficulty = 100.f;
-    struct Case { int power; bool locked; MissionState state; };
+    struct Case {
+        int power;
+        bool locked;
+        MissionState state;
+    };
     for (auto c : {Case{100, false, MissionState::ReadyEasy}, Case{55, false, MissionState::ReadyNormal},
                    Case{54, false, MissionState::ReadyHard}, Case{150, true, MissionState::LockedEasy},
                    Case{60, true, MissionState::LockedNormal}, Case{10, true, MissionState::LockedHard}}) {
@@ -133,8 +137,7 @@ TEST_F(Career, GradesFollowTheCareer) {
     const int middleOfTheFirstMap = 13;
     const int lastTen = missions - 10;
     for (int id = 0; id < 6; ++id) EXPECT_TRUE(Graded(id, firstBike).IsEasy()) << "mission " << id;
-    for (int id = middleOfTheFirstMap; id < missions; ++id)
-        EXPECT_FALSE(Graded(id, firstBike).IsEasy()) << "mission " << id;
+    for (int id = middleOfTheFirstMap; id < missions; ++id) EXPECT_FALSE(Graded(id, firstBike).IsEasy()) << "mission " << id;
     for (int id = lastTen; id < missions; ++id) {
         EXPECT_TRUE(Graded(id, firstBike).IsHard()) << "mission " << id;
         for (size_t b = 0; b < bikes.size(); ++b) {

@@ -36,12 +36,12 @@ TEST(RecordText, TextBecomesTheRecordOrNothing) {
     };
     const Case cases[] = {
         {R"({"Track": "City", "Score": 2500})", true, 2500},
-        {R"({})", true, 1000},                                   // every key missing: all defaults
-        {R"({"Score": 1, "Unknown": [1, 2]})", true, 1},         // extra keys are ignored
-        {R"({"Score": "high"})", false, 0},                      // a key of the wrong type
+        {R"({})", true, 1000},                           // every key missing: all defaults
+        {R"({"Score": 1, "Unknown": [1, 2]})", true, 1}, // extra keys are ignored
+        {R"({"Score": "high"})", false, 0},              // a key of the wrong type
         {R"([1, 2, 3])", false, 0},
         {R"(null)", false, 0},
-        {R"({"Score": 1)", false, 0},                            // cut short
+        {R"({"Score": 1)", false, 0}, // cut short
         {"", false, 0},
     };
     for (const Case& c : cases) {
@@ -98,8 +98,7 @@ struct Shelf {
 
     static constexpr auto Fields() {
         return record::StoredFields(record::Field("owner", &Shelf::owner), record::Field("best", &Shelf::best),
-                                    record::Field("paint", &Shelf::paint),
-                                    record::Field("byMission", &Shelf::byMission),
+                                    record::Field("paint", &Shelf::paint), record::Field("byMission", &Shelf::byMission),
                                     record::Field("trophies", &Shelf::trophies));
     }
 };
@@ -107,14 +106,18 @@ struct Shelf {
 struct AuthoredShelf : Shelf {
     static constexpr auto Fields() {
         return record::AuthoredFields(record::Field("owner", &Shelf::owner), record::Field("best", &Shelf::best),
-                                      record::Field("paint", &Shelf::paint),
-                                      record::Field("byMission", &Shelf::byMission),
+                                      record::Field("paint", &Shelf::paint), record::Field("byMission", &Shelf::byMission),
                                       record::Field("trophies", &Shelf::trophies));
     }
 };
 
 TEST(RecordFields, StoredRecordsRejectAWrongTypeAuthoredOnesKeepTheDefault) {
-    struct Case { const char* text; bool stored; const char* authoredOwner; Tier authoredBest; };
+    struct Case {
+        const char* text;
+        bool stored;
+        const char* authoredOwner;
+        Tier authoredBest;
+    };
     const Case cases[] = {
         {R"({"owner":"Ana","best":2})", true, "Ana", Tier::Gold},
         {R"({"owner":null,"best":null,"paint":null})", true, "nobody", Tier::Silver},

@@ -10,15 +10,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/RecordJson.h"
 #include "catalogue/CareerMapStats.h"
 #include "catalogue/DailyLoginStats.h"
-#include "catalogue/GraphicData.h"
-#include "catalogue/MotorStats.h"
 #include "catalogue/GameModeStats.h"
-#include "catalogue/ShopFreePackStats.h"
+#include "catalogue/GraphicData.h"
 #include "catalogue/MissionStats.h"
+#include "catalogue/MotorStats.h"
+#include "catalogue/ShopFreePackStats.h"
 #include "catalogue/ShopPackStats.h"
+#include "common/RecordJson.h"
 #include "persistence/MotoData.h"
 #include "persistence/UserDaily.h"
 #include "persistence/UserMotorData.h"
@@ -97,8 +97,8 @@ private:
 // of its own, reads the text back and writes it again.
 template <record::Record R>
 void ExpectRoundTrip(R filled, std::set<std::string> keepsItsDefault = {}) {
-    using J = std::conditional_t<record::WrongTypeRule<R> == record::WrongType::RejectsRecord, nlohmann::ordered_json,
-                                 nlohmann::json>;
+    using J =
+        std::conditional_t<record::WrongTypeRule<R> == record::WrongType::RejectsRecord, nlohmann::ordered_json, nlohmann::json>;
     const J fresh = R{};
     const J written = filled;
     size_t fields = 0;
@@ -141,7 +141,7 @@ TEST(RecordRoundTrip, CatalogueRecords) {
     ExpectRoundTrip(Filled<ShopPackStats>());
     ExpectRoundTrip(Filled<ItemStats>());
     MotorStats bike = Filled<MotorStats>();
-    bike.Type = ItemStats::EType::Motor;   // read back as a bike whatever it says
+    bike.Type = ItemStats::EType::Motor; // read back as a bike whatever it says
     ExpectRoundTrip(bike, {"Type"});
     ExpectRoundTrip(Filled<DailyLoginStats>());
     ExpectRoundTrip(Filled<GraphicData>());

@@ -79,7 +79,7 @@ TEST(AdvertFront, WithNoServiceInterstitialsContinueAtOnceAndRewardsNeverCome) {
     int done = 0, rewarded = 0;
     adverts.ShowInterstitial("home_play", [&] { ++done; });
     EXPECT_EQ(done, 1) << "the continuation runs before the call returns";
-    adverts.ShowInterstitial("home_play", {});   // an empty continuation is allowed
+    adverts.ShowInterstitial("home_play", {}); // an empty continuation is allowed
     adverts.ShowRewardVideo("daily_login_x2", [&] { ++rewarded; });
     EXPECT_FALSE(adverts.IsRewardedReady());
     EXPECT_EQ(rewarded, 0);

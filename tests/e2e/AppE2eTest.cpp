@@ -22,7 +22,10 @@ TEST(App, HeadlessRunsSixHundredFramesWithNoDisplay) {
 }
 
 TEST(App, CommandLineMistakesExitWithCodeTwo) {
-    struct Case { const char* args; const char* says; };
+    struct Case {
+        const char* args;
+        const char* says;
+    };
     const Case cases[] = {
         {"--no-such-option", "unknown option '--no-such-option'"},
         {"--frames", "--frames needs a value"},
@@ -72,13 +75,14 @@ TEST(App, OffscreenDemoTakesScriptedInputAndDrawsRoadAndSky) {
               "92 touch up 3 0.5 0.25\n"
               "100 focus lost\n"
               "110 focus gained\n"
-              "200 click 587 332\n"   // the demo's button, bottom right
-              "150 screenshot " + (dir / "middle.png").string() + "\n");
+              "200 click 587 332\n" // the demo's button, bottom right
+              "150 screenshot " +
+                  (dir / "middle.png").string() + "\n");
     fs::path shot = dir / "last.png";
-    RunResult r = RunApp("SDL_VIDEODRIVER=offscreen", "--demo --size 640x360 --frames 300 --fixed-dt 0.0166667 --seed 3 --script " +
-                                                          (dir / "script.txt").string() + " --screenshot " +
-                                                          shot.string() + " --data-dir " + dir.string() +
-                                                          " --stats " + (dir / "stats.jsonl").string());
+    RunResult r =
+        RunApp("SDL_VIDEODRIVER=offscreen", "--demo --size 640x360 --frames 300 --fixed-dt 0.0166667 --seed 3 --script " +
+                                                (dir / "script.txt").string() + " --screenshot " + shot.string() +
+                                                " --data-dir " + dir.string() + " --stats " + (dir / "stats.jsonl").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> stats;
     {
@@ -90,8 +94,8 @@ TEST(App, OffscreenDemoTakesScriptedInputAndDrawsRoadAndSky) {
     EXPECT_EQ(stats[299].rfind("{\"frame\":299,", 0), 0u) << stats[299];
     EXPECT_EQ(stats[299].find("\"drawCalls\":0,"), std::string::npos) << "the frame was drawn: " << stats[299];
     EXPECT_EQ(stats[300].rfind("{\"frames\":300,\"meanMs\":", 0), 0u) << stats[300];
-    for (const char* line : {"demo: steer right", "demo: click at 100,310", "demo: touch 3 at 320,270",
-                             "demo: paused", "demo: resumed", "demo: button clicked", "demo: quit"})
+    for (const char* line : {"demo: steer right", "demo: click at 100,310", "demo: touch 3 at 320,270", "demo: paused",
+                             "demo: resumed", "demo: button clicked", "demo: quit"})
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
     EXPECT_LT(r.output.find("demo: paused"), r.output.find("demo: resumed"));
     EXPECT_EQ(r.output.find("No sound named"), std::string::npos) << "the button's click is known\n" << r.output;
@@ -137,8 +141,8 @@ TEST(App, EveryStartPlansTheRemindersInTheDataFolder) {
 TEST(Events, TheLoggedEventsAsATableOfNameCountAndLastTime) {
     fs::path dir = WorkDir("events");
     auto line = [](int n, const char* name, long long ts) {
-        return "{\"id\":\"s-" + std::to_string(n) + "\",\"ts\":" + std::to_string(ts) + ",\"session\":\"s\",\"name\":\"" +
-               name + "\",\"params\":{}}\n";
+        return "{\"id\":\"s-" + std::to_string(n) + "\",\"ts\":" + std::to_string(ts) + ",\"session\":\"s\",\"name\":\"" + name +
+               "\",\"params\":{}}\n";
     };
     WriteFile(dir / "analytics.0.jsonl", line(1, "gamestep_0_splash", 1718000000000) + line(2, "mission_start", 1718000001000));
     WriteFile(dir / "analytics.jsonl", line(3, "mission_start", 1718000002000) + "not an event\n" +

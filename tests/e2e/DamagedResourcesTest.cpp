@@ -27,7 +27,8 @@ void WriteText(const fs::path& path, const std::string& text) { std::ofstream(pa
 // Replaces the first match of `pattern` in a resource file.
 void Edit(const fs::path& file, const std::string& pattern, const std::string& replacement) {
     const std::string text = ReadText(file);
-    const std::string edited = std::regex_replace(text, std::regex(pattern), replacement, std::regex_constants::format_first_only);
+    const std::string edited =
+        std::regex_replace(text, std::regex(pattern), replacement, std::regex_constants::format_first_only);
     ASSERT_NE(edited, text) << file << ": no " << pattern;
     WriteText(file, edited);
 }
@@ -36,8 +37,8 @@ struct Case {
     const char* name;
     std::function<void(const fs::path& resources)> damage;
     std::string args;
-    std::string says;      // in the log
-    std::string summary;   // in the JSON summary
+    std::string says;    // in the log
+    std::string summary; // in the JSON summary
 };
 
 } // namespace
@@ -50,14 +51,20 @@ TEST(DamagedResources, EachDamagedRecordIsSkippedAndTheRideGoesOn) {
          "--mode endless --seconds 5", "Bike 'Motor 0' cannot be ridden (it is not in the catalogue); riding Motor 1 instead",
          "\"bike\":\"Motor 1\""},
         {"a Motor 0 with no engine stats",
-         [](const fs::path& r) { Edit(r / "Stats/Motor/Motor 0.json", R"("MotorEngines": \[)", R"("MotorEngines": [], "x": [)"); },
+         [](const fs::path& r) {
+             Edit(r / "Stats/Motor/Motor 0.json", R"("MotorEngines": \[)", R"("MotorEngines": [], "x": [)");
+         },
          "--mode endless --seconds 5", "Bike 'Motor 0' cannot be ridden (it lists no TOP_SPEED stat)", "\"bike\":\"Motor 1\""},
         {"a Motor 0 naming no model",
-         [](const fs::path& r) { Edit(r / "Stats/Motor/Motor 0.json", R"("InGameMotorPrefab": "[^"]*")", R"("InGameMotorPrefab": "")"); },
+         [](const fs::path& r) {
+             Edit(r / "Stats/Motor/Motor 0.json", R"("InGameMotorPrefab": "[^"]*")", R"("InGameMotorPrefab": "")");
+         },
          "--mode endless --seconds 5", "Bike 'Motor 0' cannot be ridden (it names no ridable model (InGameMotorPrefab))",
          "\"bike\":\"Motor 1\""},
         {"an upgrade limit of 1e30",
-         [](const fs::path& r) { Edit(r / "Stats/Motor/Motor 0.json", R"("UpgradeIncrementMax": 5)", R"("UpgradeIncrementMax": 1e30)"); },
+         [](const fs::path& r) {
+             Edit(r / "Stats/Motor/Motor 0.json", R"("UpgradeIncrementMax": 5)", R"("UpgradeIncrementMax": 1e30)");
+         },
          "--mode endless --seconds 5", "\"UpgradeIncrementMax\" 1e+30 is out of range (0 to 100); using 100",
          "\"bike\":\"Motor 0\""},
         {"a mission that is not JSON", [](const fs::path& r) { WriteText(r / "Missions/Mission 3.json", "[1, 2"); },
@@ -67,7 +74,8 @@ TEST(DamagedResources, EachDamagedRecordIsSkippedAndTheRideGoesOn) {
          [](const fs::path& r) { Edit(r / "Missions/Mission 3.json", R"("duration": [0-9]+)", R"("duration": 1e30)"); },
          "--mode career --mission 3 --seconds 5", "\"duration\" 1e+30 is out of range (0 to 86400); using 86400",
          "\"timeLeft\":8639"},
-        {"a mission with no time", [](const fs::path& r) { Edit(r / "Missions/Mission 3.json", R"("duration": [0-9]+)", R"("duration": 0)"); },
+        {"a mission with no time",
+         [](const fs::path& r) { Edit(r / "Missions/Mission 3.json", R"("duration": [0-9]+)", R"("duration": 0)"); },
          "--mode career --mission 3 --seconds 5", "Mission 3 cannot be played (its duration is not positive); riding Mission 4",
          "\"mode\":\"career\""},
         {"a checkpoint count below zero",
@@ -84,9 +92,9 @@ TEST(DamagedResources, EachDamagedRecordIsSkippedAndTheRideGoesOn) {
          [](const fs::path& r) { Edit(r / "Traffic/Vehicles.json", R"("halfWidth": 1.30)", R"("halfWidth": 1e300)"); },
          "--mode endless --autopilot --seconds 10", "'Sedan' is skipped: halfWidth 1e+09 is not from 0.05 to 50 m",
          "\"finished\""},
-        {"a bike with a gear ratio of zero",
-         [](const fs::path& r) { Edit(r / "Templates/InGameMotors.json", R"(7\.31)", "0"); }, "--mode endless --seconds 5",
-         "gear ratios are not three or more positive numbers; using the default ones", "\"bike\":\"Motor 0\""},
+        {"a bike with a gear ratio of zero", [](const fs::path& r) { Edit(r / "Templates/InGameMotors.json", R"(7\.31)", "0"); },
+         "--mode endless --seconds 5", "gear ratios are not three or more positive numbers; using the default ones",
+         "\"bike\":\"Motor 0\""},
     };
     int n = 0;
     for (const Case& c : cases) {

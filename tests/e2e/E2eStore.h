@@ -38,9 +38,7 @@ public:
         });
         return out;
     }
-    nlohmann::json Record(const std::string& key) const {
-        return nlohmann::json::parse(Text(key).value_or(""), nullptr, false);
-    }
+    nlohmann::json Record(const std::string& key) const { return nlohmann::json::parse(Text(key).value_or(""), nullptr, false); }
     // A new store holding only these whole-number values, laid out as the
     // game lays its store (false when it could not be written).
     static bool Create(const std::filesystem::path& file, const std::vector<std::pair<std::string, int>>& ints) {
@@ -82,7 +80,8 @@ public:
     }
 
 private:
-    template <class F> void Query(const std::string& key, F&& read) const {
+    template <class F>
+    void Query(const std::string& key, F&& read) const {
         sqlite3_stmt* s = nullptr;
         if (!db_ || sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?", -1, &s, nullptr) != SQLITE_OK) return;
         sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 struct RunResult {
     int exitCode = -1;
-    std::string output;  // stdout and stderr together
+    std::string output; // stdout and stderr together
 };
 
 // A fresh working folder for one test under the build's e2e folder.
@@ -46,7 +46,7 @@ inline RunResult RunApp(const std::string& env, const std::string& args) {
     return r;
 }
 
-using Rgb = std::array<float, 3>;  // 0..1
+using Rgb = std::array<float, 3>; // 0..1
 
 struct Picture {
     int width = 0, height = 0;

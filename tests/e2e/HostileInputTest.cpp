@@ -19,7 +19,7 @@ struct Case {
     const char* name;
     std::string args;
     std::string says;
-    bool drawn = false;   // runs offscreen with drawing, else headless or sim
+    bool drawn = false; // runs offscreen with drawing, else headless or sim
 };
 
 } // namespace
@@ -53,8 +53,7 @@ TEST(HostileInput, EachMistakeExitsWithCodeTwoAndSaysWhy) {
         {"a click on the last frame there is", "--headless --frames 5 --script " + d + "/click.txt",
          "line 1: '2147483647' is not a frame number"},
         {"an unknown script event", "--headless --frames 5 --script " + d + "/jump.txt", "line 2: unknown event 'jump'"},
-        {"a script that is not UTF-8", "--headless --frames 5 --script " + d + "/latin1.txt",
-         "not UTF-8 text (line 1, byte 18)"},
+        {"a script that is not UTF-8", "--headless --frames 5 --script " + d + "/latin1.txt", "not UTF-8 text (line 1, byte 18)"},
         {"a script that is a folder", "--headless --frames 5 --script " + d, "is a folder, not a file"},
         {"a script that is a named pipe", "--headless --frames 5 --script " + pipe.string(), "is a named pipe, not a file"},
         {"input from a named pipe", "sim --mode endless --seconds 5 --input " + pipe.string(), "is a named pipe, not a file"},

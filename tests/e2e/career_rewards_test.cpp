@@ -28,8 +28,8 @@ RunResult Launch(const fs::path& dir, const std::string& date, const std::string
     std::ofstream(dir / "script.txt") << script;
     return RunApp("SDL_VIDEODRIVER=offscreen", "--autopilot --size 1280x720 --frames " + std::to_string(frames) +
                                                    " --fixed-dt 0.0166667 --seed 2 --date " + date + " --script " +
-                                                   (dir / "script.txt").string() + " --data-dir " +
-                                                   (dir / "data").string() + NoFillAds());
+                                                   (dir / "script.txt").string() + " --data-dir " + (dir / "data").string() +
+                                                   NoFillAds());
 }
 
 TEST(CareerRewardsE2e, BackTheNextDayTheDailyRewardWaitsThenTheCareerMapStartsMissionZero) {
@@ -59,28 +59,34 @@ TEST(CareerRewardsE2e, BackTheNextDayTheDailyRewardWaitsThenTheCareerMapStartsMi
                               "360 expect text Day1/Title TODAY\n"
                               "360 expect text Day2/Title TODAY\n"
                               "360 expect text Day3/Title TOMORROW\n"
-                              "361 screenshot " + shots + "/daily.png\n"
-                              "370 press ClaimButton\n"
-                              "371 wait shown ReceivedRewardPanel 60\n"
-                              "372 expect text ReceivedRewardPanel/Card/Value " + std::to_string(day1) + "\n"
-                              "373 wait pressable CollectButton 60\n"
-                              "380 press CollectButton\n"
-                              "381 wait hidden ReceivedRewardPanel 60\n"
-                              "382 expect text Day1/Title DAY 1\n"
-                              "382 expect shown ClaimButton\n"   // day 2 is offered next
-                              "383 wait pressable BackButton 60\n"
-                              "390 press BackButton\n"
-                              "391 wait pressable CareerButton 120\n"
-                              "392 press CareerButton\n"
-                              "393 wait shown CareerScreen 120\n"
-                              "394 wait pressable PlayMissionButton 60\n"
-                              "420 screenshot " + shots + "/career.png\n"
-                              "421 press Challege 0\n"
-                              "430 press PlayMissionButton\n"
-                              "432 wait shown GameManager 600\n"
-                              "433 wait shown Results 6000\n"
-                              "434 expect text Results/Title RACE COMPLETE\n"
-                              "435 quit\n",
+                              "361 screenshot " +
+                                  shots +
+                                  "/daily.png\n"
+                                  "370 press ClaimButton\n"
+                                  "371 wait shown ReceivedRewardPanel 60\n"
+                                  "372 expect text ReceivedRewardPanel/Card/Value " +
+                                  std::to_string(day1) +
+                                  "\n"
+                                  "373 wait pressable CollectButton 60\n"
+                                  "380 press CollectButton\n"
+                                  "381 wait hidden ReceivedRewardPanel 60\n"
+                                  "382 expect text Day1/Title DAY 1\n"
+                                  "382 expect shown ClaimButton\n" // day 2 is offered next
+                                  "383 wait pressable BackButton 60\n"
+                                  "390 press BackButton\n"
+                                  "391 wait pressable CareerButton 120\n"
+                                  "392 press CareerButton\n"
+                                  "393 wait shown CareerScreen 120\n"
+                                  "394 wait pressable PlayMissionButton 60\n"
+                                  "420 screenshot " +
+                                  shots +
+                                  "/career.png\n"
+                                  "421 press Challege 0\n"
+                                  "430 press PlayMissionButton\n"
+                                  "432 wait shown GameManager 600\n"
+                                  "433 wait shown Results 6000\n"
+                                  "434 expect text Results/Title RACE COMPLETE\n"
+                                  "435 quit\n",
                               12000);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output.find("script line"), std::string::npos) << second.output;
@@ -111,14 +117,18 @@ TEST(CareerRewardsE2e, BackTheNextDayTheDailyRewardWaitsThenTheCareerMapStartsMi
 // the next day, and a date that is no calendar date stops the game before it starts.
 TEST(CareerRewardsE2e, LoginDaysFollowTheDateGivenOnTheCommandLine) {
     const fs::path dir = WorkDir("login_dates");
-    struct Visit { const char* date; int day; const char* lastLogin; };
-    for (Visit visit : {Visit{"2030-06-10", 1, "06/10/2030"}, Visit{"2030-06-10", 1, "06/10/2030"},
-                        Visit{"2030-06-13", 2, "06/13/2030"}}) {
+    struct Visit {
+        const char* date;
+        int day;
+        const char* lastLogin;
+    };
+    for (Visit visit :
+         {Visit{"2030-06-10", 1, "06/10/2030"}, Visit{"2030-06-10", 1, "06/10/2030"}, Visit{"2030-06-13", 2, "06/13/2030"}}) {
         std::ofstream(dir / "script.txt") << "360 expect scene MainGarage\n361 quit\n";
-        RunResult run = RunApp("SDL_VIDEODRIVER=offscreen",
-                               std::string("--size 640x360 --frames 400 --fixed-dt 0.0166667 --date ") + visit.date +
-                                   " --script " + (dir / "script.txt").string() + " --data-dir " +
-                                   (dir / "data").string() + NoFillAds());
+        RunResult run =
+            RunApp("SDL_VIDEODRIVER=offscreen", std::string("--size 640x360 --frames 400 --fixed-dt 0.0166667 --date ") +
+                                                    visit.date + " --script " + (dir / "script.txt").string() + " --data-dir " +
+                                                    (dir / "data").string() + NoFillAds());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         Store store(dir / "data" / "prefs.db");
         ASSERT_TRUE(store.open());

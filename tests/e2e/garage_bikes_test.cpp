@@ -30,38 +30,44 @@ TEST(BikeScreenE2e, BuyUpgradeAndPaintABikeThenRideIt) {
     ASSERT_TRUE(Store::Create(data / "prefs.db", {{"Player_TotalCash", kCash}}));
     const std::string shots = dir.string();
     {
-        std::ofstream(dir / "script.txt")
-            << "40 expect shown HomeScreen\n"
-               "50 press GarageButton\n"
-               "110 expect shown BikeScreen\n"
-               "111 press Motor 1\n"
-               "150 expect text BikeName Street Hopper\n"
-               "150 expect text BuyButton/CashContent/PriceArea/Price <sprite=0> 1,500\n"
-               "151 screenshot " + shots + "/locked.png\n"
-               "152 press BuyButton\n"
-               "190 expect shown NextButton\n"
-               "191 press UpgradeTopSpeed\n"
-               "250 expect shown UpgradePanel\n"
-               "250 expect text Stage 00\n"
-               "250 expect text Cost <sprite=0> 800\n"
-               "251 press UpgradeButton\n"
-               "290 expect text Stage 01\n"
-               "291 press CloseButton\n"
-               "330 press CustomizeButton\n"
-               "410 expect shown CustomizePanel\n"
-               "411 screenshot " + shots + "/before_paint.png\n"
-               "412 press Color 3\n"
-               "450 expect text BuyItemButton/CashContent/PriceArea/Price <sprite=0> 750\n"
-               "451 press BuyItemButton\n"
-               "490 screenshot " + shots + "/painted.png\n"
-               "491 press CloseButton\n"
-               "550 press BackButton\n"
-               "610 expect shown HomeScreen\n"
-               "610 expect text BikeName Street Hopper\n";
+        std::ofstream(dir / "script.txt") << "40 expect shown HomeScreen\n"
+                                             "50 press GarageButton\n"
+                                             "110 expect shown BikeScreen\n"
+                                             "111 press Motor 1\n"
+                                             "150 expect text BikeName Street Hopper\n"
+                                             "150 expect text BuyButton/CashContent/PriceArea/Price <sprite=0> 1,500\n"
+                                             "151 screenshot " +
+                                                 shots +
+                                                 "/locked.png\n"
+                                                 "152 press BuyButton\n"
+                                                 "190 expect shown NextButton\n"
+                                                 "191 press UpgradeTopSpeed\n"
+                                                 "250 expect shown UpgradePanel\n"
+                                                 "250 expect text Stage 00\n"
+                                                 "250 expect text Cost <sprite=0> 800\n"
+                                                 "251 press UpgradeButton\n"
+                                                 "290 expect text Stage 01\n"
+                                                 "291 press CloseButton\n"
+                                                 "330 press CustomizeButton\n"
+                                                 "410 expect shown CustomizePanel\n"
+                                                 "411 screenshot " +
+                                                 shots +
+                                                 "/before_paint.png\n"
+                                                 "412 press Color 3\n"
+                                                 "450 expect text BuyItemButton/CashContent/PriceArea/Price <sprite=0> 750\n"
+                                                 "451 press BuyItemButton\n"
+                                                 "490 screenshot " +
+                                                 shots +
+                                                 "/painted.png\n"
+                                                 "491 press CloseButton\n"
+                                                 "550 press BackButton\n"
+                                                 "610 expect shown HomeScreen\n"
+                                                 "610 expect text BikeName Street Hopper\n";
     }
-    RunResult r = RunApp("SDL_VIDEODRIVER=offscreen", "--scene MainGarage --size 1280x720 --frames 620 --fixed-dt 0.0166667"
-                                                      " --seed 2 --data-dir " + data.string() + " --script " +
-                                                          (dir / "script.txt").string());
+    RunResult r = RunApp("SDL_VIDEODRIVER=offscreen",
+                         "--scene MainGarage --size 1280x720 --frames 620 --fixed-dt 0.0166667"
+                         " --seed 2 --data-dir " +
+                             data.string() + " --script " + (dir / "script.txt").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("script line"), std::string::npos) << r.output;
 

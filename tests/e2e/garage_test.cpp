@@ -18,8 +18,8 @@ RunResult RunScript(const fs::path& dir, const std::string& script, int frames, 
                     const std::string& more = "") {
     WriteFile(dir / "script.txt", script);
     return RunApp("SDL_VIDEODRIVER=offscreen", "--size " + size + " --frames " + std::to_string(frames) +
-                                                   " --fixed-dt 0.0166667 --seed 2 --data-dir " + dir.string() +
-                                                   " --script " + (dir / "script.txt").string() + more);
+                                                   " --fixed-dt 0.0166667 --seed 2 --data-dir " + dir.string() + " --script " +
+                                                   (dir / "script.txt").string() + more);
 }
 
 bool Amber(Rgb c) { return c[0] > 0.85f && c[1] > 0.55f && c[1] < 0.85f && c[2] < 0.3f; }
@@ -30,27 +30,31 @@ TEST(Garage, FromStartUpToTheGarageIntoARideAndHomeAgain) {
     RunResult r = RunScript(dir,
                             "30 expect scene Startup\n"
                             "30 expect shown Logo\n"
-                            "31 screenshot " + shots + "/startup.png\n"
-                            "290 expect scene Startup\n"      // about five seconds of start-up
-                            "360 expect scene MainGarage\n"
-                            "360 expect shown HomeScreen\n"
-                            "360 expect text LevelText 1\n"
-                            "360 expect text BikeName Scooter Dash\n"
-                            "361 screenshot " + shots + "/garage.png\n"
-                            "370 press PlayButton\n"
-                            "420 expect shown GameModeScreen\n"
-                            "420 press ModeCareer\n"
-                            "560 expect shown GameManager\n"   // a ride scene with its run controller
-                            "720 press Pause\n"
-                            "750 expect shown PausePanel\n"
-                            "760 press Home\n"
-                            "900 expect scene MainGarage\n"
-                            // The first game has ended: day 1's reward greets the player.
-                            "900 expect shown DailyScreen\n"
-                            "900 expect text Day1/Title TODAY\n"
-                            "900 expect shown ClaimButton\n"
-                            "910 press BackButton\n"
-                            "960 expect shown HomeScreen\n",
+                            "31 screenshot " +
+                                shots +
+                                "/startup.png\n"
+                                "290 expect scene Startup\n" // about five seconds of start-up
+                                "360 expect scene MainGarage\n"
+                                "360 expect shown HomeScreen\n"
+                                "360 expect text LevelText 1\n"
+                                "360 expect text BikeName Scooter Dash\n"
+                                "361 screenshot " +
+                                shots +
+                                "/garage.png\n"
+                                "370 press PlayButton\n"
+                                "420 expect shown GameModeScreen\n"
+                                "420 press ModeCareer\n"
+                                "560 expect shown GameManager\n" // a ride scene with its run controller
+                                "720 press Pause\n"
+                                "750 expect shown PausePanel\n"
+                                "760 press Home\n"
+                                "900 expect scene MainGarage\n"
+                                // The first game has ended: day 1's reward greets the player.
+                                "900 expect shown DailyScreen\n"
+                                "900 expect text Day1/Title TODAY\n"
+                                "900 expect shown ClaimButton\n"
+                                "910 press BackButton\n"
+                                "960 expect shown HomeScreen\n",
                             970);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("starting in scene 'Startup'"), std::string::npos) << r.output;
@@ -80,10 +84,12 @@ TEST(Garage, ATallPhoneScreenGetsItsOwnLayout) {
     const fs::path dir = WorkDir("garage_tall");
     RunResult r = RunScript(dir,
                             "360 expect shown HomeScreen\n"
-                            "361 screenshot " + dir.string() + "/tall.png\n"
-                            "370 press ShopButton\n"
-                            "420 expect shown ShopScreen\n"
-                            "420 press FreeGoldTab\n",
+                            "361 screenshot " +
+                                dir.string() +
+                                "/tall.png\n"
+                                "370 press ShopButton\n"
+                                "420 expect shown ShopScreen\n"
+                                "420 press FreeGoldTab\n",
                             430, "720x1560");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     Picture tall;
@@ -115,16 +121,19 @@ TEST(Garage, PressesBehindAFullScreenAdvertReachNothingBelowIt) {
                             "422 press ClaimFreeGoldButton\n"
                             "423 wait shown AdvertPanel 300\n"
                             "430 tap Escape\n"
-                            "440 click 50 45\n"                 // the top bar's back button, under the advert
+                            "440 click 50 45\n" // the top bar's back button, under the advert
                             "450 key down W\n"
                             "460 press AdSkip\n"
                             "461 wait hidden AdvertPanel 120\n"
                             "470 key up W\n"
                             "520 expect shown ShopScreen\n"
-                            "521 screenshot " + (dir / "after.png").string() + "\n"
-                            "530 tap Escape\n"
-                            "580 expect shown HomeScreen\n"
-                            "581 screenshot " + (dir / "home.png").string() + "\n",
+                            "521 screenshot " +
+                                (dir / "after.png").string() +
+                                "\n"
+                                "530 tap Escape\n"
+                                "580 expect shown HomeScreen\n"
+                                "581 screenshot " +
+                                (dir / "home.png").string() + "\n",
                             1200, "1280x720", " --ads " + (dir / "ads.json").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("script: press AdSkip"), std::string::npos) << r.output;
@@ -153,14 +162,16 @@ TEST(Garage, FailedScriptChecksEndTheRunWithCodeThree) {
                              "expect shown NoSuchScreen: no active object named 'NoSuchScreen' (shown: StartupScreen)",
                              "script line 6 (frame 8): expect hidden StartupScreen: it is shown",
                              "script line 7 (frame 14): wait shown NoSuchScreen: not within 5 frames: no active object",
-                             "script line 8 (frame 15): expect scene Nothing",
-                             "7 script checks failed", "40 frames"})
+                             "script line 8 (frame 15): expect scene Nothing", "7 script checks failed", "40 frames"})
         EXPECT_NE(r.output.find(says), std::string::npos) << says << "\n" << r.output;
 }
 
 TEST(Garage, AScriptLineThatDoesNotParseStopsEverythingWithCodeTwo) {
     const fs::path dir = WorkDir("garage_badline");
-    struct Case { const char* line; const char* says; };
+    struct Case {
+        const char* line;
+        const char* says;
+    };
     const Case cases[] = {
         {"10 expect scene\n", "line 1: 'expect scene' takes a name"},
         {"10 expect colour red\n", "line 1: expect: scene, shown, hidden or text, not 'colour'"},

@@ -14,19 +14,26 @@ using namespace e2e;
 constexpr int kWidth = 640, kHeight = 360;
 
 bool Amber(Rgb c) { return c[0] > 0.75f && c[1] > 0.5f && c[1] < 0.92f && c[2] < 0.35f; }
-bool Grey(Rgb c) {
-    return std::abs(c[0] - c[1]) < 0.08f && std::abs(c[1] - c[2]) < 0.1f && c[0] > 0.12f && c[0] < 0.75f;
-}
+bool Grey(Rgb c) { return std::abs(c[0] - c[1]) < 0.08f && std::abs(c[1] - c[2]) < 0.1f && c[0] > 0.12f && c[0] < 0.75f; }
 TEST(RideE2e, RidesOffscreenWithHudAndAPauseThatStopsTheClock) {
     const fs::path dir = WorkDir("ride_hud");
     std::ofstream(dir / "script.txt") << "190 key down Up\n"
-                                         "290 screenshot " << (dir / "riding1.png").string() << "\n"
-                                         "300 screenshot " << (dir / "riding2.png").string() << "\n"
+                                         "290 screenshot "
+                                      << (dir / "riding1.png").string()
+                                      << "\n"
+                                         "300 screenshot "
+                                      << (dir / "riding2.png").string()
+                                      << "\n"
                                          "310 tap Escape\n"
-                                         "330 screenshot " << (dir / "paused1.png").string() << "\n"
-                                         "400 screenshot " << (dir / "paused2.png").string() << "\n";
-    const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen", "ride --mode endless --scene map1Day --seed 7 --size 640x360 --frames 405 --fixed-dt 0.0166667"
-                         " --script " + (dir / "script.txt").string() + " --data-dir " + (dir / "data").string());
+                                         "330 screenshot "
+                                      << (dir / "paused1.png").string()
+                                      << "\n"
+                                         "400 screenshot "
+                                      << (dir / "paused2.png").string() << "\n";
+    const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen",
+                               "ride --mode endless --scene map1Day --seed 7 --size 640x360 --frames 405 --fixed-dt 0.0166667"
+                               " --script " +
+                                   (dir / "script.txt").string() + " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("closecall ride: map1Day"), std::string::npos) << r.output;
 
@@ -72,8 +79,8 @@ TEST(RideE2e, TrafficComesIntoViewAhead) {
                                       << "1200 screenshot " << (dir / "traffic.png").string() << "\n";
     const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen",
                                "ride --mode endless --scene map1Day --autopilot --seed 3 --size 640x360 --frames 1201"
-                               " --fixed-dt 0.0166667 --script " + (dir / "script.txt").string() +
-                               " --data-dir " + (dir / "data").string());
+                               " --fixed-dt 0.0166667 --script " +
+                                   (dir / "script.txt").string() + " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     Picture start, shot;
     ASSERT_TRUE(start.Load(dir / "start.png")) << r.output;
@@ -94,11 +101,12 @@ TEST(RideE2e, AutopilotRidesOnThroughTwoRestarts) {
                                          "340 click 320 190\n"
                                          "700 tap Escape\n"
                                          "740 click 320 190\n"
-                                         "1199 screenshot " << (dir / "third.png").string() << "\n";
+                                         "1199 screenshot "
+                                      << (dir / "third.png").string() << "\n";
     const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen",
                                "ride --mode endless --scene map1Day --autopilot --seed 3 --size 640x360 --frames 1200"
-                               " --fixed-dt 0.0166667 --script " + (dir / "script.txt").string() +
-                               " --data-dir " + (dir / "data").string());
+                               " --fixed-dt 0.0166667 --script " +
+                                   (dir / "script.txt").string() + " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     Picture shot;
     ASSERT_TRUE(shot.Load(dir / "third.png")) << r.output;

@@ -16,8 +16,8 @@ using namespace e2e;
 
 TEST(ResultsE2e, TheSimulatorPaysIntoTheStoreWhatItsSummarySays) {
     const fs::path dir = WorkDir("sim_results");
-    const RunResult r = RunApp("", "sim --mode career --mission 0 --autopilot --finish home --data-dir " +
-                                       (dir / "data").string());
+    const RunResult r =
+        RunApp("", "sim --mode career --mission 0 --autopilot --finish home --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::string json = r.output.substr(r.output.rfind('{'));
     const nlohmann::json summary = nlohmann::json::parse(json, nullptr, false);
@@ -39,8 +39,8 @@ TEST(ResultsE2e, TheSimulatorPaysIntoTheStoreWhatItsSummarySays) {
 }
 
 TEST(ResultsE2e, UnknownAnswersExitWithCodeTwo) {
-    for (const char* args : {"sim --mode career --finish later", "sim --mode career --continue maybe",
-                             "sim --mode career --finish"}) {
+    for (const char* args :
+         {"sim --mode career --finish later", "sim --mode career --continue maybe", "sim --mode career --finish"}) {
         const RunResult r = RunApp("", args);
         EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
         EXPECT_NE(r.output.find("Usage: closecall sim"), std::string::npos) << args;
@@ -71,13 +71,15 @@ TEST(ResultsE2e, ACareerRideEndsOnItsResultsAndRetryRidesTheMissionAgain) {
     constexpr int kFrom = 1500, kTo = 4200;
     {
         std::ofstream script(dir / "script.txt");
-        for (int f = kFrom; f <= kTo; f += 30) script << f << " screenshot " << (dir / ("shot" + std::to_string(f) + ".png")).string() << "\n";
+        for (int f = kFrom; f <= kTo; f += 30)
+            script << f << " screenshot " << (dir / ("shot" + std::to_string(f) + ".png")).string() << "\n";
         for (int f = kFrom; f <= kTo - 200; f += 20) script << f << " click 320 247\n" << f + 10 << " click 402 272\n";
     }
     const RunResult r = RunApp("SDL_VIDEODRIVER=offscreen",
                                "ride --mode career --mission 0 --scene map1Day --autopilot --seed 1 --size 640x360"
-                               " --frames " + std::to_string(kTo + 1) + " --fixed-dt 0.0166667 --script " +
-                               (dir / "script.txt").string() + " --data-dir " + (dir / "data").string());
+                               " --frames " +
+                                   std::to_string(kTo + 1) + " --fixed-dt 0.0166667 --script " + (dir / "script.txt").string() +
+                                   " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
 
     int resultsAt = -1, rideAgainAt = -1;
@@ -124,20 +126,22 @@ std::string CareerFromTheGarage(const fs::path& dir, const std::string& cashChec
            "432 press LevelBonusPopup/Box/Ok\n"
            "440 wait pressable Results/Home 600\n"
            "441 expect text Results/Title RACE COMPLETE\n"
-           "441 screenshot " + (dir / "results.png").string() + "\n"
+           "441 screenshot " +
+           (dir / "results.png").string() +
+           "\n"
            "442 press Results/Home\n"
            "450 wait scene MainGarage 600\n"
            "451 wait shown TopBar 300\n"
-           "480 screenshot " + (dir / "garage.png").string() + "\n" +
-           cashCheck +
-           "481 quit\n";
+           "480 screenshot " +
+           (dir / "garage.png").string() + "\n" + cashCheck + "481 quit\n";
 }
 
 RunResult RunGame(const fs::path& dir, const std::string& script, const std::string& args) {
     std::ofstream(dir / "script.txt") << script;
-    return RunApp("SDL_VIDEODRIVER=offscreen", args + " --size 640x360 --frames 12000 --fixed-dt 0.0166667 --seed 1"
-                                               " --script " + (dir / "script.txt").string() +
-                                               " --data-dir " + (dir / "data").string());
+    return RunApp("SDL_VIDEODRIVER=offscreen", args +
+                                                   " --size 640x360 --frames 12000 --fixed-dt 0.0166667 --seed 1"
+                                                   " --script " +
+                                                   (dir / "script.txt").string() + " --data-dir " + (dir / "data").string());
 }
 
 // The ride is the same each time: the first run finds what the results paid,
@@ -184,11 +188,11 @@ TEST(ResultsE2e, ACrashWithNoLifeLeftGoesStraightToTheResultsAndRetryRidesAgain)
     ASSERT_GE(diamonds, 1) << "the star bonus pays for the continue";
 
     const RunResult r = RunGame(dir,
-                                "200 key down Up\n"                     // full throttle into the traffic
+                                "200 key down Up\n" // full throttle into the traffic
                                 "201 wait pressable ContinuePopup/Box/ContinueWithDiamond 4000\n"
                                 "202 expect text ContinuePopup/Box/Title CRASHED!\n"
                                 "202 press ContinuePopup/Box/ContinueWithDiamond\n"
-                                "203 wait shown GamePlay 600\n"         // on again after the countdown
+                                "203 wait shown GamePlay 600\n" // on again after the countdown
                                 "204 wait shown Results 6000\n"
                                 "205 expect hidden ContinuePopup\n"
                                 "205 expect text Results/Title RACE FAILED\n"
@@ -228,9 +232,7 @@ bool ShowsRewardedAdvert(const Picture& p) {
 // ride's cash three times; the same ride left by Home pays it once.
 TEST(ResultsE2e, ARewardedAdvertInTheWindowPaysTheTripledCashOnceWatchedToItsEnd) {
     const fs::path dir = WorkDir("rewarded_advert");
-    {
-        std::ofstream(dir / "ads.json") << kBikeAdverts;
-    }
+    { std::ofstream(dir / "ads.json") << kBikeAdverts; }
     const std::string ads = " --ads " + (dir / "ads.json").string();
     const std::string watch =
         "360 expect scene MainGarage\n"
@@ -244,10 +246,14 @@ TEST(ResultsE2e, ARewardedAdvertInTheWindowPaysTheTripledCashOnceWatchedToItsEnd
         "442 wait shown AdvertPanel 120\n"
         "443 expect shown AdSkip\n"
         "443 expect hidden AdClose\n"
-        "700 screenshot " + (dir / "advert.png").string() + "\n"
+        "700 screenshot " +
+        (dir / "advert.png").string() +
+        "\n"
         "700 expect hidden AdClose\n"
         "701 wait pressable AdClose 900\n"
-        "702 screenshot " + (dir / "ended.png").string() + "\n"
+        "702 screenshot " +
+        (dir / "ended.png").string() +
+        "\n"
         "703 press AdClose\n"
         "704 wait hidden AdvertPanel 10\n"
         "800 quit\n";

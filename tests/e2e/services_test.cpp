@@ -82,9 +82,12 @@ TEST(ServicesE2e, TheSimulatorsRideLeavesItsFunnelAndMissionEventsInOrder) {
     EXPECT_EQ(ids.size(), events.size()) << "every event has an id of its own";
 
     // The run's steps, each once and in this order (other events may come between).
-    const std::vector<std::string> funnel = {"gamestep_5_first_play",    "mission_start",
-                                             "end_mode_career_Win",      "end_mission_0_Win",
-                                             "gamestep_8_first_play_win", "mission_win",
+    const std::vector<std::string> funnel = {"gamestep_5_first_play",
+                                             "mission_start",
+                                             "end_mode_career_Win",
+                                             "end_mission_0_Win",
+                                             "gamestep_8_first_play_win",
+                                             "mission_win",
                                              "gamestep_9_first_play_win_backtohome"};
     size_t next = 0;
     for (const std::string& name : names)
@@ -111,14 +114,14 @@ TEST(ServicesE2e, TheSimulatorsRideLeavesItsFunnelAndMissionEventsInOrder) {
 // The same ride twice, the second with a remote configuration that doubles the
 // money per kilometre: the distance row pays double, the rest is the same.
 TEST(ServicesE2e, ARemoteConfigurationThatDoublesTheDistanceRateDoublesTheDistanceRow) {
-    constexpr float kCashPerKm = 37.5f;   // the results screen's own rate
+    constexpr float kCashPerKm = 37.5f; // the results screen's own rate
     const std::string customConfig = R"({"moneyEarnPerTotalDistance":75})";
     ConfigServer server(nlohmann::json{{"custom_config", customConfig}}.dump());
     const fs::path dir = WorkDir("sim_remote_config");
 
     const RunResult plain = RunApp("", std::string(kCareerRide) + " --data-dir " + (dir / "plain").string());
-    const RunResult remote = RunApp("", std::string(kCareerRide) + " --data-dir " + (dir / "remote").string() +
-                                            " --remote-config " + server.Url());
+    const RunResult remote =
+        RunApp("", std::string(kCareerRide) + " --data-dir " + (dir / "remote").string() + " --remote-config " + server.Url());
     ASSERT_EQ(plain.exitCode, 0) << plain.output;
     ASSERT_EQ(remote.exitCode, 0) << remote.output;
     EXPECT_EQ(server.requests, 1) << "one fetch per start";

@@ -36,7 +36,7 @@ TEST(SettingsE2e, ChosenInTheGarageAndThePausePanelAndRiddenBy) {
                                   "2 press SettingsButton\n"
                                   "3 wait shown SettingsScreen 60\n"
                                   "40 expect shown ControlsPage\n"
-                                  "40 expect shown ControlButtons/Check\n"   // a new player steers by buttons
+                                  "40 expect shown ControlButtons/Check\n" // a new player steers by buttons
                                   "41 press ControlTilt\n"
                                   "45 expect shown ControlTilt/Check\n"
                                   "45 expect hidden ControlButtons/Check\n"
@@ -45,33 +45,37 @@ TEST(SettingsE2e, ChosenInTheGarageAndThePausePanelAndRiddenBy) {
                                   "50 expect hidden ControlsPage\n"
                                   "50 expect shown GraphicMedium/Check\n"
                                   "51 press GraphicLow\n"
-                                  "70 screenshot " + shots + "/garage_settings.png\n"
-                                  "71 press SoundTab\n"
-                                  "75 expect text MUSICRow/Value 75%\n"
-                                  "76 press BackButton\n"
-                                  "77 wait pressable PlayButton 120\n"
-                                  "78 press PlayButton\n"
-                                  "79 wait pressable ModeCareer 120\n"
-                                  "80 press ModeCareer\n"
-                                  "81 wait shown GameManager 600\n"
-                                  "300 expect hidden SteerLeft\n"            // tilt: no steering pads
-                                  "300 expect shown Throttle\n"
-                                  "301 press Pause\n"
-                                  "330 press Setting\n"
-                                  "331 wait pressable ControlButtons 90\n"
-                                  "370 expect shown ControlTilt/Check\n"
-                                  "371 screenshot " + shots + "/ride_settings.png\n"
-                                  "372 press ControlButtons\n"
-                                  "380 press GraphicsTab\n"
-                                  "385 expect shown GraphicLow/Check\n"
-                                  "386 press GraphicHigh\n"
-                                  "390 expect shown GraphicHigh/Check\n"
-                                  "391 press Back\n"
-                                  "440 expect hidden SettingsScreen\n"
-                                  "440 expect shown PausePanel\n"
-                                  "441 press Continue\n"
-                                  "700 expect shown SteerLeft\n"
-                                  "710 quit\n",   // closing the window saves, as going to the background does
+                                  "70 screenshot " +
+                                      shots +
+                                      "/garage_settings.png\n"
+                                      "71 press SoundTab\n"
+                                      "75 expect text MUSICRow/Value 75%\n"
+                                      "76 press BackButton\n"
+                                      "77 wait pressable PlayButton 120\n"
+                                      "78 press PlayButton\n"
+                                      "79 wait pressable ModeCareer 120\n"
+                                      "80 press ModeCareer\n"
+                                      "81 wait shown GameManager 600\n"
+                                      "300 expect hidden SteerLeft\n" // tilt: no steering pads
+                                      "300 expect shown Throttle\n"
+                                      "301 press Pause\n"
+                                      "330 press Setting\n"
+                                      "331 wait pressable ControlButtons 90\n"
+                                      "370 expect shown ControlTilt/Check\n"
+                                      "371 screenshot " +
+                                      shots +
+                                      "/ride_settings.png\n"
+                                      "372 press ControlButtons\n"
+                                      "380 press GraphicsTab\n"
+                                      "385 expect shown GraphicLow/Check\n"
+                                      "386 press GraphicHigh\n"
+                                      "390 expect shown GraphicHigh/Check\n"
+                                      "391 press Back\n"
+                                      "440 expect hidden SettingsScreen\n"
+                                      "440 expect shown PausePanel\n"
+                                      "441 press Continue\n"
+                                      "700 expect shown SteerLeft\n"
+                                      "710 quit\n", // closing the window saves, as going to the background does
                                   1600);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("script line"), std::string::npos) << r.output;
@@ -98,21 +102,21 @@ TEST(SettingsE2e, ChosenInTheGarageAndThePausePanelAndRiddenBy) {
 // settings; choosing High during a ride at Low brings no shadows into that
 // ride, the next one has them.
 TEST(SettingsE2e, TheSameFrameAtLowAndAtHigh) {
-    const std::string kSmall = "640x360";   // the pictures' proportions are what is compared
+    const std::string kSmall = "640x360"; // the pictures' proportions are what is compared
     const fs::path dir = WorkDir("settings_levels");
     const std::string ride = "ride --mode endless --scene map1Day --seed 3 --autopilot";
     auto choose = [](int frame, const char* level) {
         const std::string at = std::to_string(frame);
-        return at + " wait pressable Pause 300\n" + at + " press Pause\n" + at + " wait pressable Setting 60\n" + at + " press Setting\n" + at +
-               " wait pressable GraphicsTab 90\n" + at + " press GraphicsTab\n" + at + " wait pressable " + level +
-               " 30\n" + at + " press " + level + "\n" + std::to_string(frame + 2) + " expect shown " + level + "/Check\n";
+        return at + " wait pressable Pause 300\n" + at + " press Pause\n" + at + " wait pressable Setting 60\n" + at +
+               " press Setting\n" + at + " wait pressable GraphicsTab 90\n" + at + " press GraphicsTab\n" + at +
+               " wait pressable " + level + " 30\n" + at + " press " + level + "\n" + std::to_string(frame + 2) +
+               " expect shown " + level + "/Check\n";
     };
     // A first ride leaves the game at Low.
     RunResult r = RunScript(dir, ride, choose(100, "GraphicLow") + "105 quit\n", 400, kSmall);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     // A ride at Low to its frame 1500; then High is chosen in it, for the next ride.
-    r = RunScript(dir, ride, "1500 screenshot " + (dir / "low.png").string() + "\n" + choose(1501, "GraphicHigh") +
-                                 "1505 quit\n",
+    r = RunScript(dir, ride, "1500 screenshot " + (dir / "low.png").string() + "\n" + choose(1501, "GraphicHigh") + "1505 quit\n",
                   1800, kSmall);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     r = RunScript(dir, ride, "1500 screenshot " + (dir / "high.png").string() + "\n1501 quit\n", 1600, kSmall);

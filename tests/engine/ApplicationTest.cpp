@@ -52,13 +52,20 @@ TEST(Application, LocaleNamesMapToSystemLanguages) {
         SystemLanguage language;
     };
     const Case cases[] = {
-        {"pt_BR.UTF-8", SystemLanguage::Portuguese}, {"de_DE", SystemLanguage::German},
-        {"fr", SystemLanguage::French},              {"vi_VN.UTF-8", SystemLanguage::Vietnamese},
-        {"zh_TW.UTF-8", SystemLanguage::Chinese},    {"nb_NO.UTF-8", SystemLanguage::Norwegian},
-        {"iw_IL", SystemLanguage::Hebrew},           {"sr_RS@latin", SystemLanguage::SerboCroatian},
-        {"EN_us", SystemLanguage::English},          {"C", SystemLanguage::Unknown},
-        {"C.UTF-8", SystemLanguage::Unknown},        {"POSIX", SystemLanguage::Unknown},
-        {"", SystemLanguage::Unknown},               {"xx_YY", SystemLanguage::Unknown},
+        {"pt_BR.UTF-8", SystemLanguage::Portuguese},
+        {"de_DE", SystemLanguage::German},
+        {"fr", SystemLanguage::French},
+        {"vi_VN.UTF-8", SystemLanguage::Vietnamese},
+        {"zh_TW.UTF-8", SystemLanguage::Chinese},
+        {"nb_NO.UTF-8", SystemLanguage::Norwegian},
+        {"iw_IL", SystemLanguage::Hebrew},
+        {"sr_RS@latin", SystemLanguage::SerboCroatian},
+        {"EN_us", SystemLanguage::English},
+        {"C", SystemLanguage::Unknown},
+        {"C.UTF-8", SystemLanguage::Unknown},
+        {"POSIX", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
+        {"xx_YY", SystemLanguage::Unknown},
     };
     for (const Case& c : cases) EXPECT_EQ(Application::LanguageFromLocale(c.locale), c.language) << c.locale;
     EXPECT_EQ(Application::LanguageName(SystemLanguage::Portuguese), "Portuguese");
@@ -90,7 +97,7 @@ TEST(Application, WindowCloseSendsPauseThenQuitAndSavesTheStore) {
         world.Spawn("Listener").AddComponent<Notified>().log = &log;
         world.Step();
         Application::NotifyPause(true);
-        Application::NotifyPause(true);   // no change: not sent again
+        Application::NotifyPause(true); // no change: not sent again
         Application::NotifyPause(false);
         engine::PlayerPrefs::SetInt("saved at quit", 1);
         Application::NotifyWindowClosed();

@@ -63,7 +63,7 @@ TEST(ComponentLookup, FindsTheKindAndEverythingDerivedFromIt) {
     struct Case {
         const char* asked;
         std::vector<const void*> (*find)(const engine::GameObject&);
-        std::vector<const void*> expected;   // in the order the components were added
+        std::vector<const void*> expected; // in the order the components were added
     };
     const Case cases[] = {
         {"a base class", &Found<Base>, Parts<Base>(more, base, derived, talker)},
@@ -72,8 +72,7 @@ TEST(ComponentLookup, FindsTheKindAndEverythingDerivedFromIt) {
         {"an unrelated class", &Found<Unrelated>, Parts<Unrelated>(unrelated)},
         {"an interface of two classes", &Found<ISpeaker>, Parts<ISpeaker>(horn, talker)},
         {"an interface at an offset", &Found<IWheel>, Parts<IWheel>(horn)},
-        {"Component", &Found<engine::Component>,
-         Parts<engine::Component>(unrelated, more, base, derived, horn, talker)},
+        {"Component", &Found<engine::Component>, Parts<engine::Component>(unrelated, more, base, derived, horn, talker)},
     };
     // Twice: the first pass learns each kind, the second reads what was learnt.
     for (int pass = 0; pass < 2; ++pass)

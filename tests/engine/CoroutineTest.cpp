@@ -14,10 +14,8 @@ namespace {
 struct Host : engine::Component {};
 
 engine::Co WaitThenMark(float seconds, bool realtime, bool& done) {
-    if (realtime)
-        co_await engine::WaitForSecondsRealtime{seconds};
-    else
-        co_await engine::WaitForSeconds{seconds};
+    if (realtime) co_await engine::WaitForSecondsRealtime{seconds};
+    else co_await engine::WaitForSeconds{seconds};
     done = true;
 }
 
@@ -138,7 +136,7 @@ TEST(TimedSequence, StopsWhenItsObjectIsDeactivatedOrDestroyed) {
         case Stop::StopAll: host.StopAllCoroutines(); break;
         case Stop::DisableComponent: host.SetEnabled(false); break;
         }
-        world.Step();  // a destroyed object's sequence may run in its last frame
+        world.Step(); // a destroyed object's sequence may run in its last frame
         int afterStop = frames;
         if (c.how == Stop::Deactivate || c.how == Stop::DeactivateParent) {
             // Reactivating does not bring a stopped sequence back.
@@ -258,7 +256,8 @@ TEST(DelayedCall, GameAndRealTime) {
         engine::testing::World world;
         engine::Time::SetTimeScale(c.timeScale);
         bool ran = false;
-        engine::DelayedCall(0.5f, [&] { ran = true; }, c.realtime);
+        engine::DelayedCall(
+            0.5f, [&] { ran = true; }, c.realtime);
         world.StepFrames(c.frames);
         EXPECT_EQ(ran, c.expectRun) << c.why;
     }

@@ -99,7 +99,7 @@ TEST(FrameOrder, StartRunsBeforeTheFirstFixedUpdate) {
     engine::testing::World world;
     world.Spawn("A").AddComponent<Recorder>(log, "a");
     log.clear();
-    world.engine.Step(0.05f);  // two fixed steps in this frame
+    world.engine.Step(0.05f); // two fixed steps in this frame
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[0], "a.Start");
     EXPECT_EQ(log[1], "a.FixedUpdate");

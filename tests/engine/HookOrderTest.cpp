@@ -89,11 +89,11 @@ TEST(HookOrder, EveryOverrideIsCalledHoweverItIsDeclared) {
     Add<InheritedHooks>(world, log, "inherited");
     Add<CallsTheEmptyBase>(world, log, "super");
     Add<OnlyLateUpdate>(world, log, "final");
-    world.engine.Step(0.02f);   // one physics step
-    EXPECT_EQ(log, (EventLog{"protected.FixedUpdate", "private.FixedUpdate", "public.FixedUpdate",
-                             "inherited.FixedUpdate", "protected.Update", "private.Update", "public.Update",
-                             "inherited.Update", "super.Update", "protected.LateUpdate", "private.LateUpdate",
-                             "public.LateUpdate", "inherited.LateUpdate", "final.LateUpdate"}));
+    world.engine.Step(0.02f); // one physics step
+    EXPECT_EQ(log, (EventLog{"protected.FixedUpdate", "private.FixedUpdate", "public.FixedUpdate", "inherited.FixedUpdate",
+                             "protected.Update", "private.Update", "public.Update", "inherited.Update", "super.Update",
+                             "protected.LateUpdate", "private.LateUpdate", "public.LateUpdate", "inherited.LateUpdate",
+                             "final.LateUpdate"}));
 }
 
 TEST(HookOrder, ComponentsRunInTheOrderTheyWereAddedWhateverTheirObjects) {
@@ -131,19 +131,19 @@ TEST(HookOrder, ChangesDuringTheWalkCountByWhereTheyStand) {
     auto& b = world.Spawn("B").AddComponent<Step>(log, "b");
     auto& c = world.Spawn("C").AddComponent<Step>(log, "c");
     auto& d = world.Spawn("D").AddComponent<Step>(log, "d");
-    world.Step();   // all four started
+    world.Step(); // all four started
     b.SetEnabled(false);
     log.clear();
 
     a.onUpdate = [&] {
-        b.SetEnabled(true);    // further on and started: runs this frame
-        c.SetEnabled(false);   // further on: skipped this frame
+        b.SetEnabled(true);  // further on and started: runs this frame
+        c.SetEnabled(false); // further on: skipped this frame
         a.onUpdate = nullptr;
     };
     d.onUpdate = [&] {
-        c.SetEnabled(true);    // already passed: next frame
-        a.SetEnabled(false);   // already ran
-        world.Spawn("E").AddComponent<Step>(log, "e");   // not started yet: next frame
+        c.SetEnabled(true);                            // already passed: next frame
+        a.SetEnabled(false);                           // already ran
+        world.Spawn("E").AddComponent<Step>(log, "e"); // not started yet: next frame
         d.onUpdate = nullptr;
     };
     world.Step();
@@ -161,7 +161,7 @@ TEST(HookOrder, DestroyedComponentsLeaveTheWalk) {
     b.AddComponent<Step>(log, "b");
     world.Spawn("C").AddComponent<Step>(log, "c");
     a.onUpdate = [&] {
-        engine::Destroy(b);   // at the end of the frame: it still runs this one
+        engine::Destroy(b); // at the end of the frame: it still runs this one
         a.onUpdate = nullptr;
     };
     world.Step();

@@ -36,11 +36,18 @@ struct Control {
 const std::vector<Control>& Controls() {
     static const std::vector<Control> controls{
         {"key W", [](bool d) { Input::SetKey(KeyCode::W, d); },
-         [] { return Seen{Input::GetKey(KeyCode::W), Input::GetKeyDown(KeyCode::W), Input::GetKeyUp(KeyCode::W)}; }},
+         [] {
+             return Seen{Input::GetKey(KeyCode::W), Input::GetKeyDown(KeyCode::W), Input::GetKeyUp(KeyCode::W)};
+         }},
         {"right mouse button", [](bool d) { Input::SetMouseButton(1, d); },
-         [] { return Seen{Input::GetMouseButton(1), Input::GetMouseButtonDown(1), Input::GetMouseButtonUp(1)}; }},
+         [] {
+             return Seen{Input::GetMouseButton(1), Input::GetMouseButtonDown(1), Input::GetMouseButtonUp(1)};
+         }},
         {"button Brake_Android", [](bool d) { Input::SetButton("Brake_Android", d); },
-         [] { return Seen{Input::GetButton("Brake_Android"), Input::GetButtonDown("Brake_Android"), Input::GetButtonUp("Brake_Android")}; }},
+         [] {
+             return Seen{Input::GetButton("Brake_Android"), Input::GetButtonDown("Brake_Android"),
+                         Input::GetButtonUp("Brake_Android")};
+         }},
     };
     return controls;
 }
@@ -55,18 +62,18 @@ TEST(Input, PressAndReleaseEdgesLastExactlyOneFrame) {
         watcher.read = control.read;
 
         control.set(true);
-        world.Step();            // pressed
-        control.set(true);       // still held: no new edge
+        world.Step();      // pressed
+        control.set(true); // still held: no new edge
         world.Step();
         control.set(false);
-        world.Step();            // released
+        world.Step(); // released
         world.Step();
-        control.set(true);       // a tap inside one frame keeps both edges
+        control.set(true); // a tap inside one frame keeps both edges
         control.set(false);
         world.Step();
         world.Step();
 
-        const std::vector<Seen> expected{{true, true, false},  {true, false, false}, {false, false, true},
+        const std::vector<Seen> expected{{true, true, false},   {true, false, false}, {false, false, true},
                                          {false, false, false}, {false, true, true},  {false, false, false}};
         EXPECT_EQ(watcher.frames, expected);
     }
@@ -101,9 +108,9 @@ TEST(Input, TouchGoesThroughItsPhasesWithPerFrameDeltas) {
         world.Step();
     };
     Input::ApplyTouch(4, {100.f, 50.f}, TouchPhase::Began);
-    Input::ApplyTouch(4, {101.f, 50.f}, TouchPhase::Moved);   // moving in its first frame stays Began
+    Input::ApplyTouch(4, {101.f, 50.f}, TouchPhase::Moved); // moving in its first frame stays Began
     look();
-    look();                                                    // no event: Stationary
+    look(); // no event: Stationary
     Input::ApplyTouch(4, {110.f, 55.f}, TouchPhase::Moved);
     Input::ApplyTouch(4, {120.f, 60.f}, TouchPhase::Moved);
     look();
@@ -140,7 +147,7 @@ TEST(Input, SetTouchesReplacesTheFramesTouches) {
 TEST(Input, NamedAxesReadAsSetAndUnknownNamesWarnOnce) {
     engine::testing::World world;
     testsupport::LogCapture log;
-    EXPECT_EQ(Input::GetAxis("HorizontalDpad_Android"), 0.f);   // set up, nothing pressed
+    EXPECT_EQ(Input::GetAxis("HorizontalDpad_Android"), 0.f); // set up, nothing pressed
     Input::SetAxis("HorizontalDpad_Android", -1.f);
     EXPECT_EQ(Input::GetAxis("HorizontalDpad_Android"), -1.f);
     EXPECT_EQ(Input::GetAxisRaw("HorizontalDpad_Android"), -1.f);

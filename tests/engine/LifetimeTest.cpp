@@ -47,14 +47,14 @@ TEST(Destroy, IsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
     log.clear();
 
     engine::Destroy(parent);
-    engine::Destroy(parent);  // twice is harmless
-    engine::Destroy(child);   // already going with its parent
+    engine::Destroy(parent); // twice is harmless
+    engine::Destroy(child);  // already going with its parent
     EXPECT_TRUE(parent.alive());
     EXPECT_TRUE(parent.destroyPending());
-    EXPECT_EQ(engine::GameObject::Find("Parent"), nullptr);  // look-ups skip it at once
+    EXPECT_EQ(engine::GameObject::Find("Parent"), nullptr); // look-ups skip it at once
     world.Step();
-    EXPECT_EQ(log, (EventLog{"parent.FixedUpdate", "child.FixedUpdate", "parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate",
-                             "child.OnDisable", "child.OnDestroy", "parent.OnDisable", "parent.OnDestroy"}));
+    EXPECT_EQ(log, (EventLog{"parent.FixedUpdate", "child.FixedUpdate", "parent.Update", "child.Update", "parent.LateUpdate",
+                             "child.LateUpdate", "child.OnDisable", "child.OnDestroy", "parent.OnDisable", "parent.OnDestroy"}));
     EXPECT_FALSE(grandRef);
     EXPECT_TRUE(engine::AllGameObjects().empty());
 }
@@ -79,7 +79,7 @@ TEST(Destroy, AComponentAloneLeavesItsObject) {
     world.Step();
     log.clear();
     engine::Destroy(rec);
-    engine::Destroy(rec);  // a second call before the end of the frame is ignored
+    engine::Destroy(rec); // a second call before the end of the frame is ignored
     world.Step();
     EXPECT_EQ(log, (EventLog{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
@@ -113,8 +113,8 @@ TEST(Find, ByNameTagTypeAndPath) {
     EXPECT_EQ(engine::GameObject::Find("Title"), &title);
     EXPECT_EQ(engine::GameObject::Find("Canvas/Panel/Title"), &title);
     EXPECT_EQ(engine::GameObject::Find("/Canvas/Panel"), &panel);
-    EXPECT_EQ(engine::GameObject::Find("Panel/Title"), nullptr);  // a path starts at a root
-    EXPECT_EQ(engine::GameObject::Find("Hidden"), nullptr);       // inactive objects are not found
+    EXPECT_EQ(engine::GameObject::Find("Panel/Title"), nullptr); // a path starts at a root
+    EXPECT_EQ(engine::GameObject::Find("Hidden"), nullptr);      // inactive objects are not found
     EXPECT_EQ(engine::GameObject::FindWithTag("Head"), &title);
     EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("Head").size(), 1u);
     EXPECT_EQ(engine::FindObjectOfType<Marker>(), title.GetComponent<Marker>());

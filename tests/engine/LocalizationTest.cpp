@@ -12,7 +12,8 @@ namespace {
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        iotest::WriteFile(root / "Localization/English.json", R"({"Crashed": "CRASHED!", "TimeIsUp": "TIME IS UP!", "OnlyEnglish": "Hello"})");
+        iotest::WriteFile(root / "Localization/English.json",
+                          R"({"Crashed": "CRASHED!", "TimeIsUp": "TIME IS UP!", "OnlyEnglish": "Hello"})");
         iotest::WriteFile(root / "Localization/French.json", R"({"Crashed": "ACCIDENT !", "TimeIsUp": 5})");
         engine::Resources::SetRoot(root.path());
     }

@@ -129,7 +129,7 @@ TEST(Triggers, NothingBetweenTwoSolidsOrWithinOneObject) {
     engine::testing::World world;
     Box a = MakeBox(world, "A", {0, 0, 0}, false);
     Box b = MakeBox(world, "B", {0.5f, 0, 0}, false);
-    a.object->AddComponent<BoxCollider>().isTrigger = true;  // a second volume on A itself
+    a.object->AddComponent<BoxCollider>().isTrigger = true; // a second volume on A itself
     world.StepFrames(5);
     EXPECT_EQ(a.counter->enters, 1) << "A's trigger meets B's solid box, never A's own";
     EXPECT_EQ(b.counter->enters, 1);
@@ -139,7 +139,7 @@ TEST(Triggers, ExitIsReportedWhenEitherSideStopsTakingPart) {
     enum class Stop { DisableCollider, DeactivateObject, DeactivateParent, DestroyObject, DestroyCollider };
     struct Case {
         Stop how;
-        bool onTrigger;  // which side stops: the trigger zone or the solid
+        bool onTrigger; // which side stops: the trigger zone or the solid
         const char* why;
     };
     const Case cases[] = {
@@ -215,7 +215,7 @@ TEST(Triggers, ASteadySceneReportsNothingNew) {
 TEST(RigidbodyTest, FallsUnderGravityWithSemiImplicitEuler) {
     engine::testing::World world(1, 0.02f);
     auto& head = world.Spawn("Head").AddComponent<Rigidbody>();
-    world.StepFrames(50);  // one second of fixed steps
+    world.StepFrames(50); // one second of fixed steps
     EXPECT_NEAR(head.velocity.y, -9.81f, 1e-3f);
     // Semi-implicit Euler: y = -g dt^2 (1 + 2 + ... + 50).
     EXPECT_NEAR(head.transform().position().y, -9.81f * 0.0004f * 1275.f, 1e-3f);
@@ -244,7 +244,7 @@ TEST(RigidbodyTest, ForceModesAndDrag) {
         rb.drag = c.drag;
         rb.AddForce({0, 0, 100}, c.mode);
         world.StepFrames(c.drag > 0.f ? 10 : 1);
-        world.StepFrames(c.drag > 0.f ? 0 : 3);  // a force lasts one step only
+        world.StepFrames(c.drag > 0.f ? 0 : 3); // a force lasts one step only
         EXPECT_NEAR(rb.velocity.z, c.expectVelocity.z, 1e-3f) << c.why;
     }
 }

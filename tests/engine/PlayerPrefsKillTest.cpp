@@ -29,7 +29,7 @@ namespace PlayerPrefs = engine::PlayerPrefs;
 namespace {
 
 constexpr int kBatch = 12;
-constexpr int kSavesPerChild = 70;   // more than the saves between two checkpoints
+constexpr int kSavesPerChild = 70; // more than the saves between two checkpoints
 
 // --- a VFS that dies at the Nth file operation ---
 
@@ -37,10 +37,10 @@ struct Killer {
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs vfs{};
     sqlite3_io_methods methods{};
-    long opsLeft = -1;           // -1: never
-    long opsAfterCheckpointStarts = -1;   // the same, counted from the first checkpoint write
+    long opsLeft = -1;                  // -1: never
+    long opsAfterCheckpointStarts = -1; // the same, counted from the first checkpoint write
     bool tear = false;
-    int databaseWrites = 0;   // writes to the database file itself: checkpoints
+    int databaseWrites = 0; // writes to the database file itself: checkpoints
 };
 
 Killer& TheKiller() {
@@ -84,7 +84,9 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
     return Real(f)->pMethods->xTruncate(Real(f), size);
 }
 int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
-int Read(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) { return Real(f)->pMethods->xRead(Real(f), data, amount, offset); }
+int Read(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
+    return Real(f)->pMethods->xRead(Real(f), data, amount, offset);
+}
 int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
 int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
 int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
@@ -118,15 +120,31 @@ int Delete(sqlite3_vfs*, const char* name, int syncDir) {
 void InstallKiller(long opsBeforeDeath, long opsAfterCheckpointStarts, bool tear) {
     Killer& k = TheKiller();
     k.real = sqlite3_vfs_find(nullptr);
-    k.vfs = *k.real;   // same behaviour and private data; only opening and deleting differ
+    k.vfs = *k.real; // same behaviour and private data; only opening and deleting differ
     k.vfs.zName = "killer";
     k.vfs.szOsFile = static_cast<int>(sizeof(ShimFile)) + k.real->szOsFile;
     k.vfs.xOpen = Open;
     k.vfs.xDelete = Delete;
     k.vfs.pNext = nullptr;
-    k.methods = sqlite3_io_methods{2,     Close,       Read,         Write,      Truncate, Sync,   FileSize, Lock,
-                                   Unlock, CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics,
-                                   ShmMap, ShmLock,     ShmBarrier,   ShmUnmap,   nullptr,  nullptr};
+    k.methods = sqlite3_io_methods{2,
+                                   Close,
+                                   Read,
+                                   Write,
+                                   Truncate,
+                                   Sync,
+                                   FileSize,
+                                   Lock,
+                                   Unlock,
+                                   CheckReservedLock,
+                                   FileControl,
+                                   SectorSize,
+                                   DeviceCharacteristics,
+                                   ShmMap,
+                                   ShmLock,
+                                   ShmBarrier,
+                                   ShmUnmap,
+                                   nullptr,
+                                   nullptr};
     k.opsLeft = opsBeforeDeath;
     k.opsAfterCheckpointStarts = opsAfterCheckpointStarts;
     k.tear = tear;
@@ -157,7 +175,7 @@ std::optional<int> StoredGeneration() {
 }
 
 void WriteGeneration(int gen) {
-    if (gen % 7 == 0) PlayerPrefs::DeleteAll();   // the whole-table rewrite
+    if (gen % 7 == 0) PlayerPrefs::DeleteAll(); // the whole-table rewrite
     for (int i = 0; i < kBatch; ++i) PlayerPrefs::SetInt(Key(i), gen);
     PlayerPrefs::SetString("name", "generation " + std::to_string(gen));
     PlayerPrefs::SetFloat("half", gen * 0.5f);
@@ -168,8 +186,8 @@ void WriteGeneration(int gen) {
 // What a child tells its parent, one message per write (atomic on a pipe).
 struct Report {
     enum Kind : int { Opened, Saved } kind;
-    int generation;    // -1 when the opened store was inconsistent
-    int logged;        // warnings and errors seen so far
+    int generation; // -1 when the opened store was inconsistent
+    int logged;     // warnings and errors seen so far
     int databaseWrites;
 };
 
@@ -241,13 +259,13 @@ ChildRun RunOnce(const std::filesystem::path& file, const Death& death) {
 } // namespace
 
 TEST(PlayerPrefsKill, KilledMidSaveAlwaysReopensWithAWholeOldOrNewState) {
-    PlayerPrefs::UseMemoryStore();   // the parent holds no connection while children write
+    PlayerPrefs::UseMemoryStore(); // the parent holds no connection while children write
     testsupport::ScratchDir dir;
     const std::filesystem::path file = dir / "prefs.db";
     std::mt19937 random(20240611);
 
-    int confirmed = 0;       // last generation known to be durable
-    bool mayBeNext = false;  // the kill may have come after a commit but before its report
+    int confirmed = 0;      // last generation known to be durable
+    bool mayBeNext = false; // the kill may have come after a commit but before its report
     int killedRuns = 0;
     int checkpointWrites = 0;
     for (int iteration = 0; iteration < 200; ++iteration) {
@@ -255,9 +273,9 @@ TEST(PlayerPrefsKill, KilledMidSaveAlwaysReopensWithAWholeOldOrNewState) {
         Death death;
         death.tear = random() % 3 == 0;
         switch (iteration % 5) {
-            case 3: death.checkpointOps = std::uniform_int_distribution<long>(0, 5)(random); break;
-            case 4: death.parentKillAfterSaves = std::uniform_int_distribution<int>(1, 20)(random); break;
-            default: death.ops = std::uniform_int_distribution<long>(0, 150)(random); break;
+        case 3: death.checkpointOps = std::uniform_int_distribution<long>(0, 5)(random); break;
+        case 4: death.parentKillAfterSaves = std::uniform_int_distribution<int>(1, 20)(random); break;
+        default: death.ops = std::uniform_int_distribution<long>(0, 150)(random); break;
         }
         ChildRun run = RunOnce(file, death);
         ASSERT_EQ(run.logged, 0) << "the store logged a problem";

@@ -64,7 +64,7 @@ TEST(PlayerPrefs, EachKeyHoldsOneTypeAndOtherGettersGiveTheirDefault) {
     EXPECT_EQ(PlayerPrefs::GetString("s"), "text");
     EXPECT_EQ(PlayerPrefs::GetInt("absent", 42), 42);
 
-    PlayerPrefs::SetString("i", "now text");   // another type replaces the value
+    PlayerPrefs::SetString("i", "now text"); // another type replaces the value
     EXPECT_EQ(PlayerPrefs::GetInt("i", -1), -1);
     EXPECT_EQ(PlayerPrefs::GetString("i"), "now text");
 
@@ -73,7 +73,7 @@ TEST(PlayerPrefs, EachKeyHoldsOneTypeAndOtherGettersGiveTheirDefault) {
     EXPECT_TRUE(PlayerPrefs::HasKey("s"));
     PlayerPrefs::DeleteAll();
     EXPECT_FALSE(PlayerPrefs::HasKey("s"));
-    EXPECT_TRUE(PlayerPrefs::Save());   // nothing to write in memory
+    EXPECT_TRUE(PlayerPrefs::Save()); // nothing to write in memory
 }
 
 TEST(PlayerPrefs, EachWorldStartsWithAnEmptyStore) {
@@ -102,7 +102,7 @@ TEST_F(PlayerPrefsFile, SavedValuesSurviveTheProcessAndUnsavedOnesDoNot) {
         PlayerPrefs::SetInt("deleted", 1);
         if (!PlayerPrefs::Save()) return false;
         PlayerPrefs::DeleteKey("deleted");
-        PlayerPrefs::SetInt("unsaved", 1);   // never saved: must not reach the disk
+        PlayerPrefs::SetInt("unsaved", 1); // never saved: must not reach the disk
         PlayerPrefs::SetInt("max", 0);
         return true;
     });
@@ -178,7 +178,8 @@ void MakeGoodStore(const std::filesystem::path& file) {
 const BadStore kBadStores[] = {
     {"garbage bytes", [](const std::filesystem::path& f) { iotest::WriteFile(f, RandomBytes(8192, 7)); }},
     {"a text file", [](const std::filesystem::path& f) { iotest::WriteFile(f, "Player_TotalCash=100\n"); }},
-    {"another program's table", [](const std::filesystem::path& f) { Sql(f, "CREATE TABLE prefs (k TEXT, v TEXT); INSERT INTO prefs VALUES ('a', 'b');"); }},
+    {"another program's table",
+     [](const std::filesystem::path& f) { Sql(f, "CREATE TABLE prefs (k TEXT, v TEXT); INSERT INTO prefs VALUES ('a', 'b');"); }},
     {"an unrelated database", [](const std::filesystem::path& f) { Sql(f, "CREATE TABLE scores (n INTEGER);"); }},
     {"a newer layout version",
      [](const std::filesystem::path& f) {
@@ -279,13 +280,13 @@ TEST_F(PlayerPrefsFile, SecondCorruptionInOneSecondGetsItsOwnAsideName) {
 }
 
 TEST_F(PlayerPrefsFile, StoreThatCannotBeOpenedIsLeftAloneAndSavesReportFailure) {
-    std::filesystem::create_directories(file);   // a folder where the file should be
+    std::filesystem::create_directories(file); // a folder where the file should be
     testsupport::LogCapture log;
     EXPECT_FALSE(PlayerPrefs::Open(file));
     EXPECT_TRUE(log.Contains("cannot open store"));
     EXPECT_TRUE(iotest::FilesContaining(dir.path(), "corrupt").empty());
     PlayerPrefs::SetInt("coins", 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);   // the session goes on in memory
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1); // the session goes on in memory
     EXPECT_FALSE(PlayerPrefs::Save());
 }
 
@@ -293,11 +294,11 @@ TEST_F(PlayerPrefsFile, LogLeftWithoutItsDatabaseIsNotReplayedIntoANewStore) {
     InChildProcess([&] {
         PlayerPrefs::Open(file);
         PlayerPrefs::SetInt("old coins", 9);
-        return PlayerPrefs::Save();   // exits without a checkpoint: the values live in the -wal file
+        return PlayerPrefs::Save(); // exits without a checkpoint: the values live in the -wal file
     });
     std::filesystem::path wal = file.string() + "-wal";
     ASSERT_TRUE(std::filesystem::exists(wal));
-    std::filesystem::remove(file);   // the player deleted the store by hand
+    std::filesystem::remove(file); // the player deleted the store by hand
 
     testsupport::LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(file));

@@ -84,7 +84,7 @@ TEST_F(ResourcesTest, CacheHandsOutTheSameRecordForEverySpellingOfAPath) {
     }
     EXPECT_EQ(Resources::LoadJson("GameModes/Endless"), Resources::LoadJson("GameModes/Endless.json"));
 
-    Write("GameModes/Endless.json", R"({"Price": 6})");   // authored records do not change under a running game
+    Write("GameModes/Endless.json", R"({"Price": 6})"); // authored records do not change under a running game
     EXPECT_EQ(Resources::Load<Bike>("GameModes/Endless")->Price, 5);
     Resources::ClearCache();
     EXPECT_EQ(Resources::Load<Bike>("GameModes/Endless")->Price, 6);
@@ -97,8 +97,8 @@ TEST_F(ResourcesTest, FolderListsRecordsByNameAndLoadAllSkipsBadOnes) {
     Write("Stats/Glove/Glove 1.json", R"({"Price": )");
     Write("Stats/Glove/notes.txt", "not a record");
     Write("Stats/Glove/Old/Glove 9.json", R"({})");
-    EXPECT_EQ(Resources::ListFolder("Stats/Glove"),
-              (std::vector<std::string>{"Stats/Glove/Glove 0", "Stats/Glove/Glove 1", "Stats/Glove/Glove 10", "Stats/Glove/Glove 2"}));
+    EXPECT_EQ(Resources::ListFolder("Stats/Glove"), (std::vector<std::string>{"Stats/Glove/Glove 0", "Stats/Glove/Glove 1",
+                                                                              "Stats/Glove/Glove 10", "Stats/Glove/Glove 2"}));
     EXPECT_EQ(Resources::ListFolder("Stats/Glove/"), Resources::ListFolder("Stats/Glove"));
 
     std::vector<int> prices;

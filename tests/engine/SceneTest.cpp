@@ -51,7 +51,7 @@ struct SceneFixture : ::testing::Test {
 TEST_F(SceneFixture, LoadSceneReplacesTheSceneAtTheEndOfTheFrame) {
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "MainGarage");
     engine::SceneManager::LoadScene("map1Day");
-    EXPECT_NE(engine::GameObject::Find("Garage"), nullptr);  // still there during this frame
+    EXPECT_NE(engine::GameObject::Find("Garage"), nullptr); // still there during this frame
     world.Step();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "map1Day");
     EXPECT_EQ(engine::GameObject::Find("Garage"), nullptr);
@@ -62,17 +62,17 @@ TEST_F(SceneFixture, LoadSceneAsyncIsDoneOnALaterFrameAndKeepsSurvivors) {
     auto& keeper = engine::CreateGameObject("Keeper");
     auto& child = engine::CreateGameObject("KeeperChild", &keeper.transform());
     auto& survivor = child.AddComponent<Survivor>();
-    engine::DontDestroyOnLoad(child);  // keeps the whole root it belongs to
+    engine::DontDestroyOnLoad(child); // keeps the whole root it belongs to
     std::vector<std::string> loaded;
     engine::SceneManager::OnSceneLoaded([&](const engine::Scene& s) { loaded.push_back(s.name); });
 
     auto& loader = keeper.AddComponent<Loader>();
-    world.Step();  // the request
+    world.Step(); // the request
     auto op = loader.op;
     ASSERT_NE(op, nullptr);
     EXPECT_FALSE(op->isDone);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "MainGarage");
-    world.Step();  // the load, at the end of this frame
+    world.Step(); // the load, at the end of this frame
     world.Step();
     EXPECT_EQ(loader.doneSeenInUpdate, (std::vector<bool>{false, true})) << "done on a later frame";
     EXPECT_TRUE(op->isDone);

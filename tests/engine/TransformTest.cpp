@@ -4,8 +4,8 @@
 #include "engine/Random.h"
 #include "engine/testing/World.h"
 
-using engine::Quat::Euler;
 using engine::Vector3;
+using engine::Quat::Euler;
 
 namespace {
 
@@ -42,8 +42,8 @@ TEST(Rotation, LookRotationFacesTheDirectionWithUpKept) {
 }
 
 TEST(Rotation, ToEulerRoundTrips) {
-    const Vector3 angles[] = {{0, 0, 0},     {10, 20, 30},   {-30, 200, 10}, {80, 45, 170},
-                              {0, 359, 0},   {300, 10, 350}, {45, -90, 0},   {89, 12, 0}};
+    const Vector3 angles[] = {{0, 0, 0},   {10, 20, 30},   {-30, 200, 10}, {80, 45, 170},
+                              {0, 359, 0}, {300, 10, 350}, {45, -90, 0},   {89, 12, 0}};
     for (const Vector3& a : angles) {
         engine::Quaternion q = Euler(a);
         engine::Quaternion back = Euler(engine::Quat::ToEuler(q));

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // the reading of every argument is what is exercised here.
         script->Push(app::EventScript::kLastFrame + 1, 0);
     } else if (error.empty()) {
-        __builtin_trap();   // a refusal always says why
+        __builtin_trap(); // a refusal always says why
     }
     return 0;
 }

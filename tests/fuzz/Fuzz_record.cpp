@@ -25,7 +25,7 @@ void StoredRoundTrip(const std::string& text) {
     if (!record) return;
     const std::string written = game::record::ToText<game::playerdata::Json>(*record);
     std::optional<T> again = game::playerdata::ParseStored<T>("Fuzz", written);
-    if (!again) __builtin_trap();   // what the game writes it must read
+    if (!again) __builtin_trap(); // what the game writes it must read
     if (game::record::ToText<game::playerdata::Json>(*again) != written) __builtin_trap();
 }
 
@@ -38,7 +38,7 @@ void Authored(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLog();
-    engine::PlayerPrefs::UseMemoryStore();   // the backups of unreadable texts go here
+    engine::PlayerPrefs::UseMemoryStore(); // the backups of unreadable texts go here
     const std::string text(reinterpret_cast<const char*>(data), size);
     StoredRoundTrip<game::UserMotorData::Data>(text);
     StoredRoundTrip<game::UserProfileData::Data>(text);

@@ -31,8 +31,14 @@ using Stat = game::MotorEngine::MotorEngineType;
 // Short of the price the shop opens on the currency's panel and nothing is
 // paid; with exactly the price the bike is paid once, owned and in use.
 TEST_F(BikeScreenFixture, BuyingABikeByCashOrDiamondsPaysOnceOrOpensTheShop) {
-    struct Case { const char* bike; int gold, diamonds; bool bought; int shopPanel; int goldLeft, diamondsLeft; };
-    const int cash = Price("Motor 1"), diamonds = Price("Motor 4");   // a cash bike, a diamond bike
+    struct Case {
+        const char* bike;
+        int gold, diamonds;
+        bool bought;
+        int shopPanel;
+        int goldLeft, diamondsLeft;
+    };
+    const int cash = Price("Motor 1"), diamonds = Price("Motor 4"); // a cash bike, a diamond bike
     ASSERT_EQ(game::ResourcesWrapper::GetMotorStats("Motor 4")->AllBuyProperties[0].BuyMethod, game::BuyMethod::DIAMOND);
     const Case cases[] = {
         {"Motor 1", cash - 1, 0, false, 1, cash - 1, 0},
@@ -93,7 +99,7 @@ TEST_F(BikeScreenFixture, SelectingAnOwnedBikeUsesItForFree) {
     EXPECT_TRUE(Entry("Motor 3").inUseObj->activeSelf());
     EXPECT_FALSE(Entry("Motor 0").inUseObj->activeSelf());
     EXPECT_FALSE(bikes->buttonBuyMethod->IsShown());
-    Select("Motor 2");   // locked: looked at, not used
+    Select("Motor 2"); // locked: looked at, not used
     EXPECT_EQ(UserMotorData::GetUseMotorId(), "Motor 3");
     EXPECT_EQ(Gold(), 1000);
 }
@@ -103,7 +109,7 @@ TEST_F(BikeScreenFixture, SelectingAnOwnedBikeUsesItForFree) {
 // never earned count nothing.
 TEST_F(BikeScreenFixture, ABikeForAdvertsCountsEachOneAndUnlocksAtItsCost) {
     OpenBikeScreen();
-    Select("Motor 2");   // four adverts
+    Select("Motor 2"); // four adverts
     ASSERT_TRUE(bikes->buttonBuyMethod->adsContent->activeSelf());
     EXPECT_EQ(bikes->buttonBuyMethod->adsTxt->text, "WATCH AD <color=white>(0/4)");
     for (int watched = 1; watched <= 4; ++watched) {
@@ -115,8 +121,7 @@ TEST_F(BikeScreenFixture, ABikeForAdvertsCountsEachOneAndUnlocksAtItsCost) {
         EXPECT_EQ(analytics.Count("buy_item_motor_2"), watched);
         EXPECT_EQ(UserMotorData::IsMotorUnlock("Motor 2"), watched == 4);
         if (watched < 4) {
-            EXPECT_EQ(bikes->buttonBuyMethod->adsTxt->text,
-                      "WATCH AD <color=white>(" + std::to_string(watched) + "/4)");
+            EXPECT_EQ(bikes->buttonBuyMethod->adsTxt->text, "WATCH AD <color=white>(" + std::to_string(watched) + "/4)");
             EXPECT_EQ(Entry("Motor 2").priceTxt->text, "AD " + std::to_string(watched) + "/4");
         }
     }
@@ -127,7 +132,7 @@ TEST_F(BikeScreenFixture, ABikeForAdvertsCountsEachOneAndUnlocksAtItsCost) {
     EXPECT_EQ(UserMotorData::GetMotorUnlockValue("Motor 2"), 4);
     EXPECT_TRUE(UserMotorData::IsMotorUnlock("Motor 2"));
 
-    PressBuy();   // owned now: no advert is asked for
+    PressBuy(); // owned now: no advert is asked for
     EXPECT_EQ(adverts.rewardedPlacements.size(), 4u);
 }
 
@@ -135,7 +140,7 @@ TEST_F(BikeScreenFixture, AnAdvertRewardCountsForTheBikeItWasWatchedFor) {
     OpenBikeScreen();
     Select("Motor 2");
     PressBuy();
-    PressBuy();   // two adverts asked for; the player moves on before they pay
+    PressBuy(); // two adverts asked for; the player moves on before they pay
     Select("Motor 1");
     adverts.pendingRewards[0]();
     EXPECT_EQ(UserMotorData::GetMotorUnlockValue("Motor 2"), 1);
@@ -170,7 +175,7 @@ TEST_F(BikeScreenFixture, UpgradingAStatToItsMaximumShowsMax) {
     game::UpgradePopupManager& popup = *bikes->upgradePopupManager;
     ASSERT_TRUE(popup.IsShowPanel());
     EXPECT_EQ(popup.costTxt->text, "<sprite=0> 500");
-    const int prices[] = {500, 750, 1000, 1250, 1500};   // Motor 0: base 500, five levels
+    const int prices[] = {500, 750, 1000, 1250, 1500}; // Motor 0: base 500, five levels
     int gold = 6000;
     for (int level = 0; level < 5; ++level) {
         EXPECT_EQ(popup.currentStageTxt->text, engine::text::FormatNumber(level, "00"));
@@ -241,7 +246,7 @@ TEST_F(BikeScreenFixture, AStatRowShowsItsValueWhatTheNextLevelAddsAndItsBar) {
     const game::MotorStats& bike = *game::ResourcesWrapper::GetMotorStats("Motor 0");
     const game::MotorStats& best = *game::ResourcesWrapper::GetMotorStats("Motor 7");
     auto v = [&](int n) { return bike.GetUpgradeValue(Stat::HANDLING, n); };
-    EXPECT_EQ(handling.valueTxt->text, "<sprite=0> 44.6");   // base 40, one level
+    EXPECT_EQ(handling.valueTxt->text, "<sprite=0> 44.6"); // base 40, one level
     // Its sign is drawn as the upgrade arrow on every row: a stat shows no currency.
     for (const game::MotorUpgradeElement* row : bikes->upgradeElements) {
         ASSERT_EQ(row->valueTxt->inlineSprites.size(), 1u);
@@ -264,7 +269,7 @@ TEST_F(BikeScreenFixture, AStatRowShowsItsValueWhatTheNextLevelAddsAndItsBar) {
 
 TEST_F(BikeScreenFixture, TheCardShowsTheBikesStarsAndClass) {
     OpenBikeScreen();
-    Select("Motor 5");   // class S, four stars
+    Select("Motor 5"); // class S, four stars
     const game::MotorUpgradeInfoDisplay& card = *bikes->motorInfoDisplay;
     EXPECT_EQ(card.nameTxt->text, "Night Blade");
     EXPECT_EQ(card.rankTxt->text, "S");

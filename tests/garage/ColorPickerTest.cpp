@@ -36,7 +36,7 @@ protected:
         engine::GameObject& swatch = world.Spawn("Swatch", &canvas.transform());
         image = &swatch.AddComponent<engine::ui::Image>();
         swatch.AddComponent<game::UIColorWidget>();
-        world.Step();   // the picker starts: it reads its rectangle and its thumb
+        world.Step(); // the picker starts: it reads its rectangle and its thumb
     }
     static bool Near(Color a, Color b) {
         return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
@@ -58,7 +58,7 @@ TEST_F(ColorPicker, TheValueIsTheSpectrumUnderTheThumb) {
     picker->SetThumbPosition({-100.f, 0.f});
     EXPECT_TRUE(Near(picker->Value(), kRed));
     EXPECT_TRUE(Near(image->color, kRed)) << "the widget follows";
-    picker->SetThumbPosition({-100.f, 40.f});   // the same colour: no change heard
+    picker->SetThumbPosition({-100.f, 40.f}); // the same colour: no change heard
     picker->SetValue({1.f, 0.f, 0.f, 1.f + 1e-6f});
     EXPECT_EQ(changes, 2);
 }
@@ -71,7 +71,7 @@ TEST_F(ColorPicker, APressMovesTheThumbThereButNotOffThePicker) {
     EXPECT_NEAR(picker->GetThumbPosition().x, 100.f, 1e-3f);
     EXPECT_TRUE(Near(picker->Value(), kBlue));
     e.position.x = 0.f;
-    picker->OnPointerUp(e);   // a release moves nothing
+    picker->OnPointerUp(e); // a release moves nothing
     EXPECT_NEAR(picker->GetThumbPosition().x, 100.f, 1e-3f);
     e.position.x = static_cast<float>(engine::Screen::width()) * 0.5f - 50.f;
     picker->OnDrag(e);

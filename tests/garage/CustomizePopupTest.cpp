@@ -8,9 +8,9 @@
 #include "catalogue/ResourcesWrapper.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/render/Material.h"
-#include "garage/CameraManager.h"
 #include "engine/ui/Text.h"
 #include "garage/BikeScreenFixture.h"
+#include "garage/CameraManager.h"
 #include "garage/MenuMotorPainter.h"
 #include "garage/MotorCustomizePopup.h"
 #include "motor/BikeLook.h"
@@ -80,7 +80,7 @@ TEST_F(CustomizeFixture, AColourBoughtForCashIsUsedAtOnceOnThatBikeOnly) {
     OpenPopup(2000);
     Tap(kPaint, "Color 4");
     PressBuy();
-    PressBuy();   // a double tap pays once
+    PressBuy(); // a double tap pays once
     Settle();
     EXPECT_EQ(Gold(), 1250);
     EXPECT_TRUE(UserMotorData::IsItemUnlock("Motor 0", "Color 4", ItemStats::EType::Color));
@@ -97,7 +97,13 @@ TEST_F(CustomizeFixture, AColourBoughtForCashIsUsedAtOnceOnThatBikeOnly) {
 
 // Short of the price the shop opens on the currency's panel and nothing is paid.
 TEST_F(CustomizeFixture, AnItemShortOfTheCurrencyOpensTheShop) {
-    struct Case { int tab; ItemStats::EType kind; const char* item; int gold, diamonds; int panel; };
+    struct Case {
+        int tab;
+        ItemStats::EType kind;
+        const char* item;
+        int gold, diamonds;
+        int panel;
+    };
     for (const Case& c : {Case{kSkins, ItemStats::EType::Skin, "Skin 1", 1999, 0, 1},
                           Case{kGloves, ItemStats::EType::Glove, "Glove 5", 0, 14, 0}}) {
         SCOPED_TRACE(c.item);
@@ -134,7 +140,7 @@ TEST_F(CustomizeFixture, AGloveBoughtForDiamondsIsPaidInDiamonds) {
 // advert is on the store at once.
 TEST_F(CustomizeFixture, AnItemForAdvertsIsOwnedAfterTheLastButUsedOnlyWhenTapped) {
     OpenPopup();
-    Tap(kPaint, "Color 7");   // two adverts
+    Tap(kPaint, "Color 7"); // two adverts
     EXPECT_EQ(popup->buttonBuyMethods[0]->adsTxt->text, "WATCH AD <color=white>(0/2)");
     PressBuy();
     ASSERT_EQ(adverts.rewardedPlacements.back(), "buy_customize_Color");

@@ -25,12 +25,16 @@ using engine::Vector3;
 using game::DragScreen;
 
 TEST(DragScreen, PointerPositionsAreDragUnitsFromTheScreenCentre) {
-    struct Case { Vector2 pixel; int width, height; Vector2 units; };
+    struct Case {
+        Vector2 pixel;
+        int width, height;
+        Vector2 units;
+    };
     const Case cases[] = {
         {{640.f, 360.f}, 1280, 720, {0.f, 0.f}},
         {{890.f, 360.f}, 1280, 720, {0.5f, 0.f}},
         {{640.f, 110.f}, 1280, 720, {0.f, -0.5f}},
-        {{640.f, 361.f}, 1281, 723, {0.f, 0.f}},   // whole-number halves: 640 and 361
+        {{640.f, 361.f}, 1281, 723, {0.f, 0.f}}, // whole-number halves: 640 and 361
     };
     for (const Case& c : cases) {
         const Vector2 u = DragScreen::ConvertPointer(c.pixel, c.width, c.height);
@@ -87,7 +91,7 @@ TEST_F(Orbit, DraggingUpLowersThePitchThirtyDegreesPerUnit) {
 TEST_F(Orbit, ThePitchIsHeldJustAboveNineDegrees) {
     pivot->transform().SetLocalEulerAngles({20.f, 0.f, 0.f});
     pivot->enableRotate = true;
-    DragBy({0.f, 1.f});   // aims 30 degrees lower, at -10
+    DragBy({0.f, 1.f}); // aims 30 degrees lower, at -10
     world.StepSeconds(3.f);
     EXPECT_GE(Pitch(), 9.f);
     EXPECT_LT(Pitch(), 10.f);
@@ -188,7 +192,9 @@ protected:
         scroll = &view.AddComponent<engine::ui::ScrollRect>();
         scroll->content = &contentRect;
         scroll->vertical = false;
-        auto makeArrow = [&](const char* name) { return &world.Spawn(name, &canvas.transform()).AddComponent<engine::ui::Button>(); };
+        auto makeArrow = [&](const char* name) {
+            return &world.Spawn(name, &canvas.transform()).AddComponent<engine::ui::Button>();
+        };
         snap = &world.Spawn("List").AddComponent<game::SnapScroll>();
         snap->content = &contentRect;
         snap->viewport = &viewRect;
@@ -234,9 +240,12 @@ TEST_F(Snap, SnappingAtOnceOrWithAGlide) {
 }
 
 TEST_F(Snap, TheArrowsStopAtTheEndsOfTheList) {
-    struct Case { int number; bool active, left, right; };
-    for (const Case& c : {Case{0, true, false, true}, Case{5, true, true, true}, Case{9, true, true, false},
-                          Case{5, false, false, false}}) {
+    struct Case {
+        int number;
+        bool active, left, right;
+    };
+    for (const Case& c :
+         {Case{0, true, false, true}, Case{5, true, true, true}, Case{9, true, true, false}, Case{5, false, false, false}}) {
         snap->SetCurrentNumber(c.number);
         snap->SetActiveArrowBtn(c.active);
         EXPECT_EQ(snap->leftArrow->interactable, c.left) << c.number;

@@ -9,9 +9,9 @@
 #include "engine/testing/World.h"
 #include "garage/MainGarageManager.h"
 #include "persistence/FirstTimeManager.h"
+#include "persistence/Globals.h"
 #include "persistence/TimeWrapper.h"
 #include "persistence/UserDataSave.h"
-#include "persistence/Globals.h"
 #include "scenes/GameScenes.h"
 #include "support/RecordingServices.h"
 

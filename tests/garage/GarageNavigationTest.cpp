@@ -5,6 +5,7 @@
 #include "career/ChallegeManager.h"
 #include "career/ChooseElement.h"
 #include "career/ChooseGameModeManager.h"
+#include "catalogue/MotorStats.h"
 #include "common/ManagerPopup.h"
 #include "engine/GameObject.h"
 #include "engine/render/Material.h"
@@ -13,7 +14,6 @@
 #include "garage/GarageManager.h"
 #include "garage/HomeGarageManager.h"
 #include "garage/MenuMotorPainter.h"
-#include "catalogue/MotorStats.h"
 #include "garage/TopBar.h"
 #include "menus/GameSettingManager.h"
 #include "persistence/UserDaily.h"
@@ -40,7 +40,11 @@ bool Active(const ManagerUI* screen) { return screen && screen->gameObject().act
 // returning player (or one whose first game has ended) is greeted by the daily
 // rewards while one is claimable, and the funnel hears of it once.
 TEST_F(GarageFixture, TheFirstScreenIsHomeForANewPlayerAndTheDailyRewardsLater) {
-    struct Case { const char* what; bool openedBefore, firstGameEnded, claimedToday; bool daily; };
+    struct Case {
+        const char* what;
+        bool openedBefore, firstGameEnded, claimedToday;
+        bool daily;
+    };
     const Case cases[] = {
         {"first run, reward waiting", false, false, false, false},
         {"later run, reward waiting", true, false, false, true},
@@ -168,7 +172,12 @@ TEST_F(GarageFixture, ShowingAPopupHidesTheOneBefore) {
 }
 
 TEST_F(GarageFixture, BackFromTheShopReturnsWhereItWasOpened) {
-    struct Case { const char* from; bool fromBikeScreen; int panel; const char* funnel; };
+    struct Case {
+        const char* from;
+        bool fromBikeScreen;
+        int panel;
+        const char* funnel;
+    };
     const Case cases[] = {
         {"home", false, 1, "gamestep_2_click_add_coin"},
         {"bike screen", true, 0, "gamestep_2_click_add_diamond"},
@@ -229,7 +238,7 @@ TEST_F(GarageFixture, FunnelEventsStopOnceTheFirstNextIsMade) {
 
     garage->CallBack_OpenGarage();
     Settle();
-    garage->CallBack_CarrerMode(false);   // from the bike screen: the step is already taken
+    garage->CallBack_CarrerMode(false); // from the bike screen: the step is already taken
     Settle();
     EXPECT_EQ(analytics.Count("gamestep_2_click_garage"), 2);
     EXPECT_EQ(analytics.Count("gamestep_3_click_garage_next"), 0);

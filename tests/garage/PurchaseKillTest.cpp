@@ -43,7 +43,7 @@ using namespace game;
 using Stat = MotorEngine::MotorEngineType;
 
 constexpr int kStartCash = 10000;
-constexpr int kBuyFrame = 20, kUpgradeFrame = 60, kPaintFrame = 120;   // the presses
+constexpr int kBuyFrame = 20, kUpgradeFrame = 60, kPaintFrame = 120; // the presses
 constexpr int kLastFrame = kPaintFrame + 30;
 
 // The states the store passes through, in order.
@@ -60,16 +60,15 @@ const std::array<Purchases, 4>& States() {
         const int bike = ResourcesWrapper::GetMotorStats("Motor 1")->AllBuyProperties.at(0).Cost;
         const int upgrade = ResourcesWrapper::GetMotorStats("Motor 1")->GetUpgradePrice(0);
         const int colour = ResourcesWrapper::GetItemStats(ItemStats::EType::Color, "Color 3")->AllBuyProperties.at(0).Cost;
-        return std::array<Purchases, 4>{Purchases{kStartCash, false, 0, false},
-                                        Purchases{kStartCash - bike, true, 0, false},
+        return std::array<Purchases, 4>{Purchases{kStartCash, false, 0, false}, Purchases{kStartCash - bike, true, 0, false},
                                         Purchases{kStartCash - bike - upgrade, true, 1, false},
                                         Purchases{kStartCash - bike - upgrade - colour, true, 1, true}};
     }();
     return states;
 }
 
-constexpr int kReady = 1;     // the bike screen is open on the second bike
-constexpr int kPressed = 2;   // a purchase's press has returned
+constexpr int kReady = 1;   // the bike screen is open on the second bike
+constexpr int kPressed = 2; // a purchase's press has returned
 
 void Press(engine::ui::Button* button) {
     if (!button || !button->IsInteractable()) _exit(4);
@@ -140,7 +139,7 @@ int PressesBefore(int frame) {
 }
 
 TEST(PurchaseKill, KilledRightAfterAPressTheStoreKeepsBothTheMoneyAndTheItemOrNeither) {
-    engine::PlayerPrefs::UseMemoryStore();   // the parent holds no connection while children write
+    engine::PlayerPrefs::UseMemoryStore(); // the parent holds no connection while children write
     ASSERT_GE(States().back().cash, 0) << "the start cash pays for all three";
     std::mt19937 random(20240817);
     for (int iteration = 0; iteration < 16; ++iteration) {
@@ -160,12 +159,12 @@ TEST(PurchaseKill, KilledRightAfterAPressTheStoreKeepsBothTheMoneyAndTheItemOrNe
         const bool inside = iteration % 2 == 0;
         SCOPED_TRACE("killed after frame " + std::to_string(killAfter) + (inside ? ", inside the next" : ""));
         int ready = 0, pressesReported = 0;
-        const testsupport::KilledRun run = testsupport::RunKilled(
-            [&](int reports, int goAhead) { RunChild(file, reports, goAhead); }, killAfter, inside,
-            [&](const testsupport::KillReport& report) {
-                ready += report.kind == kReady ? 1 : 0;
-                pressesReported += report.kind == kPressed ? 1 : 0;
-            });
+        const testsupport::KilledRun run =
+            testsupport::RunKilled([&](int reports, int goAhead) { RunChild(file, reports, goAhead); }, killAfter, inside,
+                                   [&](const testsupport::KillReport& report) {
+                                       ready += report.kind == kReady ? 1 : 0;
+                                       pressesReported += report.kind == kPressed ? 1 : 0;
+                                   });
         ASSERT_EQ(ready, 1) << "child exit code " << run.exitCode;
         ASSERT_TRUE(run.killed) << "child exit code " << run.exitCode;
 

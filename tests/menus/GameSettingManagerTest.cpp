@@ -83,7 +83,11 @@ protected:
 // 0.01 (0 would be minus infinity decibels).
 TEST_F(SettingsScreen, VolumesAreStoredAsSlidAndHeardNoLowerThanAHundredth) {
     Open();
-    struct Case { float slid, heard; const char* shows; bool speaker; };
+    struct Case {
+        float slid, heard;
+        const char* shows;
+        bool speaker;
+    };
     for (const Case& c : {Case{0.f, 0.01f, "0%", false}, Case{0.5f, 0.5f, "50%", true}, Case{1.f, 1.f, "100%", true},
                           Case{0.004f, 0.01f, "0%", false}}) {
         screen->MusicSlider->SetValue(c.slid);
@@ -103,8 +107,7 @@ TEST_F(SettingsScreen, ClickingTheOpenTabChangesNothingAndPlaysNoSound) {
     Open();
     ASSERT_TRUE(screen->ControlSettings.ActivateButton->IsActivate()) << "the controls open first";
     int clicks = 0;
-    for (auto* option : screen->settingOptions)
-        option->ActivateButton->OnClick.AddListener([&clicks] { ++clicks; });
+    for (auto* option : screen->settingOptions) option->ActivateButton->OnClick.AddListener([&clicks] { ++clicks; });
     auto* source = game::AudioManager::Current()->buttonClickSource;
     ASSERT_NE(source, nullptr);
     source->Stop();
@@ -135,10 +138,8 @@ TEST_F(SettingsScreen, AChoiceIsStoredAnnouncedAndLitAlone) {
     EXPECT_EQ(UserSetting::GetControlType(), Control::Tilt);
     EXPECT_EQ(heard.graphic, 1);
     EXPECT_EQ(heard.control, 1);
-    for (const auto& b : screen->GraphicButtons)
-        EXPECT_EQ(b.ActivateButton->IsActivate(), b.GrapgicType == Graphic::Ultra);
-    for (const auto& b : screen->ControlButtons)
-        EXPECT_EQ(b.ActivateButton->IsActivate(), b.ControlType == Control::Tilt);
+    for (const auto& b : screen->GraphicButtons) EXPECT_EQ(b.ActivateButton->IsActivate(), b.GrapgicType == Graphic::Ultra);
+    for (const auto& b : screen->ControlButtons) EXPECT_EQ(b.ActivateButton->IsActivate(), b.ControlType == Control::Tilt);
 
     Click(*Graphics(Graphic::Ultra));
     EXPECT_EQ(heard.graphic, 1) << "the lit choice takes no click";
@@ -206,7 +207,10 @@ TEST_F(HudFixture, AControlSchemeChosenInTheRideSteersIt) {
     world.StepSeconds(4.f);
     GameSettingManager* screen = pause->gameSettingManager;
     ASSERT_NE(screen, nullptr);
-    struct Case { Control chosen; game::SteeringType steering; };
+    struct Case {
+        Control chosen;
+        game::SteeringType steering;
+    };
     for (const Case& c : {Case{Control::Tilt, game::SteeringType::Tilt}, Case{Control::HandleBar, game::SteeringType::Handlebar},
                           Case{Control::Buttons, game::SteeringType::Buttons}}) {
         for (const auto& b : screen->ControlButtons)

@@ -11,10 +11,10 @@
 #include "menus/MainManager.h"
 #include "missions/Utility.h"
 #include "persistence/FirstTimeManager.h"
+#include "persistence/Globals.h"
 #include "persistence/TimeWrapper.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserTracking.h"
-#include "persistence/Globals.h"
 #include "scenes/GameScenes.h"
 #include "support/RecordingServices.h"
 #include "uianim/TweenAnimation.h"
@@ -69,12 +69,12 @@ TEST_F(StartupFlow, TheGarageLoadsFiveSecondsAfterStartWhetherOrNotAnalyticsIsRe
 TEST_F(StartupFlow, TheFirstOpenEventReachesAnalyticsOnceWhenItBecomesReady) {
     Start();
     EXPECT_TRUE(game::UserTracking::IsTracking("gamestep_firstopen"));
-    world.StepSeconds(7.f);   // the garage is up; the service is still not ready
+    world.StepSeconds(7.f); // the garage is up; the service is still not ready
     EXPECT_EQ(GetActiveScene().name, "MainGarage");
     EXPECT_TRUE(analytics.events.empty());
 
     game::ServiceFronts::Analytics().AttachSink(&analytics);
-    world.StepFrames(2);   // the surviving start-up component sees the service ready
+    world.StepFrames(2); // the surviving start-up component sees the service ready
     EXPECT_EQ(analytics.Count("gamestep_firstopen"), 1);
     EXPECT_EQ(analytics.Count("gamestep_0_splash"), 1);
     EXPECT_EQ(analytics.Count("gamestep_1_loading_end"), 1);

@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
+#include "common/GameStateManager.h"
 #include "engine/Time.h"
 #include "engine/testing/World.h"
 #include "missions/AudioControl.h"
 #include "missions/TextUtils.h"
 #include "missions/Utility.h"
-#include "common/GameStateManager.h"
 #include "support/Fakes.h"
 
 namespace {
@@ -28,7 +28,9 @@ TEST(Progression, MissionExperienceJumpsBetween42And43) {
 }
 
 TEST(Progression, LevelAwards) {
-    struct Case { int level, gold; };
+    struct Case {
+        int level, gold;
+    };
     for (auto c : {Case{2, 1}, Case{3, 2}, Case{5, 2}, Case{6, 3}, Case{9, 4}}) {
         EXPECT_EQ(Utility::CalculateLevelAwardGold(c.level), c.gold) << c.level;
         EXPECT_EQ(Utility::CalculateLevelAwardCash(c.level), 100 * c.level);
@@ -65,7 +67,6 @@ TEST(Progression, MonospacedPieces) {
     EXPECT_EQ(TextUtils::MSpaceText("3.", '.', 36.f), "<mspace=36>3</mspace>.<mspace=36></mspace>");
 }
 
-
 TEST(Progression, PauseSlowsTimeWithoutStoppingItAndResumeMayLeaveAudioPaused) {
     engine::testing::World world;
     testsupport::FakeAudioControl audio;
@@ -82,7 +83,7 @@ TEST(Progression, PauseSlowsTimeWithoutStoppingItAndResumeMayLeaveAudioPaused) {
     Utility::ResumeGame(true);
     EXPECT_EQ(audio.resumed, 1);
     AudioControl::Set(nullptr);
-    Utility::PauseGame();   // no audio manager: nothing to pause, no crash
+    Utility::PauseGame(); // no audio manager: nothing to pause, no crash
     Utility::ResumeGame(true);
 }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "common/ControllerStates.h"
+#include "common/GameStateManager.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/testing/World.h"
-#include "support/GameState.h"
-#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/UIHandlebar.h"
-#include "common/GameStateManager.h"
+#include "support/GameState.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using game::InputController;
 class InputFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::ResetGameState();   // Buttons steering, manual throttle, sensitivity 0.5, no calibration
+        testsupport::ResetGameState(); // Buttons steering, manual throttle, sensitivity 0.5, no calibration
         in = &world.Spawn("Input").AddComponent<InputController>();
     }
     engine::testing::World world;
@@ -29,7 +29,7 @@ TEST_F(InputFixture, StoredChoicesLoadWithTheirDefaults) {
     EXPECT_EQ(ControllerStates::steeringType, game::SteeringType::Buttons);
     EXPECT_EQ(ControllerStates::throttleType, game::ThrottleType::Manual);
     EXPECT_FLOAT_EQ(ControllerStates::sensitivity, 0.5f);
-    engine::PlayerPrefs::SetInt("SteeringType", 42);   // not a steering type
+    engine::PlayerPrefs::SetInt("SteeringType", 42); // not a steering type
     ControllerStates::Load();
     EXPECT_EQ(ControllerStates::steeringType, game::SteeringType::Buttons);
 }
@@ -77,7 +77,9 @@ TEST_F(InputFixture, ReleasingAllButtonsLetsGoOfEverything) {
 }
 
 TEST(UIHandlebar, FullLockAQuarterOfTheWidthFromTheCentre) {
-    struct Case { float x, tilt; };
+    struct Case {
+        float x, tilt;
+    };
     for (Case c : {Case{0.f, 0.f}, Case{50.f, 0.5f}, Case{100.f, 1.f}, Case{-300.f, -1.f}})
         EXPECT_FLOAT_EQ(game::UIHandlebar::TiltForThumbX(c.x, 400.f), c.tilt) << c.x;
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/testing/World.h"
 #include "motor/InputController.h"
 #include "motor/MotorMover.h"
 #include "motor/MotorPerformance.h"
-#include "common/GameStateManager.h"
 #include "support/Fakes.h"
 #include "support/GameState.h"
 
@@ -37,7 +37,7 @@ protected:
         motor->quarterWidth = 0.21f;
         motor->links.road = &road;
         motor->ApplyPerformance(80.f, 0, 40.f, 0, 40.f, 0);
-        world.Step();   // Start
+        world.Step(); // Start
     }
     void SetKmh(float kmh) { motor->curSpeed = kmh * 0.4f; }
     void PlaceX(float x) {
@@ -84,17 +84,17 @@ TEST_F(MotorFixture, BrakeBeatsThrottleAboveBaseSpeedOnly) {
 }
 
 TEST_F(MotorFixture, GearChangePauseHoldsTheSpeedFor50Milliseconds) {
-    SetKmh(95.f);   // where the gearbox itself wants the third gear
+    SetKmh(95.f); // where the gearbox itself wants the third gear
     motor->gasPressed = true;
     motor->mEngineProducedTorque = 100.f;
     motor->ShiftGear(3);
     ASSERT_TRUE(motor->changingGear);
     const float speed = motor->curSpeed, rpm = motor->curRpm;
-    motor->FrameUpdate(kDt);   // starts the pause
+    motor->FrameUpdate(kDt); // starts the pause
     world.Step();
     world.Step();
-    EXPECT_FLOAT_EQ(motor->curSpeed, speed);    // neither throttle nor drag
-    EXPECT_FLOAT_EQ(motor->curRpm, rpm);        // the engine holds
+    EXPECT_FLOAT_EQ(motor->curSpeed, speed); // neither throttle nor drag
+    EXPECT_FLOAT_EQ(motor->curRpm, rpm);     // the engine holds
     EXPECT_TRUE(motor->changingGear);
     for (int i = 0; i < 3; ++i) world.Step();
     EXPECT_FALSE(motor->changingGear);
@@ -111,7 +111,7 @@ TEST_F(MotorFixture, FullSteeringAt200KmhAddsNoSpeedButDragStillActs) {
         EXPECT_FLOAT_EQ(motor->curTiltEffectOnSpeed, 0.f);
         EXPECT_LE(motor->curSpeed, last) << "frame " << i;
         last = motor->curSpeed;
-        PlaceX(MotorMover::kLaneStartX);   // keep off the edge
+        PlaceX(MotorMover::kLaneStartX); // keep off the edge
     }
     EXPECT_LT(motor->GetSpeedKmh(), 210.f - 2.5f);
 }
@@ -119,7 +119,10 @@ TEST_F(MotorFixture, FullSteeringAt200KmhAddsNoSpeedButDragStillActs) {
 TEST_F(MotorFixture, EngineInertiaNeverPullsTheThrottledBikeBelowItsBaseSpeed) {
     // Revs climbing fast make the produced torque negative; on the throttle the
     // bike may be held back, but never below 20 km/h (or below a touch's speed).
-    struct Case { float kmh; float floorKmh; };
+    struct Case {
+        float kmh;
+        float floorKmh;
+    };
     for (Case c : {Case{20.f, 20.f}, Case{20.5f, 20.f}, Case{10.f, 10.f}}) {
         SetKmh(c.kmh);
         motor->gasPressed = true;
@@ -155,15 +158,19 @@ TEST_F(MotorFixture, HandsFollowTheThrottleEveryStepThroughAClutchPause) {
 TEST_F(MotorFixture, HandsHearOfEachPressOnceNotEveryStep) {
     FakeHands hands;
     motor->links.riderHands = &hands;
-    struct Phase { bool gas, brake; int steps; int throttleCalls, brakes; float throttle; };
+    struct Phase {
+        bool gas, brake;
+        int steps;
+        int throttleCalls, brakes;
+        float throttle;
+    };
     const Phase phases[] = {
-        {false, false, 10, 0, 0, -1.f},   // nothing pressed yet: nothing to tell
-        {true, false, 50, 1, 0, 1.f},     // throttle opened once, held for a second
-        {false, false, 5, 2, 0, 0.f},     // and closed
-        {false, true, 50, 2, 1, 0.f},     // a long squeeze of the brake is one squeeze
-        {false, false, 5, 2, 1, 0.f},
-        {false, true, 3, 2, 2, 0.f},      // a second press is a second squeeze
-        {true, true, 3, 3, 2, 1.f},       // throttle under the brake
+        {false, false, 10, 0, 0, -1.f},                              // nothing pressed yet: nothing to tell
+        {true, false, 50, 1, 0, 1.f},                                // throttle opened once, held for a second
+        {false, false, 5, 2, 0, 0.f},                                // and closed
+        {false, true, 50, 2, 1, 0.f},                                // a long squeeze of the brake is one squeeze
+        {false, false, 5, 2, 1, 0.f},   {false, true, 3, 2, 2, 0.f}, // a second press is a second squeeze
+        {true, true, 3, 3, 2, 1.f},                                  // throttle under the brake
     };
     for (const Phase& p : phases) {
         motor->gasPressed = p.gas;
@@ -206,8 +213,8 @@ TEST_F(MotorFixture, CrashLetsGoOfTheSixHeldControls) {
     SetKmh(120.f);
     motor->Crash();
     EXPECT_TRUE(motor->isCrashed);
-    EXPECT_FALSE(in.leftBrakePressed || in.rightBrakePressed || in.leftThrottlePressed ||
-                 in.rightThrottlePressed || in.leftButtonPressed || in.rightButtonPressed);
+    EXPECT_FALSE(in.leftBrakePressed || in.rightBrakePressed || in.leftThrottlePressed || in.rightThrottlePressed ||
+                 in.leftButtonPressed || in.rightButtonPressed);
     motor->input = nullptr;
 }
 
@@ -221,7 +228,10 @@ TEST_F(MotorFixture, ShortGearTablesStayInTheFirstGear) {
 
 TEST_F(MotorFixture, GearboxPicksTheLowestGearBelowTheRevLimit) {
     // Raw RPM = km/h x 6 x ratio x 5.5 x 0.5; the limit for the choice is 11900.
-    struct Case { float kmh; int gear; };
+    struct Case {
+        float kmh;
+        int gear;
+    };
     for (Case c : {Case{30.f, 2}, Case{95.f, 3}, Case{160.f, 7}}) {
         motor->curGear = 2;
         motor->changingGear = motor->handlingChangingGear = false;
@@ -232,8 +242,11 @@ TEST_F(MotorFixture, GearboxPicksTheLowestGearBelowTheRevLimit) {
 }
 
 TEST_F(MotorFixture, RoadEdgeAtOrBelow100KmhHoldsTheBikeAndCostsSpeedOnce) {
-    motor->GearRatio = {0.f, 0.f, 3.f};   // one gear: no clutch pause in the way of the drag
-    struct Case { float kmh; float after; };
+    motor->GearRatio = {0.f, 0.f, 3.f}; // one gear: no clutch pause in the way of the drag
+    struct Case {
+        float kmh;
+        float after;
+    };
     for (Case c : {Case{100.f, 87.f}, Case{30.f, 20.f}, Case{21.f, 20.f}}) {
         motor->canPlayHit = true;
         motor->isCrashed = false;
@@ -285,7 +298,13 @@ TEST_F(MotorFixture, RearEndTouchLeavesTheVehicleSpeedLess13Kmh) {
 }
 
 TEST_F(MotorFixture, ContactsByDirectionAndSpeed) {
-    struct Case { const char* name; bool opposite; float riderKmh, carKmh, carZ; bool crash, removed; float after; };
+    struct Case {
+        const char* name;
+        bool opposite;
+        float riderKmh, carKmh, carZ;
+        bool crash, removed;
+        float after;
+    };
     const Case cases[] = {
         {"opposing lane", true, 60.f, 50.f, 2.f, true, false, 0.f},
         {"more than 50 km/h faster", false, 120.f, 60.f, 2.f, true, false, 0.f},
@@ -312,7 +331,7 @@ TEST_F(MotorFixture, ContactsByDirectionAndSpeed) {
 }
 
 TEST_F(MotorFixture, EachTouchHoldsTheThrottleOffForHalfASecond) {
-    motor->GearRatio = {0.f, 0.f, 3.f};   // one gear: no clutch pause in the way
+    motor->GearRatio = {0.f, 0.f, 3.f}; // one gear: no clutch pause in the way
     FakeVehicle car;
     car.speed = 60.f * 0.4f;
     car.x = MotorMover::kLaneStartX;
@@ -323,12 +342,12 @@ TEST_F(MotorFixture, EachTouchHoldsTheThrottleOffForHalfASecond) {
     };
     motor->gasPressed = true;
     touch();
-    for (int i = 0; i < 24; ++i) motor->FrameUpdate(kDt);   // 0.4 s
-    touch();                                                  // a second touch starts the half second again
+    for (int i = 0; i < 24; ++i) motor->FrameUpdate(kDt); // 0.4 s
+    touch();                                              // a second touch starts the half second again
     const float after = motor->curSpeed;
     for (int i = 0; i < 24; ++i) motor->FrameUpdate(kDt);
     EXPECT_TRUE(motor->hasHitVehicle);
-    EXPECT_LT(motor->curSpeed, after);   // drag only
+    EXPECT_LT(motor->curSpeed, after); // drag only
     for (int i = 0; i < 12; ++i) motor->FrameUpdate(kDt);
     EXPECT_FALSE(motor->hasHitVehicle);
 }
@@ -382,7 +401,7 @@ TEST_F(MotorFixture, WheelieReleasedDuringPreparationIsCharged) {
     EXPECT_EQ(motor->wheelieState, WheelieState::Charged);
     EXPECT_FLOAT_EQ(motor->curWheelieCharge, 0.3f);
     world.StepSeconds(1.f);
-    EXPECT_EQ(motor->wheelieState, WheelieState::Charged);   // the old preparation does not fire
+    EXPECT_EQ(motor->wheelieState, WheelieState::Charged); // the old preparation does not fire
 }
 
 TEST_F(MotorFixture, WheelieStartsAfterPreparationAndEndsWhenTheChargeRunsOut) {
@@ -393,9 +412,9 @@ TEST_F(MotorFixture, WheelieStartsAfterPreparationAndEndsWhenTheChargeRunsOut) {
     EXPECT_EQ(motor->wheelieState, WheelieState::Preparing);
     world.StepSeconds(0.1f);
     EXPECT_EQ(motor->wheelieState, WheelieState::Wheeling);
-    world.StepSeconds(0.6f);   // 0.06 of charge lasts 0.5 s
+    world.StepSeconds(0.6f); // 0.06 of charge lasts 0.5 s
     EXPECT_EQ(motor->wheelieState, WheelieState::Charging);
-    EXPECT_LT(motor->curWheelieCharge, 0.01f);   // refilling from empty
+    EXPECT_LT(motor->curWheelieCharge, 0.01f); // refilling from empty
 }
 
 TEST_F(MotorFixture, WheelieNeedsTheEdgeReArmed) {

@@ -33,9 +33,11 @@ TEST(Settings, InitializeSettingsLoadsOncePerProcess) {
 }
 
 TEST(Settings, GraphicsQualitySetsWeatherQualityAndFrameRate) {
-    struct Case { GraphicsQuality quality; bool weather; };
-    for (auto c : {Case{GraphicsQuality::High, true}, Case{GraphicsQuality::Medium, true},
-                   Case{GraphicsQuality::Low, false}}) {
+    struct Case {
+        GraphicsQuality quality;
+        bool weather;
+    };
+    for (auto c : {Case{GraphicsQuality::High, true}, Case{GraphicsQuality::Medium, true}, Case{GraphicsQuality::Low, false}}) {
         engine::QualitySettings::SetQualityLevel(3);
         engine::Application::SetTargetFrameRate(30);
         Globals::showWeatherEffects = !c.weather;

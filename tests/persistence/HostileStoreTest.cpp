@@ -14,6 +14,7 @@
 #include "common/GameStateManager.h"
 #include "common/PlayerStats.h"
 #include "engine/PlayerPrefs.h"
+#include "persistence/PlayerDataPref.h"
 #include "persistence/SaveConstants.h"
 #include "persistence/SaveHelper.h"
 #include "persistence/SaveManager.h"
@@ -26,7 +27,6 @@
 #include "persistence/UserProfileData.h"
 #include "persistence/UserSetting.h"
 #include "persistence/UserShopData.h"
-#include "persistence/PlayerDataPref.h"
 #include "support/GameState.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
@@ -77,9 +77,9 @@ struct RecordCase {
     const char* name;
     const char* key;
     std::string stored;
-    std::function<void()> check;   // reads the record and checks what it holds
-    std::string warning;           // "" when none is expected
-    std::string savedHas;          // a part of the text written back
+    std::function<void()> check; // reads the record and checks what it holds
+    std::string warning;         // "" when none is expected
+    std::string savedHas;        // a part of the text written back
 };
 
 TEST_F(HostileStore, RecordValuesOutOfRangeAreClampedWithOneWarningAndUnknownFieldsAreKept) {
@@ -103,8 +103,7 @@ TEST_F(HostileStore, RecordValuesOutOfRangeAreClampedWithOneWarningAndUnknownFie
          [] { EXPECT_EQ(UserProfileData::GetHighScore(GameMode::Endless), 0); }, R"("highScores" -40 is out of range)",
          R"("highScores":{"Endless":0})"},
         {"a field of a newer game", "UserProfileData", R"({"currentLevel":3,"futureField":{"a":[1,2]}})",
-         [] { EXPECT_EQ(UserProfileData::GetCurrentLevel(), 3); }, "",
-         R"("highScoresCarrerMode":{},"futureField":{"a":[1,2]}})"},
+         [] { EXPECT_EQ(UserProfileData::GetCurrentLevel(), 3); }, "", R"("highScoresCarrerMode":{},"futureField":{"a":[1,2]}})"},
         {"a field of a newer game inside a bike", "UserMotorData",
          R"({"useMotorId":"Motor 1","motorDatas":{"Motor 1":{"isUnlock":true,"paintV2":"red"}}})",
          [] { EXPECT_TRUE(UserMotorData::IsMotorUnlock("Motor 1")); }, "", R"("upgrades":{},"paintV2":"red"})"},
@@ -165,7 +164,7 @@ TEST_F(HostileStore, ATextThatIsNotTheRecordIsKeptUnderItsBackupKey) {
         StoreText(c.key, c.stored);
         Restart();
         testsupport::LogCapture log;
-        UserDataSave::SaveAllUserData();   // reads each record, then writes the fresh ones
+        UserDataSave::SaveAllUserData(); // reads each record, then writes the fresh ones
         EXPECT_TRUE(log.Contains(c.why)) << (log.messages.empty() ? "no warning" : log.messages.front());
         Prefs::Close();
         Restart();

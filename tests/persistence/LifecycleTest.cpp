@@ -3,12 +3,12 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/testing/World.h"
-#include "support/GameState.h"
 #include "persistence/AutoSpawnUserDataSave.h"
 #include "persistence/FirstTimeManager.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserProfileData.h"
 #include "persistence/UserTracking.h"
+#include "support/GameState.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST_F(Lifecycle, FirstOpenIsRememberedAndTheEndStepIsKeptAtQuit) {
         world.Spawn("First").AddComponent<FirstTimeManager>();
         EXPECT_TRUE(FirstTimeManager::IsFirstTime);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstTimeOpen"), 1);
-        world.Spawn("Second").AddComponent<FirstTimeManager>();   // destroys itself
+        world.Spawn("Second").AddComponent<FirstTimeManager>(); // destroys itself
         world.Step();
         engine::Application::NotifyQuit();
         EXPECT_TRUE(UserTracking::IsTracking("10_end_game_step"));
@@ -51,7 +51,7 @@ TEST_F(Lifecycle, FirstOpenIsRememberedAndTheEndStepIsKeptAtQuit) {
             << "the step must reach the store, which the engine saves at exit";
     }
     engine::Application::Reset();
-    engine::testing::World world;   // a fresh store: put back what the first run saved
+    engine::testing::World world; // a fresh store: put back what the first run saved
     engine::PlayerPrefs::SetInt("FirstTimeOpen", 1);
     world.Spawn("Again").AddComponent<FirstTimeManager>();
     EXPECT_FALSE(FirstTimeManager::IsFirstTime);

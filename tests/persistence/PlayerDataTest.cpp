@@ -7,12 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Log.h"
 #include "catalogue/ItemStats.h"
 #include "catalogue/MotorEngine.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "persistence/PlayerDataPref.h"
-#include "support/RecordingServices.h"
 #include "persistence/TimeWrapper.h"
 #include "persistence/UserDaily.h"
 #include "persistence/UserDataSave.h"
@@ -23,6 +22,7 @@
 #include "persistence/UserShopData.h"
 #include "persistence/UserTracking.h"
 #include "support/GameState.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
@@ -36,9 +36,7 @@ protected:
         UserInventory::CurrencyChangedHandler.Clear();
         TimeWrapper::SetNowForTests(DayAt(10));
     }
-    void TearDown() override {
-        TimeWrapper::SetNowForTests(std::nullopt);
-    }
+    void TearDown() override { TimeWrapper::SetNowForTests(std::nullopt); }
     // Noon of the 10th, 11th, ... of a fixed month, in local time.
     static TimeWrapper::Time DayAt(int day) {
         std::tm local{};
@@ -79,16 +77,17 @@ TEST_F(PlayerData, FreshInstallDefaults) {
 TEST_F(PlayerData, AddExpGainsAtMostOneLevelPerCallAndKeepsTheSurplus) {
     testsupport::RecordingAnalytics analytics;
     EXPECT_FALSE(UserProfileData::AddExp(8019));
-    EXPECT_TRUE(UserProfileData::AddExp(1 + 11670 + 5));   // enough for two levels
+    EXPECT_TRUE(UserProfileData::AddExp(1 + 11670 + 5)); // enough for two levels
     EXPECT_EQ(UserProfileData::GetCurrentLevel(), 2);
     EXPECT_EQ(UserProfileData::GetCurrentExp(), 11675);
-    EXPECT_TRUE(UserProfileData::AddExp(0));   // the surplus still reaches level 3
+    EXPECT_TRUE(UserProfileData::AddExp(0)); // the surplus still reaches level 3
     EXPECT_EQ(UserProfileData::GetCurrentLevel(), 3);
     EXPECT_EQ(UserProfileData::GetCurrentExp(), 5);
     EXPECT_FALSE(UserProfileData::AddExp(0));
     using Event = game::AnalyticsEvent;
-    EXPECT_EQ(analytics.events, (std::vector<Event>{{"level_up_2", {}}, {"level_up", {{"level", "2"}}},
-                                                    {"level_up_3", {}}, {"level_up", {{"level", "3"}}}}));
+    EXPECT_EQ(analytics.events,
+              (std::vector<Event>{
+                  {"level_up_2", {}}, {"level_up", {{"level", "2"}}}, {"level_up_3", {}}, {"level_up", {{"level", "3"}}}}));
 }
 
 TEST_F(PlayerData, HighScoresOnlyRiseStrictly) {
@@ -107,9 +106,9 @@ TEST_F(PlayerData, CompleteMissionUnlocksTheNextOnce) {
     UserProfileData::CompleteMission(4);
     EXPECT_TRUE(UserProfileData::GetCompleteMission(4));
     EXPECT_TRUE(UserProfileData::IsUnlockMission(5));
-    EXPECT_EQ(std::count(UserProfileData::GetData().UnlockMissionDatas.begin(),
-                         UserProfileData::GetData().UnlockMissionDatas.end(), 5),
-              1);
+    EXPECT_EQ(
+        std::count(UserProfileData::GetData().UnlockMissionDatas.begin(), UserProfileData::GetData().UnlockMissionDatas.end(), 5),
+        1);
 }
 
 TEST_F(PlayerData, CalculatorMissionPicksTheLowestIncompleteOrKeepsTheCurrent) {
@@ -135,7 +134,7 @@ TEST_F(PlayerData, LoginDaysCountOncePerDate) {
     UserDaily::CheckLastLogin();
     EXPECT_EQ(UserDaily::GetCurrentDay(), 1);
     EXPECT_EQ(UserDaily::GetData().lastLogin, "03/10/2024");
-    TimeWrapper::SetNowForTests(DayAt(13));   // two days without opening the game
+    TimeWrapper::SetNowForTests(DayAt(13)); // two days without opening the game
     UserDaily::CheckLastLogin();
     UserDaily::CheckLastLogin();
     EXPECT_EQ(UserDaily::GetCurrentDay(), 2);
@@ -206,7 +205,7 @@ TEST_F(PlayerData, SettingsEventsFireAfterTheValueIsSet) {
 }
 
 TEST_F(PlayerData, RecordsAreWrittenWithTheirFieldsInOrder) {
-    UserMotorData::GetMotorUpgradeLevel(Engine::HANDLING, "Motor 5");   // a bike never seen before
+    UserMotorData::GetMotorUpgradeLevel(Engine::HANDLING, "Motor 5"); // a bike never seen before
     UserProfileData::AddExp(10);
     UserDataSave::SaveAllUserData();
     auto keysOf = [](const nlohmann::ordered_json& j) {
@@ -221,8 +220,8 @@ TEST_F(PlayerData, RecordsAreWrittenWithTheirFieldsInOrder) {
               (std::vector<std::string>{"isUnlock", "unlockValue", "useItemDatas", "items", "upgrades"}));
     EXPECT_EQ(motors["motorDatas"]["Motor 5"]["upgrades"]["HANDLING"], 0);
     EXPECT_EQ(keysOf(Stored("UserProfileData")),
-              (std::vector<std::string>{"currentLevel", "currentExp", "highestMissionPlayed", "currentMissionId",
-                                        "MissionDatas", "UnlockMissionDatas", "highScores", "highScoresCarrerMode"}));
+              (std::vector<std::string>{"currentLevel", "currentExp", "highestMissionPlayed", "currentMissionId", "MissionDatas",
+                                        "UnlockMissionDatas", "highScores", "highScoresCarrerMode"}));
     EXPECT_EQ(keysOf(Stored("UserDaily")), (std::vector<std::string>{"claimDays", "lastLogin", "day"}));
     EXPECT_EQ(keysOf(Stored("UserShopData")), (std::vector<std::string>{"currentDay", "currentIndex"}));
     auto setting = Stored("UserSetting");
@@ -264,8 +263,7 @@ TEST_F(PlayerData, AnUnreadableRecordIsKeptUnderABackupKeyAndPlayStartsFresh) {
 }
 
 TEST_F(PlayerData, ASaveSurvivesClosingAndReopeningTheDurableStore) {
-    auto file = std::filesystem::temp_directory_path() /
-                ("closecall_playerdata_" + std::to_string(::getpid()) + ".db");
+    auto file = std::filesystem::temp_directory_path() / ("closecall_playerdata_" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(file);
     ASSERT_TRUE(engine::PlayerPrefs::Open(file));
     UserMotorData::UnlockMotor("Motor 2");

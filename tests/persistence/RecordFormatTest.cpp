@@ -91,19 +91,20 @@ const char* const kFilledMotors =
     R"("Motor 3":{"isUnlock":true,"unlockValue":2,"useItemDatas":{"Color":"Color 5","Glove":"Glove 2"},)"
     R"("items":{"Color 5":{"isUnlock":false,"unlockValue":1},"Glove 2":{"isUnlock":true,"unlockValue":4}},)"
     R"("upgrades":{"BRAKING":1,"TOP_SPEED":3}}}})";
-const char* const kFilledProfile =
-    R"({"currentLevel":4,"currentExp":321,"highestMissionPlayed":9,"currentMissionId":6,)"
-    R"("MissionDatas":{"12":{"missionId":12,"isComplete":true,"isCompleteBonus":true},)"
-    R"("5":{"missionId":5,"isComplete":true,"isCompleteBonus":false}},)"
-    R"("UnlockMissionDatas":[1,6,2],"highScores":{"Career":20,"Endless":1500},)"
-    R"("highScoresCarrerMode":{"2":450,"10":900}})";
+const char* const kFilledProfile = R"({"currentLevel":4,"currentExp":321,"highestMissionPlayed":9,"currentMissionId":6,)"
+                                   R"("MissionDatas":{"12":{"missionId":12,"isComplete":true,"isCompleteBonus":true},)"
+                                   R"("5":{"missionId":5,"isComplete":true,"isCompleteBonus":false}},)"
+                                   R"("UnlockMissionDatas":[1,6,2],"highScores":{"Career":20,"Endless":1500},)"
+                                   R"("highScoresCarrerMode":{"2":450,"10":900}})";
 const char* const kFilledDaily = R"({"claimDays":[1,3,2],"lastLogin":"03/10/2024","day":3})";
 const char* const kFilledShop = R"({"currentDay":"03/11/2024","currentIndex":2})";
-const char* const kFilledSetting =
-    R"({"GrapgicType":3,"ControlType":2,"SoundVolume":0.30000001192092896,"MusicVolume":1.0})";
+const char* const kFilledSetting = R"({"GrapgicType":3,"ControlType":2,"SoundVolume":0.30000001192092896,"MusicVolume":1.0})";
 const char* const kFilledTracking = R"({"trackings":["gamestep_firstopen","10_end_game_step"]})";
 
-struct StoredText { const char* key; const char* text; };
+struct StoredText {
+    const char* key;
+    const char* text;
+};
 const StoredText kFilledTexts[] = {
     {"UserMotorData", kFilledMotors}, {"UserProfileData", kFilledProfile}, {"UserDaily", kFilledDaily},
     {"UserShopData", kFilledShop},    {"UserSetting", kFilledSetting},     {"UserTracking", kFilledTracking},
@@ -130,7 +131,11 @@ TEST_F(StoredFormat, StoredTextsReadBackToTheSameText) {
 // and absent fields keep their defaults, and a nested record that is not an
 // object reads as a fresh one.
 TEST_F(StoredFormat, WhatAStoredRecordAccepts) {
-    struct Case { const char* key; const char* text; bool accepted; };
+    struct Case {
+        const char* key;
+        const char* text;
+        bool accepted;
+    };
     const Case cases[] = {
         {"UserSetting", R"({"GrapgicType":null,"SoundVolume":null})", true},
         {"UserSetting", R"({"GrapgicType":2.0})", false},

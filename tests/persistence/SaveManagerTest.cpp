@@ -2,19 +2,19 @@
 
 #include <set>
 
+#include "common/ControllerStates.h"
+#include "common/GameStateManager.h"
+#include "common/LockInfo.h"
+#include "common/PlayerStats.h"
 #include "engine/Application.h"
 #include "engine/Localization.h"
 #include "engine/PlayerPrefs.h"
-#include "common/ControllerStates.h"
+#include "persistence/Globals.h"
 #include "persistence/MotorProperties.h"
 #include "persistence/SaveConstants.h"
 #include "persistence/SaveHelper.h"
 #include "persistence/SaveManager.h"
 #include "persistence/TimeWrapper.h"
-#include "common/GameStateManager.h"
-#include "common/LockInfo.h"
-#include "common/PlayerStats.h"
-#include "persistence/Globals.h"
 #include "support/GameState.h"
 
 namespace {
@@ -68,7 +68,10 @@ TEST_F(OlderStore, DeviceLanguageIsStoredOnFirstStartAndKeptAfterwards) {
 }
 
 TEST_F(OlderStore, LanguagesOutsideTheTableBecomeEnglish) {
-    struct Case { engine::SystemLanguage device; const char* name; };
+    struct Case {
+        engine::SystemLanguage device;
+        const char* name;
+    };
     for (auto c : {Case{engine::SystemLanguage::Chinese, "Chinese"}, Case{engine::SystemLanguage::Turkish, "Turkish"},
                    Case{engine::SystemLanguage::Greek, "English"}, Case{engine::SystemLanguage::Unknown, "English"}}) {
         engine::Application::SetSystemLanguage(c.device);
@@ -100,15 +103,24 @@ TEST_F(OlderStore, DensityAndWeatherAreIndependentValues) {
 }
 
 TEST_F(OlderStore, EveryValueHasItsOwnKey) {
-    const char* keys[] = {
-        SaveConstants::language, SaveConstants::driveOnLeft, SaveConstants::showBloodEffects,
-        SaveConstants::showWeatherEffects, SaveConstants::trafficDensityForRelaxMode, SaveConstants::speedUnit,
-        SaveConstants::calibrationOffset, SaveConstants::level, SaveConstants::lifetimeCash,
-        SaveConstants::gamesPlayedAfterLastAd, SaveConstants::lastSelectedMotorIndex,
-        SaveConstants::firstTimeTheGameOpened, SaveConstants::nextDailyBonusTime,
-        SaveConstants::timeForNextDailyVideoAward, SaveConstants::lastSelectedGameMode,
-        SaveConstants::winterNightOwned, SaveConstants::everShownTutorialOvertake,
-        SaveConstants::notificationMissedYouId};
+    const char* keys[] = {SaveConstants::language,
+                          SaveConstants::driveOnLeft,
+                          SaveConstants::showBloodEffects,
+                          SaveConstants::showWeatherEffects,
+                          SaveConstants::trafficDensityForRelaxMode,
+                          SaveConstants::speedUnit,
+                          SaveConstants::calibrationOffset,
+                          SaveConstants::level,
+                          SaveConstants::lifetimeCash,
+                          SaveConstants::gamesPlayedAfterLastAd,
+                          SaveConstants::lastSelectedMotorIndex,
+                          SaveConstants::firstTimeTheGameOpened,
+                          SaveConstants::nextDailyBonusTime,
+                          SaveConstants::timeForNextDailyVideoAward,
+                          SaveConstants::lastSelectedGameMode,
+                          SaveConstants::winterNightOwned,
+                          SaveConstants::everShownTutorialOvertake,
+                          SaveConstants::notificationMissedYouId};
     std::set<std::string> unique(std::begin(keys), std::end(keys));
     EXPECT_EQ(unique.size(), std::size(keys));
     EXPECT_STREQ(SaveConstants::lifetimeCash, "ff46hhnmza");
@@ -171,47 +183,78 @@ TEST_F(OlderStore, EveryLoaderReadsItsOwnKeysWithTheirTypes) {
     const auto t1 = TimeWrapper::Clock::from_time_t(1710000000);
     const auto t2 = TimeWrapper::Clock::from_time_t(1720000000);
     const auto t3 = TimeWrapper::Clock::from_time_t(1730000000);
-    struct Entry { const char* key; std::string text; };
+    struct Entry {
+        const char* key;
+        std::string text;
+    };
     const Entry entries[] = {
-        {K::driveOnLeft, "True"}, {K::showWeatherEffects, "False"}, {K::showBloodEffects, "True"},
-        {K::trafficDensityForRelaxMode, "12"}, {K::speedUnit, "1"}, {K::calibrationOffset, "-0.25"},
-        {K::extraLifeCount, "1"}, {K::experience, "2"}, {K::level, "3"}, {K::localMaxScoreEndlessOneWay, "4"},
-        {K::localMaxScoreEndlessTwoWay, "5"}, {K::localMaxScoreTimeTrialOneWay, "6"},
-        {K::localMaxScoreTimeTrialTwoWay, "7"}, {K::lifetimeCash, "8"}, {K::lifetimeGold, "9"},
-        {K::lifetimePlayCount, "10"}, {K::lifetimePlayTime, "11"}, {K::lifetimeContinued, "12"},
-        {K::lifetimeDistanceTraveled, "13.5"}, {K::lifetimeOpposingLaneTimer, "14.5"},
-        {K::lifetimeWheelieTimer, "15.5"}, {K::lifetimeMaxSpeed, "16.5"}, {K::lifetimeCrashes, "17"},
-        {K::lifetimeOvertakes, "18"}, {K::lifetimePlayCountAboveTopClass, "19"},
+        {K::driveOnLeft, "True"},
+        {K::showWeatherEffects, "False"},
+        {K::showBloodEffects, "True"},
+        {K::trafficDensityForRelaxMode, "12"},
+        {K::speedUnit, "1"},
+        {K::calibrationOffset, "-0.25"},
+        {K::extraLifeCount, "1"},
+        {K::experience, "2"},
+        {K::level, "3"},
+        {K::localMaxScoreEndlessOneWay, "4"},
+        {K::localMaxScoreEndlessTwoWay, "5"},
+        {K::localMaxScoreTimeTrialOneWay, "6"},
+        {K::localMaxScoreTimeTrialTwoWay, "7"},
+        {K::lifetimeCash, "8"},
+        {K::lifetimeGold, "9"},
+        {K::lifetimePlayCount, "10"},
+        {K::lifetimePlayTime, "11"},
+        {K::lifetimeContinued, "12"},
+        {K::lifetimeDistanceTraveled, "13.5"},
+        {K::lifetimeOpposingLaneTimer, "14.5"},
+        {K::lifetimeWheelieTimer, "15.5"},
+        {K::lifetimeMaxSpeed, "16.5"},
+        {K::lifetimeCrashes, "17"},
+        {K::lifetimeOvertakes, "18"},
+        {K::lifetimePlayCountAboveTopClass, "19"},
         {K::firstTimeTheGameOpened, TimeWrapper::ToStoredText(t1)},
-        {K::everConnectedToFacebook, "True"}, {K::everLikedFacebook, "True"}, {K::everFollowedInstagram, "True"},
-        {K::everSubscribedYoutube, "True"}, {K::everRatedMe, "True"}, {K::everClickedRateMeButton, "True"},
-        {K::tryToConnectGPGSAtStart, "False"}, {K::everOpenedProfileMenu, "True"},
-        {K::everOpenedCareerHelpMenu, "True"}, {K::everSavedToCloud, "True"},
-        {K::nextDailyBonusTime, TimeWrapper::ToStoredText(t2)}, {K::lastTakenDailyBonusDay, "20"},
+        {K::everConnectedToFacebook, "True"},
+        {K::everLikedFacebook, "True"},
+        {K::everFollowedInstagram, "True"},
+        {K::everSubscribedYoutube, "True"},
+        {K::everRatedMe, "True"},
+        {K::everClickedRateMeButton, "True"},
+        {K::tryToConnectGPGSAtStart, "False"},
+        {K::everOpenedProfileMenu, "True"},
+        {K::everOpenedCareerHelpMenu, "True"},
+        {K::everSavedToCloud, "True"},
+        {K::nextDailyBonusTime, TimeWrapper::ToStoredText(t2)},
+        {K::lastTakenDailyBonusDay, "20"},
         {K::lastSelectedMotorIndex, "21"},
-        {K::lastSelectedGameMode, "3"}, {K::lastSelectedDifficultyMode, "1"}, {K::lastSelectedLocation, "2"},
+        {K::lastSelectedGameMode, "3"},
+        {K::lastSelectedDifficultyMode, "1"},
+        {K::lastSelectedLocation, "2"},
         {K::lastSelectedTimeOfDay, "1"},
-        {K::lifetimeWatchedVideoCount, "22"}, {K::isDailyVideoAwardActive, "False"},
-        {K::timeForNextDailyVideoAward, TimeWrapper::ToStoredText(t3)}, {K::gamesPlayedAfterLastAd, "23"},
+        {K::lifetimeWatchedVideoCount, "22"},
+        {K::isDailyVideoAwardActive, "False"},
+        {K::timeForNextDailyVideoAward, TimeWrapper::ToStoredText(t3)},
+        {K::gamesPlayedAfterLastAd, "23"},
         {K::lastPlayCountWhenMoreAppsClicked, "24"},
     };
     for (const Entry& e : entries) SaveHelper::SaveString(e.key, e.text);
-    const char* lockKeys[] = {K::endlessOneWayLevelOwned, K::endlessTwoWayLevelOwned, K::timeTrialOneWayLevelOwned,
-                              K::timeTrialTwoWayLevelOwned, K::relaxOneWayLevelOwned, K::relaxTwoWayLevelOwned,
-                              K::highwayEveningOwned, K::highwayNightOwned, K::desertNoonOwned,
-                              K::desertEveningOwned, K::desertNightOwned, K::cityNoonOwned, K::cityEveningOwned,
-                              K::cityNightOwned, K::winterNoonOwned, K::winterEveningOwned, K::winterNightOwned};
-    const char* tutorialKeys[] = {K::everShownTutorialProfile, K::everShownTutorialCloud,
-                                  K::everShownTutorialPowerUpgradeOnMission, K::everShownTutorialCareer,
-                                  K::everShownTutorialThrottle, K::everShownTutorialBrake,
-                                  K::everShownTutorialTimeLeft, K::everShownTutorialHighSpeed,
-                                  K::everShownTutorialWheelie, K::everShownTutorialOvertake};
+    const char* lockKeys[] = {K::endlessOneWayLevelOwned,   K::endlessTwoWayLevelOwned, K::timeTrialOneWayLevelOwned,
+                              K::timeTrialTwoWayLevelOwned, K::relaxOneWayLevelOwned,   K::relaxTwoWayLevelOwned,
+                              K::highwayEveningOwned,       K::highwayNightOwned,       K::desertNoonOwned,
+                              K::desertEveningOwned,        K::desertNightOwned,        K::cityNoonOwned,
+                              K::cityEveningOwned,          K::cityNightOwned,          K::winterNoonOwned,
+                              K::winterEveningOwned,        K::winterNightOwned};
+    const char* tutorialKeys[] = {
+        K::everShownTutorialProfile,  K::everShownTutorialCloud,     K::everShownTutorialPowerUpgradeOnMission,
+        K::everShownTutorialCareer,   K::everShownTutorialThrottle,  K::everShownTutorialBrake,
+        K::everShownTutorialTimeLeft, K::everShownTutorialHighSpeed, K::everShownTutorialWheelie,
+        K::everShownTutorialOvertake};
     for (const char* key : lockKeys) SaveHelper::SaveString(key, "True");
     for (const char* key : tutorialKeys) SaveHelper::SaveString(key, "True");
     // A graphics setting no preset knows leaves the loaded weather flag alone.
     engine::PlayerPrefs::SetInt("GameGraphicSetting", 9);
 
-    Globals::isInitialized = false;   // every group, as at start-up
+    Globals::isInitialized = false; // every group, as at start-up
     Globals::InitializeSettings();
 
     EXPECT_TRUE(Globals::driveOnLeft);
@@ -220,10 +263,18 @@ TEST_F(OlderStore, EveryLoaderReadsItsOwnKeysWithTheirTypes) {
     EXPECT_EQ(GameStateManager::trafficDensityForRelaxMode, 12);
     EXPECT_EQ(Globals::speedUnit, SpeedUnit::Mph);
     EXPECT_EQ(ControllerStates::calibrationOffset, -0.25f);
-    const int ints[] = {P::extraLifeCount, P::experience, P::level, P::localMaxScoreEndlessOneWay,
-                        P::localMaxScoreEndlessTwoWay, P::localMaxScoreTimeTrialOneWay,
-                        P::localMaxScoreTimeTrialTwoWay, P::lifetimeCash, P::lifetimeGold, P::lifetimePlayCount,
-                        P::lifetimePlayTime, P::lifetimeContinued};
+    const int ints[] = {P::extraLifeCount,
+                        P::experience,
+                        P::level,
+                        P::localMaxScoreEndlessOneWay,
+                        P::localMaxScoreEndlessTwoWay,
+                        P::localMaxScoreTimeTrialOneWay,
+                        P::localMaxScoreTimeTrialTwoWay,
+                        P::lifetimeCash,
+                        P::lifetimeGold,
+                        P::lifetimePlayCount,
+                        P::lifetimePlayTime,
+                        P::lifetimeContinued};
     for (int i = 0; i < static_cast<int>(std::size(ints)); ++i) EXPECT_EQ(ints[i], i + 1) << "statistic " << i;
     EXPECT_EQ(P::lifetimeDistanceTraveled, 13.5f);
     EXPECT_EQ(P::lifetimeOpposingLaneTimer, 14.5f);
@@ -233,9 +284,9 @@ TEST_F(OlderStore, EveryLoaderReadsItsOwnKeysWithTheirTypes) {
     EXPECT_EQ(P::lifetimeOvertakes, 18);
     EXPECT_EQ(P::lifetimePlayCountAboveTopClass, 19);
     EXPECT_EQ(P::firstTimeTheGameOpened, t1);
-    for (bool flag : {P::everConnectedToFacebook, P::everLikedFacebook, P::everFollowedInstagram,
-                      P::everSubscribedYoutube, P::everRatedMe, P::everClickedRateMeButton, P::everOpenedProfileMenu,
-                      P::everOpenedCareerHelpMenu, P::everSavedToCloud})
+    for (bool flag :
+         {P::everConnectedToFacebook, P::everLikedFacebook, P::everFollowedInstagram, P::everSubscribedYoutube, P::everRatedMe,
+          P::everClickedRateMeButton, P::everOpenedProfileMenu, P::everOpenedCareerHelpMenu, P::everSavedToCloud})
         EXPECT_TRUE(flag);
     EXPECT_FALSE(P::tryToConnectGPGSAtStart);
     EXPECT_EQ(P::nextDailyBonusTime, t2);
@@ -246,20 +297,19 @@ TEST_F(OlderStore, EveryLoaderReadsItsOwnKeysWithTheirTypes) {
     EXPECT_EQ(GameStateManager::location, Location::City);
     EXPECT_EQ(GameStateManager::timeOfDay, TimeOfDay::Evening);
     for (bool owned : {L::endlessOneWayLevelOwned, L::endlessTwoWayLevelOwned, L::timeTrialOneWayLevelOwned,
-                       L::timeTrialTwoWayLevelOwned, L::relaxOneWayLevelOwned, L::relaxTwoWayLevelOwned,
-                       L::highwayEveningOwned, L::highwayNightOwned, L::desertNoonOwned, L::desertEveningOwned,
-                       L::desertNightOwned, L::cityNoonOwned, L::cityEveningOwned, L::cityNightOwned,
-                       L::winterNoonOwned, L::winterEveningOwned, L::winterNightOwned})
+                       L::timeTrialTwoWayLevelOwned, L::relaxOneWayLevelOwned, L::relaxTwoWayLevelOwned, L::highwayEveningOwned,
+                       L::highwayNightOwned, L::desertNoonOwned, L::desertEveningOwned, L::desertNightOwned, L::cityNoonOwned,
+                       L::cityEveningOwned, L::cityNightOwned, L::winterNoonOwned, L::winterEveningOwned, L::winterNightOwned})
         EXPECT_TRUE(owned);
     EXPECT_EQ(P::lifetimeWatchedVideoCount, 22);
     EXPECT_FALSE(P::isDailyVideoAwardActive);
     EXPECT_EQ(P::timeForNextDailyVideoAward, t3);
     EXPECT_EQ(P::gamesPlayedAfterLastAd, 23);
     EXPECT_EQ(P::lastPlayCountWhenMoreAppsClicked, 24);
-    for (bool shown : {P::everShownTutorialProfile, P::everShownTutorialCloud,
-                       P::everShownTutorialPowerUpgradeOnMission, P::everShownTutorialCareer,
-                       P::everShownTutorialThrottle, P::everShownTutorialBrake, P::everShownTutorialTimeLeft,
-                       P::everShownTutorialHighSpeed, P::everShownTutorialWheelie, P::everShownTutorialOvertake})
+    for (bool shown :
+         {P::everShownTutorialProfile, P::everShownTutorialCloud, P::everShownTutorialPowerUpgradeOnMission,
+          P::everShownTutorialCareer, P::everShownTutorialThrottle, P::everShownTutorialBrake, P::everShownTutorialTimeLeft,
+          P::everShownTutorialHighSpeed, P::everShownTutorialWheelie, P::everShownTutorialOvertake})
         EXPECT_TRUE(shown);
 
     // Each flag is read from its own key: clearing one key clears one flag.
@@ -281,26 +331,27 @@ TEST_F(OlderStore, SavingTheStatisticsWritesEachUnderItsKeyAndNothingElse) {
     using P = PlayerStats;
     int n = 0;
     for (int* value : {&P::extraLifeCount, &P::experience, &P::level, &P::localMaxScoreEndlessOneWay,
-                       &P::localMaxScoreEndlessTwoWay, &P::localMaxScoreTimeTrialOneWay,
-                       &P::localMaxScoreTimeTrialTwoWay, &P::lifetimeCash, &P::lifetimeGold, &P::lifetimePlayCount,
-                       &P::lifetimePlayTime, &P::lifetimeContinued, &P::lifetimeCrashes, &P::lifetimeOvertakes,
-                       &P::lifetimePlayCountAboveTopClass})
+                       &P::localMaxScoreEndlessTwoWay, &P::localMaxScoreTimeTrialOneWay, &P::localMaxScoreTimeTrialTwoWay,
+                       &P::lifetimeCash, &P::lifetimeGold, &P::lifetimePlayCount, &P::lifetimePlayTime, &P::lifetimeContinued,
+                       &P::lifetimeCrashes, &P::lifetimeOvertakes, &P::lifetimePlayCountAboveTopClass})
         *value = 100 + n++;
     P::lifetimeDistanceTraveled = 1.25f;
     P::lifetimeOpposingLaneTimer = 2.5f;
     P::lifetimeWheelieTimer = 0.1f;
     P::lifetimeMaxSpeed = 212.5f;
     SaveManager::SavePlayerStats();
-    struct Entry { const char* key; const char* text; };
+    struct Entry {
+        const char* key;
+        const char* text;
+    };
     for (auto e : {Entry{K::extraLifeCount, "100"}, Entry{K::experience, "101"}, Entry{K::level, "102"},
                    Entry{K::localMaxScoreEndlessOneWay, "103"}, Entry{K::localMaxScoreEndlessTwoWay, "104"},
                    Entry{K::localMaxScoreTimeTrialOneWay, "105"}, Entry{K::localMaxScoreTimeTrialTwoWay, "106"},
                    Entry{K::lifetimeCash, "107"}, Entry{K::lifetimeGold, "108"}, Entry{K::lifetimePlayCount, "109"},
-                   Entry{K::lifetimePlayTime, "110"}, Entry{K::lifetimeContinued, "111"},
-                   Entry{K::lifetimeCrashes, "112"}, Entry{K::lifetimeOvertakes, "113"},
-                   Entry{K::lifetimePlayCountAboveTopClass, "114"}, Entry{K::lifetimeDistanceTraveled, "1.25"},
-                   Entry{K::lifetimeOpposingLaneTimer, "2.5"}, Entry{K::lifetimeWheelieTimer, "0.1"},
-                   Entry{K::lifetimeMaxSpeed, "212.5"}}) {
+                   Entry{K::lifetimePlayTime, "110"}, Entry{K::lifetimeContinued, "111"}, Entry{K::lifetimeCrashes, "112"},
+                   Entry{K::lifetimeOvertakes, "113"}, Entry{K::lifetimePlayCountAboveTopClass, "114"},
+                   Entry{K::lifetimeDistanceTraveled, "1.25"}, Entry{K::lifetimeOpposingLaneTimer, "2.5"},
+                   Entry{K::lifetimeWheelieTimer, "0.1"}, Entry{K::lifetimeMaxSpeed, "212.5"}}) {
         EXPECT_EQ(SaveHelper::LoadString(e.key, "absent"), e.text) << e.key;
     }
     for (const char* other : {K::firstTimeTheGameOpened, K::driveOnLeft, K::calibrationOffset, K::everRatedMe,

@@ -18,8 +18,8 @@ protected:
 };
 
 TEST_F(Scrambler, RoundTripsEveryTextTheStoreWritesAtTwiceItsLength) {
-    for (std::string text : {"", "0", "-2147483647", "True", "False", "Portuguese", "3.14159", "game_language",
-                             "~!@#$%^&*()_+ {}|:<>?"}) {
+    for (std::string text :
+         {"", "0", "-2147483647", "True", "False", "Portuguese", "3.14159", "game_language", "~!@#$%^&*()_+ {}|:<>?"}) {
         auto scrambled = StringEncryptor::EncryptStr(text);
         auto control = StringEncryptor::EncryptStrControl(text);
         ASSERT_TRUE(scrambled && control) << text;
@@ -67,8 +67,8 @@ TEST_F(Scrambler, RefusesCharactersThatDoNotFitOneByteAndDecodeNeverFails) {
 TEST(ScramblerSettings, UnusableSettingsFallBackToTheBuiltInValues) {
     const auto& defaults = game::ScramblerSettings::Defaults();
     EXPECT_TRUE(game::ScramblerSettings::IsValid(defaults));
-    for (std::string text : {"not json", "[]", R"({"primaryKey":"short"})", R"({"controlKey":"kvowrbtzq"})",
-                             R"({"alphabet":"abc"})"}) {
+    for (std::string text :
+         {"not json", "[]", R"({"primaryKey":"short"})", R"({"controlKey":"kvowrbtzq"})", R"({"alphabet":"abc"})"}) {
         auto parsed = game::ScramblerSettings::FromText(text);
         EXPECT_EQ(parsed.primaryKey, defaults.primaryKey) << text;
         EXPECT_EQ(parsed.controlKey, defaults.controlKey) << text;
@@ -121,14 +121,15 @@ TEST_F(Scrambler, EmptyTextIsPresent) {
 }
 
 TEST_F(Scrambler, ATamperedOrMissingControlCopyReadsAsMissing) {
-    struct Case { const char* name; void (*tamper)(const std::string& primaryKey, const std::string& controlKey); };
+    struct Case {
+        const char* name;
+        void (*tamper)(const std::string& primaryKey, const std::string& controlKey);
+    };
     const Case cases[] = {
         {"control deleted", [](const std::string&, const std::string& c) { engine::PlayerPrefs::DeleteKey(c); }},
         {"primary deleted", [](const std::string& p, const std::string&) { engine::PlayerPrefs::DeleteKey(p); }},
         {"primary edited",
-         [](const std::string& p, const std::string&) {
-             engine::PlayerPrefs::SetString(p, *StringEncryptor::EncryptStr("99"));
-         }},
+         [](const std::string& p, const std::string&) { engine::PlayerPrefs::SetString(p, *StringEncryptor::EncryptStr("99")); }},
     };
     for (const Case& c : cases) {
         engine::PlayerPrefs::UseMemoryStore();

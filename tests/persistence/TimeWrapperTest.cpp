@@ -67,9 +67,12 @@ TEST_F(TestClock, AMidnightPassedWhileRunningMovesOnToTheNextDate) {
     TimeWrapper::Time clock = LocalAt(2025, 7, 1, 23, 59, 30);
     TimeWrapper::SetNowForTests(clock);
     TimeWrapper::SetCurrentDate(2024y / February / 28d);
-    struct Step { seconds later; const char* date; };
-    for (Step step : {Step{seconds(29), "02/28/2024"}, Step{seconds(31), "02/29/2024"},
-                      Step{hours(24), "03/01/2024"}, Step{hours(24 * 305), "12/31/2024"}, Step{hours(24), "01/01/2025"}}) {
+    struct Step {
+        seconds later;
+        const char* date;
+    };
+    for (Step step : {Step{seconds(29), "02/28/2024"}, Step{seconds(31), "02/29/2024"}, Step{hours(24), "03/01/2024"},
+                      Step{hours(24 * 305), "12/31/2024"}, Step{hours(24), "01/01/2025"}}) {
         clock += step.later;
         TimeWrapper::SetNowForTests(clock);
         EXPECT_EQ(TimeWrapper::GetCurrentDate(), step.date);
@@ -83,12 +86,12 @@ TEST_F(TestClock, LoginDaysAndTheShopDayFollowTheSetDate) {
     UserShopData::CheckNextDay();
     UserShopData::Claim();
     EXPECT_EQ(UserDaily::GetCurrentDay(), 1);
-    TimeWrapper::SetCurrentDate(2024y / June / 11d);   // the same date again: the same day
+    TimeWrapper::SetCurrentDate(2024y / June / 11d); // the same date again: the same day
     UserDaily::CheckLastLogin();
     UserShopData::CheckNextDay();
     EXPECT_EQ(UserDaily::GetCurrentDay(), 1);
     EXPECT_EQ(UserShopData::GetCurrentClaim(), 1);
-    TimeWrapper::SetCurrentDate(2024y / June / 14d);   // three days later
+    TimeWrapper::SetCurrentDate(2024y / June / 14d); // three days later
     UserDaily::CheckLastLogin();
     UserShopData::CheckNextDay();
     EXPECT_EQ(UserDaily::GetCurrentDay(), 2);
@@ -104,8 +107,8 @@ TEST_F(TestClock, ADaylightSavingChangeBetweenTheDatesKeepsTheTimeOfDay) {
     const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
     setenv("TZ", "Europe/Berlin", 1);
     tzset();
-    TimeWrapper::SetNowForTests(LocalAt(2024, 1, 15, 23, 30, 0));   // winter time
-    TimeWrapper::SetCurrentDate(2024y / July / 15d);                // summer time
+    TimeWrapper::SetNowForTests(LocalAt(2024, 1, 15, 23, 30, 0)); // winter time
+    TimeWrapper::SetCurrentDate(2024y / July / 15d);              // summer time
     EXPECT_EQ(TimeWrapper::GetCurrentDate(), "07/15/2024");
     EXPECT_EQ(LocalOf(TimeWrapper::Now()).tm_hour, 23);
     if (saved) setenv("TZ", saved->c_str(), 1);

@@ -2,30 +2,30 @@
 
 #include <cmath>
 
+#include "common/GameStateManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipBank.h"
 #include "engine/testing/World.h"
-#include "support/GameState.h"
 #include "missions/Utility.h"
 #include "motor/MotorMover.h"
+#include "persistence/Globals.h"
 #include "persistence/UserDataSave.h"
 #include "presentation/AudioManager.h"
 #include "presentation/EngineSound.h"
 #include "presentation/GameClips.h"
-#include "engine/Application.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/ClipBank.h"
-#include "support/LogCapture.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
-#include "persistence/Globals.h"
 #include "scenes/AudioManagerTemplate.h"
 #include "scenes/RideSceneBuilder.h"
+#include "support/GameState.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetGameState();
-        game::AudioManagerTemplate::RegisterAll();   // as the scene builders do
+        game::AudioManagerTemplate::RegisterAll(); // as the scene builders do
     }
     AudioManager& Make() { return AudioManager::Instance(); }
     engine::testing::World world;
@@ -44,7 +44,9 @@ protected:
 
 TEST_F(AudioManagerTest, MixerGetsTwentyNaturalLogsOfTheVolume) {
     AudioManager& am = Make();
-    struct Case { float volume, db; };
+    struct Case {
+        float volume, db;
+    };
     for (const Case& c : {Case{1.f, 0.f}, Case{0.5f, -13.8629f}, Case{0.01f, -92.1034f}}) {
         am.SetSfxVolume(c.volume);
         am.SetMusicVolume(c.volume);
@@ -140,7 +142,7 @@ TEST_F(AudioManagerTest, RidesHaveNoMusicAndHornsByVehicle) {
 
     am.SetScrapeLoop(true);
     const uint32_t serial = am.metalScrapeLoopSource->playSerial();
-    am.SetScrapeLoop(true);   // every frame while scraping: the loop is not restarted
+    am.SetScrapeLoop(true); // every frame while scraping: the loop is not restarted
     EXPECT_EQ(am.metalScrapeLoopSource->playSerial(), serial);
     am.SetScrapeLoop(false);
     EXPECT_FALSE(am.metalScrapeLoopSource->isPlaying());
@@ -205,7 +207,7 @@ TEST_F(AudioManagerTest, RideEngineLoopFollowsTheBike) {
     ASSERT_NE(am, nullptr);
     ASSERT_NE(am->motoAud, nullptr) << "the bike's sound event has an entry";
     EXPECT_EQ(am->motoAud->state(), State::Playing);
-    world.StepSeconds(3.2f);   // the opening countdown holds the throttle off
+    world.StepSeconds(3.2f); // the opening countdown holds the throttle off
     const float idlePitch = am->motoAud->pitch, idleVolume = am->motoAud->volume;
     engine::Input::SetKey(engine::KeyCode::UpArrow, true);
     world.StepSeconds(2.f);

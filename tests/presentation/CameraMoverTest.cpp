@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/World.h"
-#include "support/GameState.h"
 #include "motor/MotorMover.h"
 #include "presentation/CameraMover.h"
 #include "presentation/CameraShaker.h"
-#include "common/GameStateManager.h"
+#include "support/GameState.h"
 
 using game::GameStateManager;
 
@@ -65,7 +65,9 @@ struct CameraRig {
 } // namespace
 
 TEST(CameraMover, FieldOfViewWidensWithInternalSpeedAndShiftsTheCameraForward) {
-    struct Case { float internalSpeed, fov; };
+    struct Case {
+        float internalSpeed, fov;
+    };
     for (Case c : {Case{0.f, 60.f}, Case{150.f, 64.995f}, Case{300.3f, 70.f}, Case{500.f, 70.f}}) {
         CameraRig rig;
         rig.bike->curSpeed = c.internalSpeed;
@@ -79,9 +81,14 @@ TEST(CameraMover, FieldOfViewWidensWithInternalSpeedAndShiftsTheCameraForward) {
 }
 
 TEST(CameraMover, BrakingPushesTheCameraForwardUpToTheCap) {
-    struct Case { float kmh; bool brake; game::WheelieState state; float settled; };
+    struct Case {
+        float kmh;
+        bool brake;
+        game::WheelieState state;
+        float settled;
+    };
     const Case cases[] = {
-        {200.f, true, game::WheelieState::Charging, 0.15f},  // 0.2 wanted, capped
+        {200.f, true, game::WheelieState::Charging, 0.15f}, // 0.2 wanted, capped
         {100.f, true, game::WheelieState::Charging, 0.1f},
         {200.f, false, game::WheelieState::Charging, 0.f},
         {200.f, true, game::WheelieState::Preparing, 0.06f},
@@ -98,16 +105,17 @@ TEST(CameraMover, BrakingPushesTheCameraForwardUpToTheCap) {
 }
 
 TEST(CameraMover, CrashForceIsClampedBetween10000And25000) {
-    struct Case { float kmh, force; };
-    for (Case c : {Case{0.f, 10000.f}, Case{50.f, 10000.f}, Case{80.f, 16000.f}, Case{125.f, 25000.f},
-                   Case{300.f, 25000.f}}) {
+    struct Case {
+        float kmh, force;
+    };
+    for (Case c : {Case{0.f, 10000.f}, Case{50.f, 10000.f}, Case{80.f, 16000.f}, Case{125.f, 25000.f}, Case{300.f, 25000.f}}) {
         EXPECT_FLOAT_EQ(game::CameraMover::CrashForce(c.kmh), c.force) << c.kmh << " km/h";
     }
 }
 
 TEST(CameraMover, PushThrowsTheHeadForwardAndUpWithTheCameraOnIt) {
     CameraRig rig;
-    rig.bike->curSpeed = 100.f * 0.4f;  // 20000
+    rig.bike->curSpeed = 100.f * 0.4f; // 20000
     rig.bike->tilt = 0.5f;
     rig.world.StepFrames(2);
     const engine::Vector3 eye = rig.cam->transform().position();
@@ -156,16 +164,15 @@ TEST(CameraMover, TheShakenViewAndTheSkyCameraUseThisFramesFollow) {
     rig.anchor->SetLocalRotation(engine::Quat::Euler(0.f, 0.f, 10.f));
     engine::Transform& bike = rig.bike->transform();
     for (int frame = 0; frame < 5; ++frame) {
-        bike.SetPosition(bike.position() + engine::Vector3(0.f, 0.f, 1.2f));  // 72 units/s at 60 frames/s
+        bike.SetPosition(bike.position() + engine::Vector3(0.f, 0.f, 1.2f)); // 72 units/s at 60 frames/s
         rig.world.Step();
     }
-    ASSERT_EQ(rig.shaker->mod1, 0.f);  // not seeded yet: the view carries no shake
+    ASSERT_EQ(rig.shaker->mod1, 0.f); // not seeded yet: the view carries no shake
     const engine::Matrix4 expected =
         glm::scale(engine::Matrix4(1.f), engine::Vector3(1.f, 1.f, -1.f)) * rig.cam->transform().worldToLocalMatrix();
     const engine::Matrix4 view = rig.cam->worldToCameraMatrix();
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r) EXPECT_NEAR(view[c][r], expected[c][r], 1e-4f) << "column " << c << " row " << r;
-    EXPECT_NEAR(std::fabs(glm::dot(rig.shaker->skyCamera->transform().rotation(), rig.cam->transform().rotation())), 1.f,
-                1e-6f);
+    EXPECT_NEAR(std::fabs(glm::dot(rig.shaker->skyCamera->transform().rotation(), rig.cam->transform().rotation())), 1.f, 1e-6f);
     EXPECT_FLOAT_EQ(rig.shaker->skyCamera->fieldOfView, rig.cam->fieldOfView);
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/GameStateManager.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/World.h"
 #include "presentation/CameraShaker.h"
-#include "common/GameStateManager.h"
 
 TEST(CameraShaker, NoShakeUntilThePhaseFirstPasses2Pi) {
     engine::testing::World world;
@@ -12,7 +12,7 @@ TEST(CameraShaker, NoShakeUntilThePhaseFirstPasses2Pi) {
     camObject.AddComponent<engine::Camera>();
     auto& shaker = camObject.AddComponent<game::CameraShaker>();
     game::GameStateManager::gameState = game::GameState::Running;
-    shaker.ShakeWithSpeed(200.f);  // angular speed 220 rad/s: passes 2*pi within a few frames
+    shaker.ShakeWithSpeed(200.f); // angular speed 220 rad/s: passes 2*pi within a few frames
     world.Step();
     EXPECT_EQ(shaker.mod1, 0.f);
     EXPECT_EQ(shaker.shakePosition, engine::Vector3(0.f));

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/World.h"
-#include "support/GameState.h"
 #include "motor/MotorMover.h"
 #include "persistence/UserSetting.h"
 #include "presentation/EffectManager.h"
-#include "common/GameStateManager.h"
 #include "scenes/RideWorld.h"
+#include "support/GameState.h"
 
 using game::GameStateManager;
 
@@ -33,7 +33,7 @@ struct EffectsWorld {
         scrapePos->SetLocalPosition({0.4f, 0.1f, -0.5f});
         auto& sparksObject = world.Spawn("ScrapeSparks", &effectsObject.transform());
         sparks = &sparksObject.AddComponent<engine::ParticleSystem>();
-        sparks->main.playOnAwake = false;  // as the ride scene builds them
+        sparks->main.playOnAwake = false; // as the ride scene builds them
         effects->scrapeEffect = &sparksObject;
         auto& lines = world.Spawn("SpeedLines", &effectsObject.transform());
         speedLines = &lines.AddComponent<engine::ParticleSystem>();
@@ -52,7 +52,9 @@ struct EffectsWorld {
 } // namespace
 
 TEST(Effects, RainFollowsTheRiderWithSplashesBySpeedAndLeavesTheSpeedLinesAlone) {
-    struct Case { float kmh, rate, lifetime; };
+    struct Case {
+        float kmh, rate, lifetime;
+    };
     for (Case c : {Case{20.f, 1300.f, 0.3f}, Case{40.f, 1100.f, 0.1f}, Case{150.f, 0.f, 0.1f}}) {
         EffectsWorld w(/*raining=*/true);
         w.bike->curSpeed = c.kmh * 0.4f;
@@ -73,7 +75,7 @@ TEST(Effects, SpeedLinesRunAheadOfTheRiderInTheDry) {
     w.world.StepFrames(3);
     EXPECT_EQ(w.effects->rainTrans, nullptr);
     EXPECT_EQ(w.speedLines->transform().position(), engine::Vector3(1.5f, 2.f, 150.f));
-    EXPECT_FLOAT_EQ(w.speedLines->emission.rateOverTime, 29.f);  // whole part of 29.8
+    EXPECT_FLOAT_EQ(w.speedLines->emission.rateOverTime, 29.f); // whole part of 29.8
     GameStateManager::gameState = game::GameState::Finished;
     w.world.StepFrames(3);
     EXPECT_FLOAT_EQ(w.speedLines->emission.rateOverTime, 0.f);
@@ -116,11 +118,11 @@ TEST(Effects, ScrapeSparksFollowTheScrapingSideAndStopWithIt) {
     EXPECT_FLOAT_EQ(w.scrapePos->localPosition().z, -0.5f);
     EXPECT_TRUE(turnedTo(-160.f));
 
-    w.bike->isScrapingRight = true;  // both sides: the sparks stay where they are
+    w.bike->isScrapingRight = true; // both sides: the sparks stay where they are
     w.world.StepFrames(2);
     EXPECT_FALSE(w.effects->isParentOnRight);
 
-    w.bike->isScrapingLeft = false;  // right only
+    w.bike->isScrapingLeft = false; // right only
     w.world.StepFrames(2);
     EXPECT_TRUE(w.effects->isParentOnRight);
     EXPECT_FLOAT_EQ(w.scrapePos->localPosition().x, 0.4f);

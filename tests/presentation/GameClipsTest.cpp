@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support/AudioTestSupport.h"
-#include "support/LogCapture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipBank.h"
 #include "engine/audio/Synth.h"
 #include "presentation/GameClips.h"
+#include "support/AudioTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace Clips = game::GameClips;
 namespace Synth = engine::Synth;
@@ -200,8 +200,7 @@ TEST(GameClips, EngineLoopPitchesToTheRequestedFiringFrequency) {
         return sum;
     };
     const double atPeriod = correlation(Clips::kEngineLoopPeriod);
-    for (int lag : {50, 100, 150, 250, 300})
-        EXPECT_GT(atPeriod, correlation(lag)) << "lag " << lag;
+    for (int lag : {50, 100, 150, 250, 300}) EXPECT_GT(atPeriod, correlation(lag)) << "lag " << lag;
     EXPECT_NEAR(Clips::kEngineLoopBaseHz, 110.25f, 1e-3f);
 }
 

@@ -8,9 +8,7 @@
 
 namespace {
 
-float TurnOf(const engine::Transform& t) {
-    return glm::degrees(glm::angle(t.localRotation()));
-}
+float TurnOf(const engine::Transform& t) { return glm::degrees(glm::angle(t.localRotation())); }
 
 struct HandsWorld {
     HandsWorld() {
@@ -65,9 +63,10 @@ TEST(RiderHands, TheThrottleHandRollsWithTheThrottleAndTheBrakeSqueezesOnce) {
 }
 
 TEST(RiderHands, PullRisesHoldsAndFalls) {
-    struct Case { float t, pull; };
-    for (Case c : {Case{-1.f, 0.f}, Case{0.025f, 0.5f}, Case{0.05f, 1.f}, Case{0.12f, 1.f}, Case{0.21f, 0.5f},
-                   Case{0.3f, 0.f}}) {
+    struct Case {
+        float t, pull;
+    };
+    for (Case c : {Case{-1.f, 0.f}, Case{0.025f, 0.5f}, Case{0.05f, 1.f}, Case{0.12f, 1.f}, Case{0.21f, 0.5f}, Case{0.3f, 0.f}}) {
         EXPECT_NEAR(game::RiderHands::Pull(c.t, 0.05f, 0.08f, 0.16f), c.pull, 1e-4f) << c.t;
     }
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/GameStateManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/testing/World.h"
+#include "persistence/Globals.h"
 #include "presentation/EffectManager.h"
 #include "presentation/WeatherManager.h"
-#include "common/GameStateManager.h"
-#include "persistence/Globals.h"
 
 using game::GameStateManager;
 using game::Location;
@@ -101,7 +101,9 @@ TEST(Weather, CarTintFollowsTimeOfDayOnlyAndSceneryTakesEcho) {
 }
 
 TEST(Effects, SplashRateAndLifetimeFollowSpeed) {
-    struct Case { float kmh, rate, lifetime; };
+    struct Case {
+        float kmh, rate, lifetime;
+    };
     for (Case c : {Case{20.f, 1300.f, 0.3f}, Case{40.f, 1100.f, 0.1f}, Case{150.f, 0.f, 0.1f}, Case{0.f, 1500.f, 0.3f}}) {
         EXPECT_FLOAT_EQ(game::EffectManager::SplashRate(c.kmh), c.rate) << c.kmh;
         EXPECT_FLOAT_EQ(game::EffectManager::SplashLifetime(c.kmh), c.lifetime) << c.kmh;
@@ -111,7 +113,11 @@ TEST(Effects, SplashRateAndLifetimeFollowSpeed) {
 // Each time of day draws from its own list; the drawn look's fog (colour and
 // distances) is what the scene rides in, and the cars take the time's tint.
 TEST(Weather, FogAndCarTintFollowTheDrawnWeather) {
-    struct Case { TimeOfDay time; engine::Color fog; float start, end, carTint; };
+    struct Case {
+        TimeOfDay time;
+        engine::Color fog;
+        float start, end, carTint;
+    };
     const Case cases[] = {
         {TimeOfDay::Noon, {0.7f, 0.8f, 0.9f, 1.f}, 70.f, 560.f, 0.85f},
         {TimeOfDay::Evening, {0.9f, 0.6f, 0.4f, 1.f}, 45.f, 440.f, 0.55f},

@@ -90,9 +90,9 @@ struct ChildRun {
 
 ChildRun RunOnce(What what, const std::filesystem::path& file, int killAfterFrames, bool inside) {
     ChildRun run;
-    const testsupport::KilledRun killed = testsupport::RunKilled(
-        [&](int reports, int goAhead) { RunChild(what, file, reports, goAhead); }, killAfterFrames, inside,
-        [&](const KillReport& report) { run.claimed = run.claimed || report.kind == kClaimed; });
+    const testsupport::KilledRun killed =
+        testsupport::RunKilled([&](int reports, int goAhead) { RunChild(what, file, reports, goAhead); }, killAfterFrames, inside,
+                               [&](const KillReport& report) { run.claimed = run.claimed || report.kind == kClaimed; });
     run.killed = killed.killed;
     run.exitCode = killed.exitCode;
     return run;
@@ -112,7 +112,9 @@ Stored ReadStore(What what) {
         return s;
     }
     const auto packs = ResourcesWrapper::SortedByIndex(ResourcesWrapper::GetAllShopFreePackStats());
-    s.paid = packs.empty() ? 0 : UserInventory::GetCurrencyValue(packs.front()->rewardCurrency == 1 ? CurrencyType::Diamond : CurrencyType::Gold);
+    s.paid = packs.empty() ? 0
+                           : UserInventory::GetCurrencyValue(packs.front()->rewardCurrency == 1 ? CurrencyType::Diamond
+                                                                                                : CurrencyType::Gold);
     s.claimed = UserShopData::GetCurrentClaim() == 1;
     return s;
 }
@@ -121,7 +123,7 @@ class ClaimKill : public ::testing::TestWithParam<What> {};
 
 TEST_P(ClaimKill, KilledAroundAClaimTheRewardAndTheClaimAreOnDiskTogether) {
     const What what = GetParam();
-    engine::PlayerPrefs::UseMemoryStore();   // the parent holds no connection while children write
+    engine::PlayerPrefs::UseMemoryStore(); // the parent holds no connection while children write
     std::mt19937 random(what == What::DailyDay ? 20240613 : 20240614);
     for (int iteration = 0; iteration < 10; ++iteration) {
         testsupport::ScratchDir dir("closecall-claim-kill");
@@ -148,9 +150,7 @@ TEST_P(ClaimKill, KilledAroundAClaimTheRewardAndTheClaimAreOnDiskTogether) {
     }
 }
 
-std::string Name(const ::testing::TestParamInfo<What>& param) {
-    return param.param == What::DailyDay ? "DailyDay" : "FreePack";
-}
+std::string Name(const ::testing::TestParamInfo<What>& param) { return param.param == What::DailyDay ? "DailyDay" : "FreePack"; }
 
 INSTANTIATE_TEST_SUITE_P(DayAndPack, ClaimKill, ::testing::Values(What::DailyDay, What::FreePack), Name);
 

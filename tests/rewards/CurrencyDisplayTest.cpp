@@ -46,7 +46,7 @@ TEST(CurrencyDisplay, AGainWaitsThenCountsUpInItsTimeALossShowsAtOnce) {
     UserInventory::ChangeCurrency(CurrencyType::Gold, 500, true);
     c.world.StepSeconds(0.28f);
     EXPECT_EQ(c.text->text, "1,000") << "still waiting";
-    c.world.StepSeconds(0.52f);   // half way through the count
+    c.world.StepSeconds(0.52f); // half way through the count
     const int halfway = std::stoi(c.text->text.substr(0, 1)) * 1000 + std::stoi(c.text->text.substr(2));
     EXPECT_GT(halfway, 1150);
     EXPECT_LT(halfway, 1350);
@@ -69,9 +69,11 @@ TEST(CurrencyDisplay, ASpendDuringACountShowsWhatIsLeft) {
 }
 
 TEST(CurrencyDisplay, TheCountPatternGroupsThousandsAndShowsThreeDigits) {
-    struct Case { int value; const char* text; };
-    for (const Case& c : {Case{50, "050"}, Case{0, "000"}, Case{999, "999"}, Case{1000, "1,000"},
-                          Case{1234567, "1,234,567"}})
+    struct Case {
+        int value;
+        const char* text;
+    };
+    for (const Case& c : {Case{50, "050"}, Case{0, "000"}, Case{999, "999"}, Case{1000, "1,000"}, Case{1234567, "1,234,567"}})
         EXPECT_EQ(CurrencyDisplay::CountText(c.value), c.text) << c.value;
 }
 
@@ -85,7 +87,7 @@ TEST(CurrencyDisplay, TheOtherCurrencyAndAGoneCounterChangeNothing) {
     EXPECT_EQ(c.text->text, "x030");
     engine::Destroy(c.display->gameObject());
     c.world.Step();
-    UserInventory::ChangeCurrency(CurrencyType::Diamond, 5, true);   // no listener left to reach
+    UserInventory::ChangeCurrency(CurrencyType::Diamond, 5, true); // no listener left to reach
     c.world.StepSeconds(2.f);
     EXPECT_EQ(UserInventory::GetCurrencyValue(CurrencyType::Diamond), 35);
 }

@@ -101,11 +101,11 @@ TEST_F(DailyLogin, BackAfterThreeDaysAwayThreeRewardsAreClaimedInARowAndNoFourth
 TEST_F(DailyLogin, AClaimPaysOnceWhateverIsPressedTwice) {
     adverts.rewardedReady = true;
     OpenAfterDates(1);
-    daily->ClaimX2Reward();   // an advert starts...
-    daily->ClaimReward();     // ...the normal claim is pressed meanwhile, twice...
+    daily->ClaimX2Reward(); // an advert starts...
+    daily->ClaimReward();   // ...the normal claim is pressed meanwhile, twice...
     daily->ClaimReward();
     ASSERT_EQ(adverts.pendingRewards.size(), 1u);
-    adverts.pendingRewards[0]();   // ...and the advert's reward is earned after all
+    adverts.pendingRewards[0](); // ...and the advert's reward is earned after all
     EXPECT_EQ(adverts.Count("daily_claim_daily"), 1);
     EXPECT_EQ(Gold(), Record(1).gold);
     EXPECT_EQ(UserDaily::GetData().claimDays, (std::vector<int>{1}));

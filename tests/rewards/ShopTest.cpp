@@ -164,9 +164,15 @@ TEST_F(Shop, PanelsAndTheirTabs) {
 // Scrolled by hand, the tab of the panel in view goes inert.
 TEST_F(Shop, ScrollingByHandMovesTheInertTab) {
     Open(0);
-    struct Case { float position; std::vector<bool> interactable; };
-    const Case cases[] = {{0.5f, {true, false, true}}, {0.28f, {false, true, true}},
-                          {0.32f, {true, false, true}}, {0.77f, {true, true, false}}, {0.7f, {true, false, true}}};
+    struct Case {
+        float position;
+        std::vector<bool> interactable;
+    };
+    const Case cases[] = {{0.5f, {true, false, true}},
+                          {0.28f, {false, true, true}},
+                          {0.32f, {true, false, true}},
+                          {0.77f, {true, true, false}},
+                          {0.7f, {true, false, true}}};
     for (const Case& c : cases) {
         shop->scrollRect->SetHorizontalNormalizedPosition(c.position);
         world.Step();

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/Time.h"
 #include "catalogue/MissionStats.h"
 #include "common/ControllerStates.h"
-#include "motor/InputController.h"
-#include "missions/Utility.h"
-#include "ride/GameController.h"
 #include "common/PlayerStats.h"
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "missions/Utility.h"
+#include "motor/InputController.h"
+#include "ride/GameController.h"
 #include "ride/RideFixture.h"
-#include "support/Fakes.h"
 #include "screens/GamePlayManager.h"
 #include "screens/TimeCountDown.h"
+#include "support/Fakes.h"
 #include "support/RecordingServices.h"
 
 namespace {
@@ -30,8 +30,8 @@ TEST_F(RideFixture, RunStartsWithTheBikeInItsLaneAndTheOpeningCountdown) {
     EXPECT_EQ(GameStateManager::gameState, GameState::Running);
     world.StepSeconds(2.9f);
     EXPECT_TRUE(gm->isOnFirstCountdown);
-    EXPECT_FLOAT_EQ(gm->timeLeft, 100.f);   // the clock waits for the countdown
-    EXPECT_NEAR(motor->GetSpeedKmh(), 20.f, 1e-3f);   // rolling, throttle held off
+    EXPECT_FLOAT_EQ(gm->timeLeft, 100.f);           // the clock waits for the countdown
+    EXPECT_NEAR(motor->GetSpeedKmh(), 20.f, 1e-3f); // rolling, throttle held off
     world.StepSeconds(0.2f);
     EXPECT_FALSE(gm->isOnFirstCountdown);
     auto* countDown = dynamic_cast<game::TimeCountDown*>(gm->timeCountDown);
@@ -40,13 +40,16 @@ TEST_F(RideFixture, RunStartsWithTheBikeInItsLaneAndTheOpeningCountdown) {
 }
 
 TEST_F(RideFixture, RunStartAsksFor60FramesPerSecond) {
-    engine::Application::SetTargetFrameRate(30);   // as a menu might have left it
+    engine::Application::SetTargetFrameRate(30); // as a menu might have left it
     BuildRide(GameMode::Endless);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
 }
 
 TEST_F(RideFixture, OpeningCountdownKeepsEveryHeldControlFromTheBike) {
-    struct Case { game::ThrottleType throttle; bool holdThrottle, holdBrake; };
+    struct Case {
+        game::ThrottleType throttle;
+        bool holdThrottle, holdBrake;
+    };
     const Case cases[] = {
         {game::ThrottleType::Manual, true, false},
         {game::ThrottleType::Manual, true, true},
@@ -63,7 +66,7 @@ TEST_F(RideFixture, OpeningCountdownKeepsEveryHeldControlFromTheBike) {
         EXPECT_FALSE(in.gasPressed);
         EXPECT_FALSE(in.brakePressed);
         EXPECT_NEAR(motor->GetSpeedKmh(), 20.f, 1e-3f);
-        world.StepSeconds(1.5f);   // past "GO!": the same hold now pulls
+        world.StepSeconds(1.5f); // past "GO!": the same hold now pulls
         EXPECT_FALSE(gm->isOnFirstCountdown);
         if (!c.holdBrake) {
             EXPECT_GT(motor->GetSpeedKmh(), 21.f);
@@ -80,8 +83,8 @@ TEST_F(RideFixture, CrashFinishAndGameOverLetGoOfHeldControls) {
         in.OnRightButtonPressed();
     };
     auto nothingHeld = [](const game::InputController& in) {
-        return !in.leftThrottlePressed && !in.rightThrottlePressed && !in.leftBrakePressed &&
-               !in.rightBrakePressed && !in.leftButtonPressed && !in.rightButtonPressed;
+        return !in.leftThrottlePressed && !in.rightThrottlePressed && !in.leftBrakePressed && !in.rightBrakePressed &&
+               !in.leftButtonPressed && !in.rightButtonPressed;
     };
     BuildRide(GameMode::Career);
     world.StepSeconds(3.1f);
@@ -119,14 +122,18 @@ TEST_F(RideFixture, CloseCallWorkedExample) {
 
 TEST_F(RideFixture, CloseCallPointsByComboSpeedWheelieAndLane) {
     BuildRide(GameMode::Endless);
-    struct Case { float kmh; int comboBefore; bool wheeling, opposite; float points, time; };
+    struct Case {
+        float kmh;
+        int comboBefore;
+        bool wheeling, opposite;
+        float points, time;
+    };
     const Case cases[] = {
-        {101.f, 0, false, false, 200.f, 0.1f},      // first of a chain: 100 x band 2
-        {151.f, 0, false, false, 300.f, 0.1f},
-        {260.f, 9, false, false, 5000.f, 0.1f},     // min(3700, 1000) x 5
-        {120.f, 0, true, false, 400.f, 0.3f},       // wheelie doubles, +0.3 s
-        {120.f, 0, false, true, 600.f, 0.1f},       // opposing lane triples
-        {401.f, 99, false, false, 6520.f, 0.1f},    // above 400 the band is 1
+        {101.f, 0, false, false, 200.f, 0.1f},                                           // first of a chain: 100 x band 2
+        {151.f, 0, false, false, 300.f, 0.1f},   {260.f, 9, false, false, 5000.f, 0.1f}, // min(3700, 1000) x 5
+        {120.f, 0, true, false, 400.f, 0.3f},                                            // wheelie doubles, +0.3 s
+        {120.f, 0, false, true, 600.f, 0.1f},                                            // opposing lane triples
+        {401.f, 99, false, false, 6520.f, 0.1f},                                         // above 400 the band is 1
     };
     for (const Case& c : cases) {
         SetKmh(c.kmh);
@@ -155,7 +162,7 @@ TEST_F(RideFixture, ComboChainSurvives3Point5SecondsAndBreaksBelow100Kmh) {
     BuildRide(GameMode::Endless);
     SetKmh(150.f);
     gm->CloseCall(true);
-    for (int i = 0; i < 175; ++i) gm->ScoreTick(kStep);   // 3.5 s with no other close call
+    for (int i = 0; i < 175; ++i) gm->ScoreTick(kStep); // 3.5 s with no other close call
     EXPECT_EQ(gm->combo, 1);
     for (int i = 0; i < 3; ++i) gm->ScoreTick(kStep);
     EXPECT_EQ(gm->combo, 0);
@@ -167,13 +174,18 @@ TEST_F(RideFixture, ComboChainSurvives3Point5SecondsAndBreaksBelow100Kmh) {
 }
 
 TEST_F(RideFixture, SpeedScorePerStepByModeAndBoost) {
-    struct Case { GameMode mode; float kmh; bool opposite; float perStep; };
+    struct Case {
+        GameMode mode;
+        float kmh;
+        bool opposite;
+        float perStep;
+    };
     const Case cases[] = {
         {GameMode::Endless, 150.f, false, 1.4f * 150.f * 150.f * 150.f * 0.0000004f},
         {GameMode::Endless, 150.f, true, 1.8f * 150.f * 150.f * 150.f * 0.0000004f},
         {GameMode::TimeTrial, 80.f, false, 80.f * 80.f * 80.f * 0.0000007f},
-        {GameMode::Career, 150.f, true, 150.f * 150.f * 150.f * 0.0000007f},   // no boosts in career
-        {GameMode::Endless, 40.f, false, 0.f},                                  // 40 km/h scores nothing
+        {GameMode::Career, 150.f, true, 150.f * 150.f * 150.f * 0.0000007f}, // no boosts in career
+        {GameMode::Endless, 40.f, false, 0.f},                               // 40 km/h scores nothing
     };
     for (const Case& c : cases) {
         BuildRide(c.mode);
@@ -215,14 +227,17 @@ TEST_F(RideFixture, TwoCheckpointsInOneStepMarkOnlyTheFirst) {
     gm->ScoreTick(kStep);
     gm->ModeCheck(kStep);
     EXPECT_TRUE(gm->isMissionCompleted);
-    EXPECT_FALSE(gm->isMissionCompletedWithStar);   // about 50 s left, 55 needed
+    EXPECT_FALSE(gm->isMissionCompletedWithStar); // about 50 s left, 55 needed
     EXPECT_TRUE(gm->isRunOver);
     EXPECT_TRUE(gm->runOverWithFinish);
 }
 
 // The star is decided by the clock at the very step of the win.
 TEST_F(RideFixture, AStarNeedsTheClockAtItsTimeForGoldAtTheMomentOfTheWin) {
-    struct Case { float leftAfterTheStep; bool star; };
+    struct Case {
+        float leftAfterTheStep;
+        bool star;
+    };
     for (const Case& c : {Case{5.f, true}, Case{4.99f, false}, Case{30.f, true}}) {
         BuildRide(GameMode::Career);
         game::MissionStats mission;
@@ -262,7 +277,7 @@ TEST_F(RideFixture, CrashOutsideEndlessCostsFiveSecondsThenTheBikeBlinks) {
     const float timeLeft = gm->timeLeft;
     world.StepSeconds(4.9f);
     EXPECT_EQ(GameStateManager::gameState, GameState::Finished);
-    EXPECT_FLOAT_EQ(gm->timeLeft, timeLeft);   // the clock stands still
+    EXPECT_FLOAT_EQ(gm->timeLeft, timeLeft); // the clock stands still
     world.StepSeconds(0.2f);
     EXPECT_EQ(GameStateManager::gameState, GameState::Running);
     EXPECT_FALSE(motor->isCrashed);
@@ -284,7 +299,7 @@ TEST_F(RideFixture, TimeUpInTimeTrialOffersAContinueThatAdds22Seconds) {
     EXPECT_NEAR(gm->timeLeft, 22.f, 1e-3f);
     EXPECT_EQ(GameStateManager::lifeCount, 0);
     EXPECT_EQ(GameStateManager::usedLifeCount, 1);
-    world.StepSeconds(2.9f);   // real seconds: the countdown runs while paused
+    world.StepSeconds(2.9f); // real seconds: the countdown runs while paused
     EXPECT_TRUE(game::Utility::IsGamePaused());
     world.StepSeconds(0.2f);
     EXPECT_FALSE(game::Utility::IsGamePaused());
@@ -316,11 +331,15 @@ TEST_F(RideFixture, EndlessAndFreeRideClocksRunOutWithoutEndingTheRun) {
 }
 
 TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
-    struct Case { game::MissionType type; float total, ridden; int progression; };
+    struct Case {
+        game::MissionType type;
+        float total, ridden;
+        int progression;
+    };
     const Case cases[] = {
         {game::MissionType::Finish_in_Time, 2000.f, 500.f, 25},
         {game::MissionType::Y_Distance_in_X_Secs, 3000.f, 2999.f, 99},
-        {game::MissionType::Y_Overtakes_in_X_Secs, 0.f, 800.f, 0},   // no distance to divide by
+        {game::MissionType::Y_Overtakes_in_X_Secs, 0.f, 800.f, 0}, // no distance to divide by
     };
     for (const Case& c : cases) {
         BuildRide(GameMode::Career);
@@ -341,14 +360,14 @@ TEST_F(RideFixture, LostMissionReportsItsProgressionEvenWithNoDistanceGoal) {
 TEST(GameController, RemoteEarningsFallBackToTheCallersDefaults) {
     engine::testing::World world;
     auto& gc = world.Spawn("GameController").AddComponent<game::GameController>();
-    EXPECT_FLOAT_EQ(game::GameController::GetMoneyEarnPerHighSpeed(3.15f), 3.15f);   // no record yet
+    EXPECT_FLOAT_EQ(game::GameController::GetMoneyEarnPerHighSpeed(3.15f), 3.15f); // no record yet
     gc.OnRemoteConfigFetched(R"({"moneyEarnPerHighSpeed": 4.5, "moneyEarnPerTotalDistance": 0})");
     EXPECT_FLOAT_EQ(game::GameController::GetMoneyEarnPerHighSpeed(3.15f), 4.5f);
-    EXPECT_FLOAT_EQ(game::GameController::GetMoneyEarnPerTotalDistance(37.5f), 37.5f);   // 0 is "not set"
+    EXPECT_FLOAT_EQ(game::GameController::GetMoneyEarnPerTotalDistance(37.5f), 37.5f); // 0 is "not set"
     gc.OnRemoteConfigFetched("{not json");
-    EXPECT_FLOAT_EQ(game::GameController::GetMoneyEarnPerHighSpeed(3.15f), 4.5f);        // kept
+    EXPECT_FLOAT_EQ(game::GameController::GetMoneyEarnPerHighSpeed(3.15f), 4.5f); // kept
     gc.OnRemoteConfigFetched("");
-    EXPECT_FLOAT_EQ(game::GameController::GetMoneyEarnPerHighSpeed(3.15f), 3.15f);       // fresh record
+    EXPECT_FLOAT_EQ(game::GameController::GetMoneyEarnPerHighSpeed(3.15f), 3.15f); // fresh record
 }
 
 TEST(GameController, ASecondControllerRemovesItself) {
@@ -366,7 +385,8 @@ TEST(TimeCountDown, CountsThreeTwoOneGoOnGameOrRealTime) {
         auto& cd = world.Spawn("CountDown").AddComponent<game::TimeCountDown>();
         engine::Time::SetTimeScale(realTime ? 0.0000001f : 1.f);
         int done = 0;
-        cd.RunCountDown(3, [&] { ++done; }, realTime);
+        cd.RunCountDown(
+            3, [&] { ++done; }, realTime);
         EXPECT_EQ(cd.countDownText, "3");
         world.StepSeconds(1.05f);
         EXPECT_EQ(cd.countDownText, "2");
@@ -380,7 +400,8 @@ TEST(TimeCountDown, CountsThreeTwoOneGoOnGameOrRealTime) {
     engine::testing::World world;
     auto& cd = world.Spawn("CountDown").AddComponent<game::TimeCountDown>();
     int done = 0;
-    cd.RunCountDown(0, [&] { ++done; }, false);
+    cd.RunCountDown(
+        0, [&] { ++done; }, false);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(cd.countDownText, "GO!");
     EXPECT_FALSE(cd.IsRunning());

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "sim/RideAutopilot.h"
 #include "ride/RideFixture.h"
 #include "screens/GamePause.h"
+#include "sim/RideAutopilot.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
 
     game::RideAutopilot pilot_;
     int64_t frame_ = 0;
-    float topKmh_ = 0.f;   // since the last restart
+    float topKmh_ = 0.f; // since the last restart
 };
 
 // The pool of traffic goes with its scene: the autopilot must look at the new

@@ -40,9 +40,8 @@ TEST_F(RunReset, LivesComeFromTheBikeInUse) {
 
 TEST_F(RunReset, AnUnknownBikeGetsOneLifeAndAWarning) {
     int warnings = 0;
-    auto previous = engine::Debug::SetSink([&](engine::LogType type, std::string_view) {
-        warnings += type == engine::LogType::Warning;
-    });
+    auto previous =
+        engine::Debug::SetSink([&](engine::LogType type, std::string_view) { warnings += type == engine::LogType::Warning; });
     UserMotorData::ChangeUseMotorId("Motor 404");
     GameStateManager::Reset(GameManager::UsedBikeLifeCount());
     engine::Debug::SetSink(previous);

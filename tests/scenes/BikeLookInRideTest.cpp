@@ -26,7 +26,7 @@ bool Near(engine::Color a, engine::Color b) {
 // A skin's picture is its base where the pattern does not run and its accent where it does.
 TEST(SkinTextures, ASkinIsPaintedInItsTwoColours) {
     game::SkinTextures::RegisterAll();
-    const game::ItemLook* look = game::ItemLook::Find(ItemType::Skin, "Textures/Skin/Skin 2");   // checker
+    const game::ItemLook* look = game::ItemLook::Find(ItemType::Skin, "Textures/Skin/Skin 2"); // checker
     auto picture = engine::Textures::Load("Textures/Skin/Skin 2");
     ASSERT_NE(look, nullptr);
     ASSERT_NE(picture, nullptr);
@@ -46,8 +46,7 @@ TEST_F(RideFixture, TheBikeRidesInItsPaintOverItsSkin) {
     });
     world.Step();
     const std::string bike = game::UserMotorData::GetUseMotorId();
-    EXPECT_EQ(game::BikeTemplates::PaintOf(bike, {}),
-              game::ResourcesWrapper::GetItemStats(ItemType::Color, "Color 5")->Color);
+    EXPECT_EQ(game::BikeTemplates::PaintOf(bike, {}), game::ResourcesWrapper::GetItemStats(ItemType::Color, "Color 5")->Color);
     engine::Transform* body = motor->transform().Find("Model/Body");
     ASSERT_NE(body, nullptr);
     auto* renderer = body->gameObject().GetComponent<engine::MeshRenderer>();

@@ -3,27 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/ResourcesWrapper.h"
+#include "common/ControllerStates.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/Screen.h"
 #include "engine/render/Textures.h"
 #include "engine/ui/RectTransform.h"
-#include "catalogue/ResourcesWrapper.h"
-#include "common/ControllerStates.h"
 #include "motor/InputController.h"
 #include "motor/UIHandlebar.h"
 #include "persistence/UserMotorData.h"
 #include "persistence/UserProfileData.h"
 #include "persistence/UserSetting.h"
 #include "presentation/BikeCockpit.h"
-#include "scenes/CockpitTextures.h"
 #include "presentation/EffectManager.h"
 #include "presentation/WeatherManager.h"
 #include "ride/RideFixture.h"
+#include "scenes/CockpitTextures.h"
 #include "traffic/TrafficMover.h"
 
 namespace {
@@ -41,7 +41,7 @@ engine::Transform* FindDeep(engine::Transform& root, const std::string& name) {
 // across when the other side starts to scrape.
 TEST_F(RideFixture, ScrapeSparksSitOnTheScrapingSideOfTheBike) {
     BuildRide(GameMode::Endless);
-    world.StepSeconds(3.5f);   // past the countdown
+    world.StepSeconds(3.5f); // past the countdown
     auto* effects = engine::FindObjectOfType<game::EffectManager>();
     ASSERT_NE(effects, nullptr);
     engine::Transform* scrapePos = FindDeep(motor->transform(), "ScrapePos");
@@ -49,11 +49,14 @@ TEST_F(RideFixture, ScrapeSparksSitOnTheScrapingSideOfTheBike) {
     ASSERT_NE(effects->scrapeEffectParticles, nullptr);
     EXPECT_EQ(effects->scrapeEffectTrans->parent(), scrapePos);
 
-    struct Case { bool left, right; float side; };
+    struct Case {
+        bool left, right;
+        float side;
+    };
     for (Case c : {Case{true, false, -1.f}, Case{false, true, 1.f}, Case{true, false, -1.f}}) {
         motor->isScrapingLeft = c.left;
         motor->isScrapingRight = c.right;
-        motor->SetEnabled(false);   // hold the flags as set: the bike's own update would clear them
+        motor->SetEnabled(false); // hold the flags as set: the bike's own update would clear them
         world.StepFrames(3);
         EXPECT_TRUE(effects->scrapeEffectParticles->isPlaying());
         const float bikeX = motor->transform().position().x;
@@ -84,12 +87,16 @@ std::vector<engine::GameObject*> Named(const std::string& name) {
 // A career ride to a finish with checkpoints lays a gate at each checkpoint's
 // distance and the finish line at the mission's end; other rides lay none.
 TEST_F(RideFixture, GatesStandAtTheCheckpointDistancesAndTheFinish) {
-    struct Case { int mission; GameMode mode; int checkpoints; };
+    struct Case {
+        int mission;
+        GameMode mode;
+        int checkpoints;
+    };
     const Case cases[] = {
         {7, GameMode::Career, 3},
         {13, GameMode::Career, 1},
-        {0, GameMode::Career, 0},    // a finish and no checkpoint
-        {7, GameMode::Endless, 0},   // no gates and no finish
+        {0, GameMode::Career, 0},  // a finish and no checkpoint
+        {7, GameMode::Endless, 0}, // no gates and no finish
     };
     for (const Case& c : cases) {
         // Where the mission's record puts them: its checkpoints evenly spread up to its finish.
@@ -124,11 +131,15 @@ TEST_F(RideFixture, GatesStandAtTheCheckpointDistancesAndTheFinish) {
 // Night rides are ridden in the night weather's fog, and the traffic's
 // materials take the night tint rather than blowing out in the headlight.
 TEST_F(RideFixture, TrafficTakesTheTimeOfDayTintAndTheRideHasFog) {
-    struct Case { game::TimeOfDay time; float tint; };
-    for (Case c : {Case{game::TimeOfDay::Night, 0.35f}, Case{game::TimeOfDay::Evening, 0.55f}, Case{game::TimeOfDay::Noon, 0.85f}}) {
+    struct Case {
+        game::TimeOfDay time;
+        float tint;
+    };
+    for (Case c :
+         {Case{game::TimeOfDay::Night, 0.35f}, Case{game::TimeOfDay::Evening, 0.55f}, Case{game::TimeOfDay::Noon, 0.85f}}) {
         engine::RenderSettings::Reset();
         BuildRide(GameMode::Endless, [&] { game::GameStateManager::timeOfDay = c.time; });
-        world.Step();   // the traffic pool is made when the traffic starts
+        world.Step(); // the traffic pool is made when the traffic starts
         auto* weather = game::WeatherManager::Current();
         ASSERT_NE(weather, nullptr);
         EXPECT_TRUE(engine::RenderSettings::fog);
@@ -167,8 +178,7 @@ engine::GameObject* One(const std::string& name) {
 // instead of the steering buttons, and dragging it steers the bike.
 TEST_F(RideFixture, TheHandlebarControlShowsItsWidgetAndSteers) {
     engine::Screen::SetSize(1280, 720);
-    BuildRide(GameMode::Endless,
-              [] { game::UserSetting::SetControlType(game::UserSetting::EControlType::HandleBar); });
+    BuildRide(GameMode::Endless, [] { game::UserSetting::SetControlType(game::UserSetting::EControlType::HandleBar); });
     world.StepSeconds(3.5f);
     engine::GameObject* widget = One("HandlebarControl");
     ASSERT_NE(widget, nullptr);
@@ -226,8 +236,11 @@ TEST_F(RideFixture, InstrumentsShowSpeedRevsAndGear) {
     ASSERT_NE(ind.analogRpmIndicator, nullptr);
     auto* cockpit = engine::FindObjectOfType<game::BikeCockpit>();
     ASSERT_NE(cockpit, nullptr);
-    motor->SetEnabled(false);   // the test sets the readings; the bike's own update would move them
-    struct Case { float kmh, rpm; int gear; };
+    motor->SetEnabled(false); // the test sets the readings; the bike's own update would move them
+    struct Case {
+        float kmh, rpm;
+        int gear;
+    };
     for (Case c : {Case{60.f, 7000.f, 3}, Case{120.f, 9500.f, 4}, Case{25.f, 3000.f, 2}}) {
         SetKmh(c.kmh);
         motor->curRpm = c.rpm;

@@ -2,6 +2,7 @@
 // three answers, and the not-ready overlay of the rewarded-advert buttons.
 #include <gtest/gtest.h>
 
+#include "common/GameStateManager.h"
 #include "common/LanguageHelper.h"
 #include "engine/Localization.h"
 #include "engine/Time.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/Utility.h"
-#include "common/GameStateManager.h"
 #include "screens/EndScreensFixture.h"
 #include "screens/RewardReadyUpdate.h"
 
@@ -28,15 +28,17 @@ protected:
     }
     void Diamonds(int amount) {
         game::UserInventory::ChangeCurrency(game::CurrencyType::Diamond,
-                                            amount - game::UserInventory::GetCurrencyValue(game::CurrencyType::Diamond),
-                                            false);
+                                            amount - game::UserInventory::GetCurrencyValue(game::CurrencyType::Diamond), false);
     }
 };
 
 TEST_F(ContinueOffer, TitleByModeInTheCurrentLanguage) {
-    struct Case { GameMode mode; const char* key; };
-    for (const Case& c : {Case{GameMode::Career, "TimeIsUp"}, Case{GameMode::TimeTrial, "TimeIsUp"},
-                          Case{GameMode::Endless, "Crashed"}}) {
+    struct Case {
+        GameMode mode;
+        const char* key;
+    };
+    for (const Case& c :
+         {Case{GameMode::Career, "TimeIsUp"}, Case{GameMode::TimeTrial, "TimeIsUp"}, Case{GameMode::Endless, "Crashed"}}) {
         for (const char* language : {"English", "German"}) {
             engine::Localization::SetLanguage(language);
             BuildRide(c.mode);
@@ -65,7 +67,7 @@ TEST_F(ContinueOffer, PricesOneThenThreeAndEachContinueSpendsThemAndALife) {
     EXPECT_EQ(game::UserInventory::GetCurrencyValue(game::CurrencyType::Diamond), 9);
     EXPECT_EQ(GameStateManager::lifeCount, 1);
     EXPECT_NEAR(gm->timeLeft, 22.f, 0.05f);
-    world.StepSeconds(3.2f);   // the real-time countdown
+    world.StepSeconds(3.2f); // the real-time countdown
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
     EXPECT_EQ(GameStateManager::gameState, game::GameState::Running);
 
@@ -122,8 +124,9 @@ TEST_F(ContinueOffer, RunningOutOfTimeEndsTheRideExactlyAsNo) {
         services.placements.clear();
         if (pressNo) offer->CallBack_No();
         else world.StepSeconds(game::UIContinuePopup::kCooldownStartDelay + offer->hideTime + 0.1f);
-        return Ending{gm->isRunOver, gm->runOverWithFinish, results->isShown(), offer->IsOpen(),
-                      engine::Time::timeScale(), GameStateManager::lifeCount, services.events, services.placements};
+        return Ending{gm->isRunOver,   gm->runOverWithFinish,     results->isShown(),
+                      offer->IsOpen(), engine::Time::timeScale(), GameStateManager::lifeCount,
+                      services.events, services.placements};
     };
     const Ending no = ending(true);
     const Ending timedOut = ending(false);
@@ -143,7 +146,7 @@ TEST_F(ContinueOffer, TheAdvertContinuesOnlyWhenWatchedInTime) {
     BuildRide(GameMode::Career);
     Ride();
     TimeOut(1);
-    offer->CallBack_ContinueWithAd();   // none ready: nothing
+    offer->CallBack_ContinueWithAd(); // none ready: nothing
     EXPECT_TRUE(offer->IsOpen());
     EXPECT_EQ(Count(services.placements, "gameplay_continue"), 0);
     EXPECT_EQ(Count(services.events, "gamestep_6_first_play_out_of_time_click_continue_ads"), 1);
@@ -188,12 +191,12 @@ TEST_F(ContinueOffer, TheNotReadyOverlayCoversTheAdvertButtonUntilOneIsReady) {
         if (o->gameObject().activeInHierarchy()) overlay = o;
     ASSERT_NE(overlay, nullptr);
     overlay->gameObject().SetActive(false);
-    overlay->gameObject().SetActive(true);   // shown again
+    overlay->gameObject().SetActive(true); // shown again
     EXPECT_TRUE(overlay->rewardNotReadyContent->activeSelf());
     world.StepSeconds(0.3f);
     EXPECT_TRUE(overlay->rewardNotReadyContent->activeSelf());
     services.rewardedReady = true;
-    world.StepSeconds(0.15f);   // polled every 0.1 s of real time, while paused
+    world.StepSeconds(0.15f); // polled every 0.1 s of real time, while paused
     EXPECT_FALSE(overlay->rewardNotReadyContent->activeSelf());
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
 #include "catalogue/MissionStats.h"
+#include "engine/GameObject.h"
 #include "persistence/UserInventory.h"
 #include "persistence/UserProfileData.h"
 #include "screens/GameFinish.h"

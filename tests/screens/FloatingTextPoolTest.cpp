@@ -52,7 +52,7 @@ std::vector<Look> LifeOf(engine::testing::World& world, engine::GameObject& floa
 
 TEST_F(HudFixture, AFinishedFloatingTextComesBackLookingNew) {
     BuildRide(GameMode::Endless);
-    world.StepSeconds(3.1f);   // the countdown is over: the HUD shows
+    world.StepSeconds(3.1f); // the countdown is over: the HUD shows
     engine::GameObject& parent = *hud->scoreAddParent;
 
     hud->ShowAddScore("+200");
@@ -169,12 +169,11 @@ TEST_F(HudFixture, ChainedFloatsStackInsteadOfOverlapping) {
         world.StepSeconds(0.05f);
         checkClear("after the chain");
     }
-    EXPECT_EQ(most, static_cast<size_t>(game::GamePlayManager::kFloatsInView))
-        << "a chain fills the column, and no more";
+    EXPECT_EQ(most, static_cast<size_t>(game::GamePlayManager::kFloatsInView)) << "a chain fills the column, and no more";
 
     world.StepSeconds(5.f);
     ASSERT_TRUE(parent.transform().children().empty());
-    hud->ShowAddScore("+600");   // a text from the pool, stepped aside in its last life
+    hud->ShowAddScore("+600"); // a text from the pool, stepped aside in its last life
     ASSERT_EQ(ShownTexts(parent).size(), 1u);
     EXPECT_EQ(box(*ShownTexts(parent).front()), firstPlace);
 }

@@ -4,6 +4,7 @@
 
 #include "catalogue/ResourcesWrapper.h"
 #include "common/CustomText.h"
+#include "common/GameStateManager.h"
 #include "engine/Time.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "missions/Utility.h"
 #include "persistence/UserTracking.h"
-#include "common/GameStateManager.h"
 #include "screens/BarFillAnimation.h"
 #include "screens/EndScreensFixture.h"
 #include "screens/RaceResultElement.h"
@@ -23,7 +23,7 @@ using game::GameMode;
 using game::GameStateManager;
 using game::UserProfileData;
 
-constexpr int kMission0Exp = 5650;   // the experience of a ride of mission 0
+constexpr int kMission0Exp = 5650; // the experience of a ride of mission 0
 constexpr int kMission0Cash = 300;
 
 bool Shown(const game::GameFinish::Animation* popup) { return popup && popup->gameObject().activeSelf(); }
@@ -123,7 +123,7 @@ TEST_F(EndScreensFixture, AStarFinishWhoseBonusWasTakenShowsNoBonusPopup) {
 
 TEST_F(EndScreensFixture, LevelUpAndFirstStarInOneRideShowTheBonusPopupFirst) {
     BuildRide(GameMode::Career);
-    UserProfileData::GetData().currentExp = 8000;   // 20 short of level 2
+    UserProfileData::GetData().currentExp = 8000; // 20 short of level 2
     Ride();
     const float levelSize = results->currentLevelTxt->text->fontSize;
     Win(true);
@@ -162,14 +162,11 @@ TEST_F(EndScreensFixture, LeavingButtonsPayChooseTheSceneAndTheNextMission) {
         bool won;
         Button press;
         bool nextMission;
-        bool toRide;   // else the garage
+        bool toRide; // else the garage
     };
     const Case cases[] = {
-        {true, Button::Next, true, true},
-        {true, Button::Retry, false, true},   // a retry keeps the mission
-        {false, Button::Retry, false, true},
-        {true, Button::Home, true, false},
-        {false, Button::Home, false, false},
+        {true, Button::Next, true, true},    {true, Button::Retry, false, true}, // a retry keeps the mission
+        {false, Button::Retry, false, true}, {true, Button::Home, true, false},  {false, Button::Home, false, false},
     };
     for (const Case& c : cases) {
         BuildRide(GameMode::Career);
@@ -231,7 +228,7 @@ TEST_F(EndScreensFixture, WinningTheLastMissionKeepsTheCareerOnIt) {
 TEST_F(EndScreensFixture, TheCashIsPaidOnceWhateverIsPressed) {
     BuildRide(GameMode::Career);
     Ride();
-    SetTotals(2000.f, 0.f, 0.f, 3);   // 90 cash
+    SetTotals(2000.f, 0.f, 0.f, 3); // 90 cash
     services.rewardedReady = true;
     gm->HandleFinish(false);
     results->CallBack_BackToHome();
@@ -239,14 +236,14 @@ TEST_F(EndScreensFixture, TheCashIsPaidOnceWhateverIsPressed) {
     EXPECT_EQ(Cash(), 0) << "nothing before the bar has filled";
     EXPECT_TRUE(loader.loads.empty());
     WaitForButtons();
-    results->CallBack_X3Reward();   // the advert plays...
+    results->CallBack_X3Reward(); // the advert plays...
     results->CallBack_BackToHome();
     results->CallBack_BackToHome();
     results->CallBack_Retry();
     results->CallBack_Next();
-    world.StepSeconds(0.2f);        // ... while the screen closes
+    world.StepSeconds(0.2f); // ... while the screen closes
     results->CallBack_BackToHome();
-    services.Reward();              // ... and its reward arrives late
+    services.Reward(); // ... and its reward arrives late
     EXPECT_EQ(Cash(), 90);
     EXPECT_EQ(loader.loads.size(), 1u);
     EXPECT_EQ(results->cashPaid, 90);
@@ -261,7 +258,7 @@ TEST_F(EndScreensFixture, TheTripleRewardPaysThreeTimesOnlyOnceWatched) {
         else gm->HandleFinish(false);
         WaitForButtons();
         services.placements.clear();
-        results->CallBack_X3Reward();   // no advert ready: nothing
+        results->CallBack_X3Reward(); // no advert ready: nothing
         EXPECT_TRUE(loader.loads.empty());
         services.rewardedReady = true;
         results->CallBack_X3Reward();
@@ -299,7 +296,7 @@ TEST_F(EndScreensFixture, ButtonsPressedWithTheMouseTwicePayOnce) {
 
 TEST_F(EndScreensFixture, ResultsAfterTheLastLifeRunAtTimeScaleOneAndLeadOn) {
     BuildRide(GameMode::TimeTrial);
-    results->sceneLoader = gm->links.sceneLoader;   // the ride's own way out
+    results->sceneLoader = gm->links.sceneLoader; // the ride's own way out
     GameStateManager::lifeCount = 0;
     Ride();
     gm->timeLeft = 0.01f;

@@ -17,10 +17,14 @@ using game::GameMode;
 using game::GamePlayManager;
 
 TEST(HudTexts, SpeedDigitsAreTruncatedToThreeDigits) {
-    struct Case { float kmh; bool mph; const char* digits; };
+    struct Case {
+        float kmh;
+        bool mph;
+        const char* digits;
+    };
     const Case cases[] = {
-        {0.f, false, "000"}, {7.9f, false, "007"}, {99.99f, false, "099"}, {100.f, true, "062"},
-        {321.f, false, "321"}, {1500.f, false, "999"},   // four digits never fit: the readout tops out
+        {0.f, false, "000"},  {7.9f, false, "007"},  {99.99f, false, "099"},
+        {100.f, true, "062"}, {321.f, false, "321"}, {1500.f, false, "999"}, // four digits never fit: the readout tops out
         {-3.f, false, "000"},
     };
     for (const Case& c : cases) EXPECT_EQ(GamePlayManager::SpeedDigits(c.kmh, c.mph), c.digits) << c.kmh;
@@ -68,10 +72,14 @@ TEST_F(HudFixture, ComboIndicatorFromTwo) {
 }
 
 TEST_F(HudFixture, HighSpeedFromExactlyTheOvertakeSpeedButNeverInFreeRide) {
-    struct Case { GameMode mode; float kmh; bool shown; };
+    struct Case {
+        GameMode mode;
+        float kmh;
+        bool shown;
+    };
     const Case cases[] = {
-        {GameMode::Endless, 100.f, true}, {GameMode::Endless, 99.9f, false},
-        {GameMode::Career, 100.f, true},  {GameMode::FreeRider, 100.f, false}, {GameMode::FreeRider, 250.f, false},
+        {GameMode::Endless, 100.f, true},    {GameMode::Endless, 99.9f, false},   {GameMode::Career, 100.f, true},
+        {GameMode::FreeRider, 100.f, false}, {GameMode::FreeRider, 250.f, false},
     };
     for (const Case& c : cases) {
         BuildRide(c.mode);
@@ -86,7 +94,11 @@ TEST_F(HudFixture, HighSpeedFromExactlyTheOvertakeSpeedButNeverInFreeRide) {
 }
 
 TEST_F(HudFixture, OpposingLaneFromThirtyOnTheOpposingLane) {
-    struct Case { float kmh; bool opposite; bool shown; };
+    struct Case {
+        float kmh;
+        bool opposite;
+        bool shown;
+    };
     for (const Case& c : {Case{30.f, true, true}, Case{29.9f, true, false}, Case{80.f, false, false}}) {
         BuildRide(GameMode::Endless);
         SetKmh(c.kmh);
@@ -101,9 +113,14 @@ TEST_F(HudFixture, OpposingLaneFromThirtyOnTheOpposingLane) {
 }
 
 TEST_F(HudFixture, BoxesByMode) {
-    struct Case { GameMode mode; bool timer, score; };
-    const Case cases[] = {{GameMode::Career, true, true}, {GameMode::TimeTrial, true, true},
-                          {GameMode::Endless, false, true}, {GameMode::FreeRider, false, false}};
+    struct Case {
+        GameMode mode;
+        bool timer, score;
+    };
+    const Case cases[] = {{GameMode::Career, true, true},
+                          {GameMode::TimeTrial, true, true},
+                          {GameMode::Endless, false, true},
+                          {GameMode::FreeRider, false, false}};
     for (const Case& c : cases) {
         BuildRide(c.mode);
         EXPECT_EQ(hud->timerCountDownParent->activeSelf(), c.timer) << static_cast<int>(c.mode);
@@ -129,7 +146,7 @@ TEST_F(HudFixture, HudAppearsWhenTheCountdownEndsAndTextsFollowTheRun) {
 
 TEST_F(HudFixture, FloatingTextsGoAfterFiveSecondsAndNeverWhileHidden) {
     BuildRide(GameMode::Endless);
-    hud->ShowAddScore("+200");   // during the countdown the HUD is off
+    hud->ShowAddScore("+200"); // during the countdown the HUD is off
     EXPECT_TRUE(hud->scoreAddParent->transform().children().empty());
     world.StepSeconds(3.1f);
     hud->ShowAddScore("+200");

@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "catalogue/ResourcesWrapper.h"
 #include "common/CustomText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "catalogue/ResourcesWrapper.h"
 #include "missions/TextUtils.h"
 #include "persistence/Globals.h"
 #include "screens/EndScreensFixture.h"
@@ -60,8 +60,8 @@ TEST_F(MissionPanel, CheckpointsSitAtTheirRoadPositionsOnTheBar) {
     ASSERT_GT(width, 0.f);
     const float shares[] = {0.25f, 0.5f, 0.75f};
     for (size_t i = 0; i < 3; ++i) {
-        auto* marker = missions->allCheckPoint[i]->gameObject().transform().parent()->gameObject()
-                           .GetComponent<engine::ui::RectTransform>();
+        auto* marker =
+            missions->allCheckPoint[i]->gameObject().transform().parent()->gameObject().GetComponent<engine::ui::RectTransform>();
         EXPECT_NEAR(marker->anchoredPosition.x, width * shares[i], 1e-3f) << i;
         EXPECT_FALSE(missions->allCheckPoint[i]->gameObject().activeSelf()) << "unlit until passed";
     }
@@ -132,9 +132,9 @@ TEST_F(MissionPanel, CountersShowWhatTheGoalStillAsksFor) {
         MoveTo(300.f);
         if (c.ride) c.ride(*gm);
         missions->TrackMission();
-        game::CustomText* counter = c.type == MissionType::Y_Overtakes_in_X_Secs ? missions->missionOverTakeTxt
+        game::CustomText* counter = c.type == MissionType::Y_Overtakes_in_X_Secs  ? missions->missionOverTakeTxt
                                     : c.type == MissionType::Y_MaxCombo_in_X_Secs ? missions->missionMaxComboTxt
-                                                                                 : missions->missionRiderTxt;
+                                                                                  : missions->missionRiderTxt;
         EXPECT_EQ(Counter(counter), c.shown);
         if (c.type == MissionType::Y_Distance_in_X_Secs) {
             EXPECT_EQ(missions->distanceUnitTxt->text, c.miles ? "MILES TO GO" : "KM TO GO");
@@ -144,7 +144,7 @@ TEST_F(MissionPanel, CountersShowWhatTheGoalStillAsksFor) {
 }
 
 TEST_F(MissionPanel, TheProgressBarFollowsTheDistance) {
-    BuildRide(GameMode::Career, 0);   // a ride to a finish
+    BuildRide(GameMode::Career, 0); // a ride to a finish
     Ride();
     const float full = missions->cacheFillRectSize_x;
     ASSERT_GT(full, 0.f);

@@ -15,16 +15,16 @@
 #include <optional>
 #include <random>
 
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/World.h"
+#include "persistence/Globals.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserInventory.h"
 #include "persistence/UserProfileData.h"
 #include "ride/GameManager.h"
-#include "common/GameStateManager.h"
-#include "persistence/Globals.h"
 #include "scenes/RideSceneBuilder.h"
 #include "screens/GameFinish.h"
 #include "support/KillHarness.h"
@@ -34,8 +34,8 @@ namespace {
 
 using namespace game;
 
-constexpr int kPressFrame = 150;   // the buttons work from about frame 141
-constexpr int kOpened = 1;         // the screen opened; value: the ride's cash it will pay
+constexpr int kPressFrame = 150; // the buttons work from about frame 141
+constexpr int kOpened = 1;       // the screen opened; value: the ride's cash it will pay
 constexpr int kPressed = 2;
 
 using testsupport::AwaitGoAhead;
@@ -47,7 +47,7 @@ struct NoSceneChange : ISceneLoader {
 };
 
 [[noreturn]] void RunChild(const std::filesystem::path& file, int fd, int goAhead) {
-    engine::testing::World world;   // a fresh engine (on a memory store), then the store on disk
+    engine::testing::World world; // a fresh engine (on a memory store), then the store on disk
     if (!engine::PlayerPrefs::Open(file)) _exit(2);
     UserDataSave::UnloadAllUserData();
     Globals::isInitialized = false;
@@ -90,19 +90,19 @@ struct ChildRun {
 // the next frame start first.
 ChildRun RunOnce(const std::filesystem::path& file, int killAfterFrames, bool inside) {
     ChildRun run;
-    const testsupport::KilledRun killed = testsupport::RunKilled(
-        [&](int reports, int goAhead) { RunChild(file, reports, goAhead); }, killAfterFrames, inside,
-        [&](const KillReport& report) {
-            if (report.kind == kOpened) run.opened = true, run.cash = report.value;
-            if (report.kind == kPressed) run.pressed = true;
-        });
+    const testsupport::KilledRun killed =
+        testsupport::RunKilled([&](int reports, int goAhead) { RunChild(file, reports, goAhead); }, killAfterFrames, inside,
+                               [&](const KillReport& report) {
+                                   if (report.kind == kOpened) run.opened = true, run.cash = report.value;
+                                   if (report.kind == kPressed) run.pressed = true;
+                               });
     run.killed = killed.killed;
     run.exitCode = killed.exitCode;
     return run;
 }
 
 TEST(ResultsKill, KilledOnTheResultsScreenTheRideKeepsWhatItWasGranted) {
-    engine::PlayerPrefs::UseMemoryStore();   // the parent holds no connection while children write
+    engine::PlayerPrefs::UseMemoryStore(); // the parent holds no connection while children write
     std::mt19937 random(20240612);
     for (int iteration = 0; iteration < 12; ++iteration) {
         testsupport::ScratchDir dir("closecall-results-kill");

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/PlayerPrefs.h"
 #include "catalogue/ResourcesWrapper.h"
 #include "engine/DataFolder.h"
+#include "engine/PlayerPrefs.h"
 #include "persistence/UserDataSave.h"
 #include "persistence/UserMotorData.h"
 #include "sim/RideSimulator.h"
@@ -20,7 +20,7 @@ using namespace game;
 struct CareerRide {
     int mission = 0;
     std::string bike;
-    int upgrades = 0;  // levels of every stat
+    int upgrades = 0; // levels of every stat
     uint32_t seed = 1;
 };
 

@@ -39,7 +39,7 @@ TEST(RideSimulator, EndlessMinuteOnAutopilotRidesAndIsRepeatable) {
     o.mode = GameMode::Endless;
     o.seconds = 60.f;
     o.autopilot = true;
-    o.noTraffic = true;  // the bike alone: nothing ends the ride early
+    o.noTraffic = true; // the bike alone: nothing ends the ride early
     o.seed = 7;
     const SimSummary a = Ride(o);
     EXPECT_NEAR(a.seconds, 60.f, 0.05f);
@@ -48,7 +48,7 @@ TEST(RideSimulator, EndlessMinuteOnAutopilotRidesAndIsRepeatable) {
     EXPECT_GT(a.distanceInMeters, 1000.f);
     EXPECT_GT(a.topSpeedKmh, 100.f);
     EXPECT_GT(a.score, 0.f);
-    EXPECT_NEAR(a.timeLeft, 100.f - 57.f, 0.1f);   // the clock starts after the countdown
+    EXPECT_NEAR(a.timeLeft, 100.f - 57.f, 0.1f); // the clock starts after the countdown
     EXPECT_EQ(Ride(o).ToJson(), a.ToJson());
 }
 
@@ -82,13 +82,14 @@ TEST(RideSimulator, ScriptedThrottleIsWhatMovesTheBike) {
     idle.mode = GameMode::FreeRider;
     idle.noTraffic = true;
     idle.seconds = 15.f;
-    EXPECT_NEAR(Ride(idle).topSpeedKmh, 20.f, 0.01f);   // manual throttle, nothing pressed
+    EXPECT_NEAR(Ride(idle).topSpeedKmh, 20.f, 0.01f); // manual throttle, nothing pressed
 
     SimOptions o = idle;
     std::string error;
     auto events = RideSimulator::ParseInput(
         R"([{"t": 1, "key": "throttle", "down": true}, {"t": 12, "key": "throttle", "down": false},
-            {"t": 12, "key": "brake", "down": true}])", error);
+            {"t": 12, "key": "brake", "down": true}])",
+        error);
     ASSERT_TRUE(events) << error;
     o.input = *events;
     const SimSummary s = Ride(o);
@@ -102,18 +103,16 @@ TEST(RideSimulator, ScriptedTiltSteersTheBike) {
     o.noTraffic = true;
     o.seconds = 8.f;
     std::string error;
-    auto events = RideSimulator::ParseInput(
-        R"([{"t": 0, "key": "throttle", "down": true}, {"t": 4, "tilt": 0.1}])", error);
+    auto events = RideSimulator::ParseInput(R"([{"t": 0, "key": "throttle", "down": true}, {"t": 4, "tilt": 0.1}])", error);
     ASSERT_TRUE(events) << error;
     o.input = *events;
     RideSimulator sim(o);
     ASSERT_TRUE(sim.Start(error)) << error;
     const float startX = sim.gameManager()->motorMover->GetPosX();
-    while (sim.StepFrame()) {
-    }
+    while (sim.StepFrame()) {}
     const float endX = sim.gameManager()->motorMover->GetPosX();
     sim.Finish();
-    EXPECT_GT(endX, startX + 1.f);   // half steering to the right for four seconds
+    EXPECT_GT(endX, startX + 1.f); // half steering to the right for four seconds
 }
 
 TEST(RideSimulator, TimeTrialEndsWhenTheClockRunsOut) {
@@ -177,15 +176,14 @@ TEST(RideSimulator, MalformedInputIsRefusedWithAReason) {
     auto ok = RideSimulator::ParseInput(R"([{"t": 2, "tilt": -0.5}, {"t": 1, "key": "wheelie", "down": true}])", error);
     ASSERT_TRUE(ok) << error;
     ASSERT_EQ(ok->size(), 2u);
-    EXPECT_FLOAT_EQ((*ok)[0].t, 1.f);   // in time order
+    EXPECT_FLOAT_EQ((*ok)[0].t, 1.f); // in time order
     EXPECT_TRUE((*ok)[1].isTilt);
 }
 
 // A store folder of its own for one test, with what the player already has.
 class StoreDir {
 public:
-    explicit StoreDir(const std::string& name, int diamonds = 0)
-        : scratch_("closecall-sim-" + name), dir_(scratch_.path()) {
+    explicit StoreDir(const std::string& name, int diamonds = 0) : scratch_("closecall-sim-" + name), dir_(scratch_.path()) {
         if (diamonds == 0) return;
         EXPECT_TRUE(engine::PlayerPrefs::Open(dir_ / "prefs.db"));
         game::UserInventory::ChangeCurrency(game::CurrencyType::Diamond, diamonds, false);
@@ -193,14 +191,16 @@ public:
     }
     const std::filesystem::path& path() const { return dir_; }
 
-    struct Held { int cash, diamonds, exp, missionId; bool missionZeroComplete; };
+    struct Held {
+        int cash, diamonds, exp, missionId;
+        bool missionZeroComplete;
+    };
     Held Read() const {
         EXPECT_TRUE(engine::PlayerPrefs::Open(dir_ / "prefs.db"));
         game::UserDataSave::UnloadAllUserData();
         Held held{game::UserInventory::GetCurrencyValue(game::CurrencyType::Gold),
-                  game::UserInventory::GetCurrencyValue(game::CurrencyType::Diamond),
-                  game::UserProfileData::GetCurrentExp(), game::UserProfileData::GetCurrentMissionId(),
-                  game::UserProfileData::GetCompleteMission(0)};
+                  game::UserInventory::GetCurrencyValue(game::CurrencyType::Diamond), game::UserProfileData::GetCurrentExp(),
+                  game::UserProfileData::GetCurrentMissionId(), game::UserProfileData::GetCompleteMission(0)};
         engine::PlayerPrefs::Close();
         game::UserDataSave::UnloadAllUserData();
         return held;
@@ -224,13 +224,18 @@ SimOptions CareerRide(int mission, bool autopilot) {
 const std::filesystem::path kNoFill = std::filesystem::path(CLOSECALL_RESOURCE_DIR) / "Ads" / "NoFill.json";
 
 TEST(RideSimulator, AWonMissionGoesThroughItsResultsAndPaysIntoTheStore) {
-    struct Case { game::SimFinishButton finish; bool toRide; int missionAfter; bool noFill; int cashTimes; };
+    struct Case {
+        game::SimFinishButton finish;
+        bool toRide;
+        int missionAfter;
+        bool noFill;
+        int cashTimes;
+    };
     const Case cases[] = {
-        {game::SimFinishButton::Home, false, 1, false, 1},
-        {game::SimFinishButton::Next, true, 1, false, 1},
-        {game::SimFinishButton::Retry, true, 0, false, 1},   // the same mission again
-        {game::SimFinishButton::X3, false, 1, true, 1},      // no advert ready: home, paid once
-        {game::SimFinishButton::X3, true, 1, false, 3},      // watched to its end: tripled, on to the next ride
+        {game::SimFinishButton::Home, false, 1, false, 1}, {game::SimFinishButton::Next, true, 1, false, 1},
+        {game::SimFinishButton::Retry, true, 0, false, 1}, // the same mission again
+        {game::SimFinishButton::X3, false, 1, true, 1},    // no advert ready: home, paid once
+        {game::SimFinishButton::X3, true, 1, false, 3},    // watched to its end: tripled, on to the next ride
     };
     int singleCash = 0;
     for (const Case& c : cases) {
@@ -273,17 +278,23 @@ TEST(RideSimulator, TheResultsScreenChangesNothingOfTheRideItself) {
 }
 
 TEST(RideSimulator, ContinueOffersAreAnsweredAsAsked) {
-    struct Case { game::SimContinueAnswer answer; int diamonds; int continues; int diamondsLeft; bool noFill; };
+    struct Case {
+        game::SimContinueAnswer answer;
+        int diamonds;
+        int continues;
+        int diamondsLeft;
+        bool noFill;
+    };
     const Case cases[] = {
         {game::SimContinueAnswer::No, 5, 0, 5, false},
-        {game::SimContinueAnswer::Diamond, 5, 1, 4, false},   // Motor 0 has one life
-        {game::SimContinueAnswer::Diamond, 0, 0, 0, false},   // too few: the offer runs out
-        {game::SimContinueAnswer::Ad, 5, 0, 5, true},         // no advert ready: the offer runs out
-        {game::SimContinueAnswer::Ad, 5, 1, 5, false},        // watched to its end: the ride goes on, for free
+        {game::SimContinueAnswer::Diamond, 5, 1, 4, false}, // Motor 0 has one life
+        {game::SimContinueAnswer::Diamond, 0, 0, 0, false}, // too few: the offer runs out
+        {game::SimContinueAnswer::Ad, 5, 0, 5, true},       // no advert ready: the offer runs out
+        {game::SimContinueAnswer::Ad, 5, 1, 5, false},      // watched to its end: the ride goes on, for free
     };
     for (const Case& c : cases) {
         StoreDir store("continue", c.diamonds);
-        SimOptions o = CareerRide(0, false);   // nothing pressed: the clock runs out
+        SimOptions o = CareerRide(0, false); // nothing pressed: the clock runs out
         o.continueAnswer = c.answer;
         o.dataDir = store.path();
         if (c.noFill) o.adsFile = kNoFill;
@@ -344,8 +355,7 @@ TEST(RideSimulator, EveryWayARideEndsLeadsToTheOfferOrTheResultsAndOnToTheGarage
             o.finish = button;
             RideSimulator sim(o);
             ASSERT_TRUE(sim.Start(error)) << error;
-            while (sim.StepFrame()) {
-            }
+            while (sim.StepFrame()) {}
             const auto* offer = engine::FindObjectOfType<game::UIContinuePopup>(true);
             const auto* results = engine::FindObjectOfType<game::GameFinish>(true);
             ASSERT_NE(offer, nullptr);

@@ -5,17 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/testing/World.h"
+#include "support/LogCapture.h"
 
 namespace audiotest {
 
 // A silent mono clip of the given length: playback timing does not depend on content.
 inline std::shared_ptr<const engine::AudioClip> SilentClip(float seconds, std::string name = "test") {
-    return engine::AudioClip::Create(std::move(name), std::vector<float>(static_cast<size_t>(seconds * 22050.f)), 1,
-                                     22050);
+    return engine::AudioClip::Create(std::move(name), std::vector<float>(static_cast<size_t>(seconds * 22050.f)), 1, 22050);
 }
 
 // Every sample of a clip, interleaved.

@@ -58,8 +58,8 @@ struct FakeAudioControl : game::IAudioControl {
 
 // The device's local notifications: what it was asked, in order.
 struct RecordingNotifications : engine::services::INotificationService {
-    std::vector<std::string> calls;                                   // "channel", "cancel", "schedule"
-    std::vector<engine::services::ScheduledNotification> scheduled;   // since the last CancelAll
+    std::vector<std::string> calls;                                 // "channel", "cancel", "schedule"
+    std::vector<engine::services::ScheduledNotification> scheduled; // since the last CancelAll
     engine::services::NotificationChannel channel;
     void CreateChannel(const engine::services::NotificationChannel& c) override {
         channel = c;
@@ -131,7 +131,7 @@ private:
 // The remote configuration's source: each fetch is held until the test answers it.
 struct ScriptedRemoteConfigSource : engine::services::IRemoteConfigSource {
     int fetches = 0;
-    bool refuses = false;   // as a source with no address
+    bool refuses = false; // as a source with no address
 
     bool Fetch(Callback done) override {
         if (refuses || pending_) return false;

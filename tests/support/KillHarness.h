@@ -33,8 +33,8 @@ inline void AwaitGoAhead(int fd) {
 }
 
 struct KilledRun {
-    bool killed = false;   // by our SIGKILL (not exited, not crashed)
-    int exitCode = 0;      // when it exited instead
+    bool killed = false; // by our SIGKILL (not exited, not crashed)
+    int exitCode = 0;    // when it exited instead
 };
 
 // Runs `child(reportFd, goAheadFd)` in a forked process (it never returns) and

@@ -15,8 +15,8 @@ namespace testsupport {
 // fresh game state and store, as the game does after start-up; the scene is
 // built but not stepped. `choose` runs on the fresh store first (a mission, a
 // bike, a glove). Returns its run controller (null when the build made none).
-inline game::GameManager* LoadRideScene(engine::testing::World& world, game::GameMode mode,
-                                        const char* scene = "map1Day", const std::function<void()>& choose = {}) {
+inline game::GameManager* LoadRideScene(engine::testing::World& world, game::GameMode mode, const char* scene = "map1Day",
+                                        const std::function<void()>& choose = {}) {
     ResetGameState();
     game::Globals::InitializeSettings();
     game::GameStateManager::gameMode = mode;

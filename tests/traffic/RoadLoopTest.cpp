@@ -3,8 +3,8 @@
 #include "TrafficFixture.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "scenes/RoadBuilder.h"
 #include "traffic/CrossroadDetector.h"
 #include "traffic/MapLoop.h"
@@ -13,8 +13,8 @@ using namespace traffictest;
 
 TEST(RoadLoop, PiecesLeapfrogAheadOfTheRider) {
     TrafficWorld t(Segment({1.5f, 4.5f}, {-1.5f, -4.5f}), 0);
-    for (game::Location location : {game::Location::Highway, game::Location::Desert, game::Location::City,
-                                    game::Location::Winter}) {
+    for (game::Location location :
+         {game::Location::Highway, game::Location::Desert, game::Location::City, game::Location::Winter}) {
         game::MapLoop& loop = game::RoadBuilder::Build(nullptr, location, game::DifficultyMode::TwoWay, nullptr);
         loop.motorMover = t.rider;
         ASSERT_EQ(loop.stands.size(), 2u);

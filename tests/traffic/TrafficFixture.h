@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "common/GameStateManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
 #include "motor/MotorMover.h"
-#include "common/GameStateManager.h"
 #include "persistence/Globals.h"
 #include "support/GameState.h"
 #include "traffic/MainTrafficManager.h"
@@ -32,7 +32,7 @@ struct TrafficWorld {
     explicit TrafficWorld(const game::TrafficSegment& segment, int poolSize = 6, float riderTopSpeedKmh = 180.f,
                           bool warmedUp = true) {
         using namespace game;
-        testsupport::ResetGameState();   // a running run at noon, driving on the right
+        testsupport::ResetGameState(); // a running run at noon, driving on the right
         GameStateManager::gameMode = GameMode::Endless;
         GameStateManager::trafficWarmedUp = warmedUp;
         engine::Templates::Register("Prefabs/Test/Car", [](engine::GameObject& root) {

@@ -10,7 +10,7 @@ using namespace traffictest;
 
 TEST(TrafficManager, SpawnChecksComeFasterUntilTheyRunEveryStep) {
     TrafficWorld t(Segment({1.5f, 4.5f}), 0);
-    t.world.Step();  // the first check comes at once
+    t.world.Step(); // the first check comes at once
     EXPECT_FLOAT_EQ(t.manager->trafficRespawnTime, 2.8f);
     EXPECT_FALSE(t.manager->forceRespawn);
     // 2.8 + 2.6 + ... + 0.2 = 21 s of further checks, one step more each.
@@ -26,7 +26,7 @@ TEST(TrafficMover, OnRoadCountChangesOncePerStay) {
     t.world.Step();
     auto& v = t.Vehicle(0);
     v.Activate(0, false, {1.5f, 0.f, 100.f}, false);
-    v.Activate(1, false, {4.5f, 0.f, 120.f}, false);  // re-placed, not a second vehicle
+    v.Activate(1, false, {4.5f, 0.f, 120.f}, false); // re-placed, not a second vehicle
     EXPECT_EQ(t.manager->activeTrafficVehicleCount, 1);
     EXPECT_FLOAT_EQ(v.GetPosX(), 4.5f);
     // Taken off by the rider and by recycling in the same step: uncounted once.
@@ -86,7 +86,7 @@ TEST(TrafficMover, ShadowIsMirroredOnlyForASunOnTheRightAndByDirection) {
     };
     using game::SunOrientation;
     const Case cases[] = {
-        {SunOrientation::Left, false, 0.4f, 0.3f, 1.f},   {SunOrientation::Middle, false, 0.4f, 0.3f, 1.f},
+        {SunOrientation::Left, false, 0.4f, 0.3f, 1.f},    {SunOrientation::Middle, false, 0.4f, 0.3f, 1.f},
         {SunOrientation::Right, false, -0.4f, 0.3f, -1.f}, {SunOrientation::Left, true, -0.4f, -0.3f, 1.f},
         {SunOrientation::Right, true, 0.4f, -0.3f, -1.f},
     };
@@ -117,7 +117,7 @@ TEST(Crossroad, OnlyTheRiderEntersAndLeaves) {
     t.world.Step();
 
     auto& car = t.Vehicle(0);
-    car.Activate(1, false, {4.5f, 0.f, 200.f}, false);  // a car inside the crossroad
+    car.Activate(1, false, {4.5f, 0.f, 200.f}, false); // a car inside the crossroad
     car.curSpeed = car.targetSpeed = 0.f;
     t.world.StepFrames(2);
     EXPECT_FALSE(game::GameStateManager::isInCrossroad) << "a car is not the rider";
@@ -126,7 +126,7 @@ TEST(Crossroad, OnlyTheRiderEntersAndLeaves) {
     t.world.StepFrames(2);
     EXPECT_TRUE(game::GameStateManager::isInCrossroad);
 
-    car.transform().SetLocalPosition({4.5f, 0.f, 240.f});  // the car leaves, the rider stays
+    car.transform().SetLocalPosition({4.5f, 0.f, 240.f}); // the car leaves, the rider stays
     t.world.StepFrames(2);
     EXPECT_TRUE(game::GameStateManager::isInCrossroad);
 

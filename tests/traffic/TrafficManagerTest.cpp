@@ -13,13 +13,10 @@ TEST(TrafficCounts, FollowTopSpeedBandsAndMode) {
         int max, min;
     };
     const Case cases[] = {
-        {3, 0, 180.f, false, 11, 8},   // 3 lanes one-way: 9/6, +2 below 200
-        {3, 0, 140.f, false, 12, 9},
-        {3, 0, 240.f, false, 10, 7},
-        {3, 0, 270.f, false, 9, 6},    // 250..299 unchanged
-        {3, 0, 305.f, false, 8, 5},
-        {2, 2, 270.f, false, 12, 4},   // two-way: n = 4
-        {2, 2, 180.f, true, 5, 5},     // free ride: density 30 / 6
+        {3, 0, 180.f, false, 11, 8}, // 3 lanes one-way: 9/6, +2 below 200
+        {3, 0, 140.f, false, 12, 9}, {3, 0, 240.f, false, 10, 7}, {3, 0, 270.f, false, 9, 6}, // 250..299 unchanged
+        {3, 0, 305.f, false, 8, 5},  {2, 2, 270.f, false, 12, 4},                             // two-way: n = 4
+        {2, 2, 180.f, true, 5, 5},                                                            // free ride: density 30 / 6
     };
     for (const Case& c : cases) {
         game::TrafficSegment s = Segment(std::vector<float>(static_cast<size_t>(c.lanes), 1.f),
@@ -111,7 +108,7 @@ TEST(TrafficManager, WarmUpShowsEachVehicleOnceThenStarts) {
         EXPECT_EQ(t.manager->activeTrafficVehicleCount, 0) << "traffic moved before the warm-up ended";
     }
     EXPECT_TRUE(game::GameStateManager::trafficWarmedUp);
-    EXPECT_GE(frames, 3);  // one vehicle shown per frame
+    EXPECT_GE(frames, 3); // one vehicle shown per frame
     for (auto& v : t.manager->trafficVehicles) EXPECT_FALSE(v.obj->activeSelf());
 }
 
@@ -122,7 +119,7 @@ TEST(TrafficManager, FrontVehicleQueryReportsInsideAndNearestGap) {
     t.Vehicle(1).Activate(0, false, {1.5f, 0.f, 150.f}, false);
     auto ahead = t.manager->GetFrontVehicleDistanceAndSpeed(2, 0, -1, 80.f);
     EXPECT_FALSE(ahead.isInside);
-    EXPECT_FLOAT_EQ(ahead.distance, 15.f);  // rear of the first at 95
+    EXPECT_FLOAT_EQ(ahead.distance, 15.f); // rear of the first at 95
     auto inside = t.manager->GetFrontVehicleDistanceAndSpeed(2, 0, -1, 97.f);
     EXPECT_TRUE(inside.isInside);
     EXPECT_FLOAT_EQ(inside.distance, 0.f);

@@ -10,12 +10,15 @@ void PassAt(TrafficWorld& t, game::TrafficMover& v, float riderKmh, bool opposit
     t.rider->curSpeed = riderKmh * 0.4f;
     v.Activate(0, opposite, {opposite ? -1.5f : 1.5f, 0.f, 0.f}, false);
     v.curSpeed = v.targetSpeed = 0.f;
-    t.SetRiderZ(3.f);  // b = -3: between 2 and 8.5 units behind
+    t.SetRiderZ(3.f); // b = -3: between 2 and 8.5 units behind
 }
 } // namespace
 
 TEST(TrafficMover, CloseCallNeedsMoreThan100Kmh) {
-    struct Case { float kmh; bool expect; };
+    struct Case {
+        float kmh;
+        bool expect;
+    };
     for (Case c : {Case{100.f, false}, Case{101.f, true}}) {
         TrafficWorld t(Segment({1.5f, 4.5f}), 1);
         t.manager->spawningDisabled = true;
@@ -62,7 +65,7 @@ TEST(TrafficMover, FollowerNeverDropsBelowLeaderMinus3UnlessTouched) {
     follower.curSpeed = follower.targetSpeed = 40.f;
     float minSpeed = 1e9f, minGap = 1e9f;
     for (int i = 0; i < 600; ++i) {
-        t.SetRiderZ(follower.GetPosZ() - 10.f);  // the rider rides along, out of the lane
+        t.SetRiderZ(follower.GetPosZ() - 10.f); // the rider rides along, out of the lane
         t.rider->transform().SetPosition({-20.f, 0.f, follower.GetPosZ() - 10.f});
         t.world.Step();
         minSpeed = std::min(minSpeed, follower.curSpeed);
@@ -70,7 +73,7 @@ TEST(TrafficMover, FollowerNeverDropsBelowLeaderMinus3UnlessTouched) {
     }
     EXPECT_GE(minSpeed, 20.f - 3.f * 0.4f - 1e-4f);
     EXPECT_GT(minGap, 0.f);
-    EXPECT_LT(follower.curSpeed, 40.f);  // it did brake
+    EXPECT_LT(follower.curSpeed, 40.f); // it did brake
 
     follower.hasBeenHit = true;
     t.world.StepSeconds(3.f);
@@ -104,7 +107,9 @@ TEST(TrafficMover, LaneChangeSpeedFollowsCurrentSpeed) {
     TrafficWorld t(Segment({1.5f, 4.5f}), 1);
     t.world.Step();
     auto& v = t.Vehicle(0);
-    struct Case { float speed, expect; };
+    struct Case {
+        float speed, expect;
+    };
     for (Case c : {Case{0.f, 0.53f}, Case{100.f, 0.83f}, Case{1000.f, 1.2f}, Case{-100.f, 0.5f}}) {
         v.curSpeed = c.speed;
         v.StartChangingLane(1, 4.5f);

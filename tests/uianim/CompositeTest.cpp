@@ -73,7 +73,7 @@ TEST_F(CompositeTest, SequencePlaysEntriesOneAfterAnother) {
     EXPECT_FALSE(base->activeSelf());
     EXPECT_FALSE(first->gameObject().activeSelf());
     EXPECT_FALSE(second->gameObject().activeSelf());
-    world.StepFrames(2);  // the start delay
+    world.StepFrames(2); // the start delay
     world.Step();
     EXPECT_TRUE(first->gameObject().activeSelf());
     EXPECT_FALSE(second->gameObject().activeSelf()) << "waits for the first";
@@ -183,7 +183,7 @@ TEST_F(CompositeTest, ScreenToggleManagerTogglesActiveScreensOnly) {
     EXPECT_EQ(X(*registered), 0.f);
     EXPECT_FALSE(registered->IsShow());
 
-    shown->ShowAll();  // every animation below it, opted out or not
+    shown->ShowAll(); // every animation below it, opted out or not
     world.StepFrames(10);
     EXPECT_EQ(X(*optedOut), 100.f);
 

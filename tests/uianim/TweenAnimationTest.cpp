@@ -33,11 +33,11 @@ TEST_F(TweenAnimationTest, FadePanelBlocksTouchesOnlyWhileVisible) {
     TweenAnimation* fade = nullptr;
     Built([&] {
         auto& go = world.Spawn("Panel");
-        group = &go.AddComponent<engine::ui::CanvasGroup>();  // alpha 1, blocking
+        group = &go.AddComponent<engine::ui::CanvasGroup>(); // alpha 1, blocking
         fade = &go.AddComponent<TweenAnimation>();
         fade->_animation = EAnimation::Fade;
         fade->_canvasGroup = group;
-        fade->_canvasGroupOptions.From = 0.f;  // EndTo left at the sentinel
+        fade->_canvasGroupOptions.From = 0.f; // EndTo left at the sentinel
         fade->_baseOptions.ShowEase = engine::tween::Ease::Linear;
         fade->_baseOptions.HideEase = engine::tween::Ease::Linear;
         fade->_baseOptions.Duration = 1.f;
@@ -108,9 +108,9 @@ TEST_F(TweenAnimationTest, HideDuringShowStartsFromEndToAtOnce) {
 
 TEST_F(TweenAnimationTest, AShowOutlastingTheHideCannotBringTheWidgetBack) {
     auto& a = SlidingPanel("Panel");
-    a.Show(2.f);  // a slow show, two seconds
+    a.Show(2.f); // a slow show, two seconds
     world.StepFrames(2);
-    a.Hide(1.f);  // a quick hide, over long before the show would be
+    a.Hide(1.f); // a quick hide, over long before the show would be
     for (int i = 0; i < 30; ++i) {
         world.Step();
         if (i >= 10) {
@@ -148,7 +148,7 @@ TEST_F(TweenAnimationTest, EndlessYoyoPulsesWithoutCompletingUntilHidden) {
     EXPECT_NEAR(high, 1.2f, 1e-3f);
 
     bool hidden = false;
-    world.StepFrames(2);  // mid-pulse
+    world.StepFrames(2); // mid-pulse
     pulse->Hide(1.f, [&] { hidden = true; });
     world.StepFrames(5);
     EXPECT_TRUE(hidden);
@@ -165,9 +165,9 @@ TEST_F(TweenAnimationTest, FiniteLoopsCompleteOnceAfterTheirIntervals) {
     a._baseOptions.DelayPerOneTimeLoop = 0.5f;
     int completions = 0;
     a.Show(1.f, [&] { ++completions; });
-    world.StepFrames(12);  // in the pause after the first loop
+    world.StepFrames(12); // in the pause after the first loop
     EXPECT_EQ(X(a), 100.f);
-    world.StepFrames(3);  // second loop: restarted from From
+    world.StepFrames(3); // second loop: restarted from From
     EXPECT_NEAR(X(a), 0.f, 1e-3f);
     world.StepFrames(4);
     EXPECT_NEAR(X(a), 40.f, 1e-3f);
@@ -197,16 +197,20 @@ TEST_F(TweenAnimationTest, SentinelEndToIsResolvedOnceAtFirstUse) {
         a->_showOn = EShow::None;
         a->_vector3Options.From = {0, -50, 0};
     });
-    a->transform().SetLocalPosition({7, 7, 7});  // before first use: this is the target
+    a->transform().SetLocalPosition({7, 7, 7}); // before first use: this is the target
     a->Show(1.f);
-    a->transform().SetLocalPosition({9, 9, 9});  // after: ignored
+    a->transform().SetLocalPosition({9, 9, 9}); // after: ignored
     world.StepFrames(10);
     EXPECT_EQ(a->vector3Options().EndTo, engine::Vector3(7, 7, 7));
     EXPECT_EQ(a->transform().localPosition(), engine::Vector3(7, 7, 7));
 }
 
 TEST_F(TweenAnimationTest, ShowActivatesAndCreationShowsPerShowOn) {
-    struct Case { EShow showOn; bool shownAtCreation; bool shownOnReenable; };
+    struct Case {
+        EShow showOn;
+        bool shownAtCreation;
+        bool shownOnReenable;
+    };
     for (auto c : {Case{EShow::None, false, false}, Case{EShow::OnCreate, true, false}, Case{EShow::Enable, true, true}}) {
         TweenAnimation* a = nullptr;
         Built([&] {
@@ -265,7 +269,10 @@ TEST_F(TweenAnimationTest, EveryKindDrivesItsProperty) {
         {EAnimation::Rotation, {0, 90, 0}, [](engine::GameObject& go) { return go.transform().eulerAngles().y; }, 45.f},
         {EAnimation::Fade, {}, [](engine::GameObject& go) { return go.GetComponent<engine::ui::CanvasGroup>()->alpha; }, 0.5f},
         {EAnimation::SizeDelta, {8, 8, 0}, [](engine::GameObject& go) { return RectOf(go)->sizeDelta.x; }, 4.f},
-        {EAnimation::FillAmount, {}, [](engine::GameObject& go) { return go.GetComponent<engine::ui::Image>()->fillAmount; }, 0.5f},
+        {EAnimation::FillAmount,
+         {},
+         [](engine::GameObject& go) { return go.GetComponent<engine::ui::Image>()->fillAmount; },
+         0.5f},
         {EAnimation::AnchorMin, {0.5f, 1, 0}, [](engine::GameObject& go) { return RectOf(go)->anchorMin.y; }, 0.5f},
         {EAnimation::AnchorMax, {1, 1, 0}, [](engine::GameObject& go) { return RectOf(go)->anchorMax.x; }, 0.5f},
     };
@@ -303,7 +310,7 @@ TEST_F(TweenAnimationTest, MisconfiguredAnimationsWarnAndStillComplete) {
         unknown->_animation = static_cast<EAnimation>(12);
         unknown->_showOn = EShow::None;
         noGroup = &go.AddComponent<TweenAnimation>();
-        noGroup->_animation = EAnimation::Fade;  // but no canvas group given
+        noGroup->_animation = EAnimation::Fade; // but no canvas group given
         noGroup->_showOn = EShow::None;
         noGroup->_baseOptions.Duration = 0.5f;
     });
@@ -338,6 +345,6 @@ TEST_F(TweenAnimationTest, DestroyedTargetIsLeftAlone) {
     a.Show(1.f);
     world.Step();
     engine::Destroy(*rect);
-    world.StepFrames(20);  // would crash or write freed memory under the sanitizer if touched
+    world.StepFrames(20); // would crash or write freed memory under the sanitizer if touched
     SUCCEED();
 }

@@ -10,9 +10,9 @@ namespace game {
 struct AdPresentation {
     uint64_t showId = 0;
     AdFormat format = AdFormat::Interstitial;
-    bool fromMediation = true;  // which of the two SDKs shows it
+    bool fromMediation = true; // which of the two SDKs shows it
     std::string unitId;
-    double watchSeconds = 0.0;  // the countdown before it may be closed; a rewarded advert pays only when it ran out
+    double watchSeconds = 0.0; // the countdown before it may be closed; a rewarded advert pays only when it ran out
     AdCreative creative;
 };
 

@@ -122,8 +122,7 @@ void LocalAdPanel::Tick() {
     if (skipButton) skipButton->gameObject().SetActive(rewarded && !done);
     if (rewardText) {
         rewardText->gameObject().SetActive(rewarded);
-        rewardText->SetText(done ? "Reward earned!"
-                                 : engine::text::Format("Reward in {0} s", static_cast<int>(std::ceil(left))));
+        rewardText->SetText(done ? "Reward earned!" : engine::text::Format("Reward in {0} s", static_cast<int>(std::ceil(left))));
     }
 }
 

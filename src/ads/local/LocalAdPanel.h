@@ -28,7 +28,7 @@ class LocalAdService;
 // while the game behind it stands still.
 class LocalAdPanel : public engine::Component, public IAdViewer {
 public:
-    static constexpr float kBadgePadding = 48.f;  // canvas units around the kind's text
+    static constexpr float kBadgePadding = 48.f; // canvas units around the kind's text
 
     ~LocalAdPanel() override;
 
@@ -48,19 +48,19 @@ public:
     float secondsLeft() const;
 
     // --- scene references ---
-    engine::GameObject* panel = nullptr;        // everything shown while an advert plays
+    engine::GameObject* panel = nullptr; // everything shown while an advert plays
     engine::ui::RectTransform* kindBadge = nullptr;
-    engine::ui::Text* kindText = nullptr;       // "AD", "REWARDED AD", on its badge
+    engine::ui::Text* kindText = nullptr; // "AD", "REWARDED AD", on its badge
     engine::ui::Text* countdownText = nullptr;
     engine::GameObject* countdown = nullptr;
-    engine::ui::Image* progressFill = nullptr;  // how much of the advert has run
+    engine::ui::Image* progressFill = nullptr; // how much of the advert has run
     engine::ui::Text* rewardText = nullptr;
     engine::ui::Button* closeButton = nullptr;
     engine::ui::Button* skipButton = nullptr;
     engine::ui::Image* picture = nullptr;
     engine::ui::Image* pictureOverlay = nullptr;
     engine::ui::Text* headlineText = nullptr;
-    float headlineSize = 64.f;  // the largest; a long headline gets smaller
+    float headlineSize = 64.f; // the largest; a long headline gets smaller
     engine::ui::Text* bodyText = nullptr;
     engine::ui::Text* advertiserText = nullptr;
     engine::ui::Text* storeText = nullptr;

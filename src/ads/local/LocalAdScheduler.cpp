@@ -10,7 +10,7 @@ LocalAdScheduler::LocalAdScheduler(Clock clock)
 LocalAdScheduler::~LocalAdScheduler() { Stop(); }
 
 void LocalAdScheduler::Stop() {
-    std::map<Key, std::function<void()>> dropped;  // released outside the lock
+    std::map<Key, std::function<void()>> dropped; // released outside the lock
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -30,9 +30,7 @@ double LocalAdScheduler::NowLocked() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-bool LocalAdScheduler::IdleLocked() const {
-    return !running_ && (tasks_.empty() || tasks_.begin()->first.first > NowLocked());
-}
+bool LocalAdScheduler::IdleLocked() const { return !running_ && (tasks_.empty() || tasks_.begin()->first.first > NowLocked()); }
 
 void LocalAdScheduler::Schedule(double delay, std::function<void()> task) {
     if (!task) return;

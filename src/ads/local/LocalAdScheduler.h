@@ -19,7 +19,7 @@ public:
     enum class Clock { Real, Manual };
 
     explicit LocalAdScheduler(Clock clock);
-    ~LocalAdScheduler();  // Stop()
+    ~LocalAdScheduler(); // Stop()
     LocalAdScheduler(const LocalAdScheduler&) = delete;
     LocalAdScheduler& operator=(const LocalAdScheduler&) = delete;
 
@@ -42,7 +42,7 @@ public:
     void WaitIdle();
 
 private:
-    using Key = std::pair<double, uint64_t>;  // due time, order of scheduling
+    using Key = std::pair<double, uint64_t>; // due time, order of scheduling
 
     void Work();
     double NowLocked() const;

@@ -19,9 +19,8 @@ namespace game {
 // fills, prices and timings; on the manual clock the timings are exact too.
 class LocalAdService {
 public:
-    LocalAdService(LocalAdServiceConfig config, uint64_t seed,
-                   LocalAdScheduler::Clock clock = LocalAdScheduler::Clock::Real);
-    ~LocalAdService();  // the thread stops first; nothing is delivered after
+    LocalAdService(LocalAdServiceConfig config, uint64_t seed, LocalAdScheduler::Clock clock = LocalAdScheduler::Clock::Real);
+    ~LocalAdService(); // the thread stops first; nothing is delivered after
     LocalAdService(const LocalAdService&) = delete;
     LocalAdService& operator=(const LocalAdService&) = delete;
 

@@ -11,8 +11,8 @@ namespace game {
 
 namespace {
 constexpr const char* kResourcePath = "Ads/LocalAdService";
-constexpr std::array<const char*, LocalAdServiceConfig::kFormats> kFormatKeys = {"interstitial", "rewarded", "banner",
-                                                                                 "appOpen", "native"};
+constexpr std::array<const char*, LocalAdServiceConfig::kFormats> kFormatKeys = {"interstitial", "rewarded", "banner", "appOpen",
+                                                                                 "native"};
 
 struct LocalAdUnit {
     std::string id;

@@ -24,31 +24,30 @@ struct LocalAdRange {
 
 // How one format behaves in the local advert service.
 struct LocalAdFormatSettings {
-    double fillRate = 1.0;                // chance that a load fills
-    LocalAdRange loadLatency{0.5, 1.5};   // seconds from a load to its outcome
+    double fillRate = 1.0;              // chance that a load fills
+    LocalAdRange loadLatency{0.5, 1.5}; // seconds from a load to its outcome
     // Mediation: the eCPM the auction clears at. Direct: the best bid a request sees;
     // a floor unit fills only when it is at least the unit's floor.
     LocalAdRange ecpm{1.0, 10.0};
-    double displayFailRate = 0.0;         // chance that a show fails
-    double earlyCloseRate = 0.0;          // chance that the player closes before the end
-    double watchSeconds = 5.0;            // how long a full-screen advert runs
+    double displayFailRate = 0.0; // chance that a show fails
+    double earlyCloseRate = 0.0;  // chance that the player closes before the end
+    double watchSeconds = 5.0;    // how long a full-screen advert runs
 
     static constexpr auto Fields() {
         using game::record::Field;
         using S = LocalAdFormatSettings;
-        return game::record::AuthoredFields(
-            Field("fillRate", &S::fillRate), Field("loadLatency", &S::loadLatency), Field("ecpm", &S::ecpm),
-            Field("displayFailRate", &S::displayFailRate), Field("earlyCloseRate", &S::earlyCloseRate),
-            Field("watchSeconds", &S::watchSeconds));
+        return game::record::AuthoredFields(Field("fillRate", &S::fillRate), Field("loadLatency", &S::loadLatency),
+                                            Field("ecpm", &S::ecpm), Field("displayFailRate", &S::displayFailRate),
+                                            Field("earlyCloseRate", &S::earlyCloseRate), Field("watchSeconds", &S::watchSeconds));
     }
 };
 
 // The local advert service's configuration: the JSON file resources/Ads/LocalAdService.json,
 // or the file given on the command line.
 struct LocalAdServiceConfig {
-    static constexpr size_t kFormats = 5;  // AdFormat's members
+    static constexpr size_t kFormats = 5; // AdFormat's members
 
-    double initLatency = 0.5;  // seconds each SDK takes to initialise
+    double initLatency = 0.5; // seconds each SDK takes to initialise
     // Mediation: the networks that win auctions, drawn per fill.
     std::vector<std::string> networks{"HouseAds"};
     std::array<LocalAdFormatSettings, kFormats> mediation{};

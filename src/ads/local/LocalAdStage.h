@@ -39,7 +39,7 @@ public:
 private:
     LocalAdScheduler& scheduler_;
     mutable std::mutex mutex_;
-    std::recursive_mutex viewerMutex_;  // held while the viewer is told of an advert
+    std::recursive_mutex viewerMutex_; // held while the viewer is told of an advert
     IAdViewer* viewer_ = nullptr;
     AdWatch watch_ = AdWatch::AsConfigured;
     uint64_t nextShowId_ = 1;

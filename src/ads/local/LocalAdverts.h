@@ -28,16 +28,16 @@ class LocalAdService;
 class LocalAdverts {
 public:
     struct Settings {
-        std::filesystem::path file;  // the service's configuration; empty: the resource default
+        std::filesystem::path file; // the service's configuration; empty: the resource default
         uint64_t seed = 1;
-        AdWatch watch = AdWatch::AsConfigured;  // how adverts play when no viewer watches them
+        AdWatch watch = AdWatch::AsConfigured; // how adverts play when no viewer watches them
         // The direct SDK's app-open advert at a cold start belongs to the game's start-up:
         // a run that skips it (straight into a ride) has none.
         bool coldStartAdvert = true;
     };
 
     explicit LocalAdverts(Settings settings);
-    ~LocalAdverts();  // after the engine that holds the front, which still calls the SDKs as it goes
+    ~LocalAdverts(); // after the engine that holds the front, which still calls the SDKs as it goes
     LocalAdverts(const LocalAdverts&) = delete;
     LocalAdverts& operator=(const LocalAdverts&) = delete;
 
@@ -67,7 +67,7 @@ public:
 private:
     Settings settings_;
     std::unique_ptr<LocalAdService> service_;
-    Ombra_Library::NET::NetConfigsSO configs_;  // the built-in asset, as this run uses it
+    Ombra_Library::NET::NetConfigsSO configs_; // the built-in asset, as this run uses it
     engine::Ref<Ombra_Library::NET::AdsManager> front_;
 };
 

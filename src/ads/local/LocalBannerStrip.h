@@ -22,7 +22,7 @@ class LocalAdService;
 // banner was asked for) where it covers none of the ride's controls.
 class LocalBannerStrip : public engine::Component {
 public:
-    static constexpr int kPollFrames = 10;  // the strip follows the service a few times a second
+    static constexpr int kPollFrames = 10; // the strip follows the service a few times a second
 
     void Attach(LocalAdService& service) { service_ = &service; }
     bool isShown() const { return shown_; }
@@ -44,7 +44,7 @@ private:
     LocalAdService* service_ = nullptr;
     int frames_ = 0;
     bool shown_ = false;
-    std::string headline_;  // what the strip shows now
+    std::string headline_; // what the strip shows now
     std::string image_;
     BannerAnchor anchor_ = BannerAnchor::BottomCenter;
 };

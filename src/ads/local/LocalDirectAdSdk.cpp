@@ -22,7 +22,7 @@ void LocalDirectAdSdk::Initialize(IDirectInitListener* listener) {
         start = !initStarted_ || initialized_.load();
         initStarted_ = true;
     }
-    if (!start) return;  // the pending initialisation will tell this listener too
+    if (!start) return; // the pending initialisation will tell this listener too
     double latency = initialized_.load() ? 0.0 : config_.initLatency;
     scheduler_.Schedule(latency, [this] {
         std::lock_guard delivering(deliveryMutex_);
@@ -141,9 +141,7 @@ void LocalDirectAdSdk::Show(DirectAdHandle handle) {
     AdWatch watch = stage_.Watch();
     if (watch != AdWatch::AsConfigured) early = watch == AdWatch::EarlyClose;
     double planned = early ? watchSeconds * fraction : watchSeconds;
-    scheduler_.Schedule(0.0, [this, handle, displayFails, planned, early] {
-        StartShow(handle, displayFails, planned, !early);
-    });
+    scheduler_.Schedule(0.0, [this, handle, displayFails, planned, early] { StartShow(handle, displayFails, planned, !early); });
 }
 
 void LocalDirectAdSdk::StartShow(DirectAdHandle handle, bool displayFails, double plannedSeconds, bool plannedFull) {
@@ -228,9 +226,7 @@ void LocalDirectAdSdk::RecordClick(DirectAdHandle handle) {
 void LocalDirectAdSdk::PayIfShownLocked(DirectAdHandle handle, Ad& ad) {
     if (ad.state != AdState::Loaded || !ad.visible || ad.paid) return;
     ad.paid = true;
-    Notify(handle, [handle, format = ad.format, value = ad.value](IDirectAdListener& l) {
-        l.OnAdPaid(handle, format, value);
-    });
+    Notify(handle, [handle, format = ad.format, value = ad.value](IDirectAdListener& l) { l.OnAdPaid(handle, format, value); });
 }
 
 // --- banner views ---

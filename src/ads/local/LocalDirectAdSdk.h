@@ -53,12 +53,12 @@ private:
         std::string unitId;
         IDirectAdListener* listener = nullptr;
         AdState state = AdState::Loading;
-        uint64_t generation = 0;  // a banner view's load answers only the latest request
+        uint64_t generation = 0; // a banner view's load answers only the latest request
         AdValue value;
         AdCreative creative;
-        bool visible = true;      // banner views
+        bool visible = true; // banner views
         bool collapsible = false;
-        bool paid = false;        // this fill's impression is counted
+        bool paid = false; // this fill's impression is counted
     };
     struct Fill {
         bool filled = false;
@@ -83,7 +83,7 @@ private:
     LocalAdStage& stage_;
     std::atomic<bool> initialized_{false};
 
-    std::recursive_mutex deliveryMutex_;  // held while a notice runs; taken before mutex_
+    std::recursive_mutex deliveryMutex_; // held while a notice runs; taken before mutex_
     mutable std::mutex mutex_;
     std::map<std::string, uint64_t> drawCounts_;
     std::map<DirectAdHandle, Ad> ads_;

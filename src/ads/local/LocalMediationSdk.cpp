@@ -56,9 +56,8 @@ void LocalMediationSdk::LoadAd(AdFormat format, std::string_view unitIdView) {
         latency = draws.Range(settings.loadLatency.min, settings.loadLatency.max);
         info = DrawFill(format, unitId, draws, filled, creative);
     }
-    scheduler_.Schedule(latency, [this, format, unitId, filled, info, creative] {
-        FinishLoad(format, unitId, filled, info, creative);
-    });
+    scheduler_.Schedule(latency,
+                        [this, format, unitId, filled, info, creative] { FinishLoad(format, unitId, filled, info, creative); });
 }
 
 // Called with mutex_ held. Every draw is made whatever the outcome, so the k-th load
@@ -68,8 +67,8 @@ SeededDraws LocalMediationSdk::NextDraws(AdFormat format, const std::string& uni
     return SeededDraws(seed_, stream, drawCounts_[stream]++);
 }
 
-MediationAdInfo LocalMediationSdk::DrawFill(AdFormat format, const std::string& unitId, SeededDraws& draws,
-                                            bool& filled, AdCreative& creative) const {
+MediationAdInfo LocalMediationSdk::DrawFill(AdFormat format, const std::string& unitId, SeededDraws& draws, bool& filled,
+                                            AdCreative& creative) const {
     const LocalAdFormatSettings& settings = config_.Mediation(format);
     filled = draws.Chance(settings.fillRate);
     double ecpm = draws.Range(settings.ecpm.min, settings.ecpm.max);
@@ -128,9 +127,8 @@ void LocalMediationSdk::ShowAd(AdFormat format, std::string_view unitIdView) {
     if (watch != AdWatch::AsConfigured) early = watch == AdWatch::EarlyClose;
     double watchSeconds = config_.Mediation(format).watchSeconds;
     double planned = early ? watchSeconds * fraction : watchSeconds;
-    scheduler_.Schedule(0.0, [this, format, unitId, displayFails, planned, early] {
-        StartShow(format, unitId, displayFails, planned, !early);
-    });
+    scheduler_.Schedule(
+        0.0, [this, format, unitId, displayFails, planned, early] { StartShow(format, unitId, displayFails, planned, !early); });
 }
 
 void LocalMediationSdk::StartShow(AdFormat format, const std::string& unitId, bool displayFails, double plannedSeconds,
@@ -204,8 +202,8 @@ void LocalMediationSdk::CreateBanner(std::string_view unitIdView, BannerAnchor p
     });
 }
 
-void LocalMediationSdk::FinishBannerLoad(const std::string& unitId, uint64_t generation, bool filled,
-                                         MediationAdInfo info, AdCreative creative) {
+void LocalMediationSdk::FinishBannerLoad(const std::string& unitId, uint64_t generation, bool filled, MediationAdInfo info,
+                                         AdCreative creative) {
     bool pay = false;
     {
         std::lock_guard lock(mutex_);
@@ -245,9 +243,7 @@ void LocalMediationSdk::ShowBanner(std::string_view unitId) {
 void LocalMediationSdk::PayBannerIfShownLocked(const std::string& unitId, Banner& banner) {
     if (!banner.loaded || !banner.visible || banner.paid) return;
     banner.paid = true;
-    Notify([unitId, info = banner.info](IMediationSdkListener& l) {
-        l.OnAdRevenuePaid(AdFormat::Banner, unitId, info);
-    });
+    Notify([unitId, info = banner.info](IMediationSdkListener& l) { l.OnAdRevenuePaid(AdFormat::Banner, unitId, info); });
 }
 
 void LocalMediationSdk::HideBanner(std::string_view unitId) {

@@ -59,10 +59,10 @@ private:
     struct Banner {
         BannerAnchor anchor = BannerAnchor::BottomCenter;
         std::map<std::string, std::string> extras;
-        uint64_t generation = 0;  // a load answers only the banner it was made for
+        uint64_t generation = 0; // a load answers only the banner it was made for
         bool loaded = false;
         bool visible = false;
-        bool paid = false;  // this fill's impression is counted
+        bool paid = false; // this fill's impression is counted
         MediationAdInfo info;
         AdCreative creative;
     };
@@ -74,8 +74,7 @@ private:
     void FinishLoad(AdFormat format, const std::string& unitId, bool filled, MediationAdInfo info, AdCreative creative);
     void StartShow(AdFormat format, const std::string& unitId, bool displayFails, double plannedSeconds, bool plannedFull);
     void EndShow(AdFormat format, const std::string& unitId, bool watchedToEnd);
-    void FinishBannerLoad(const std::string& unitId, uint64_t generation, bool filled, MediationAdInfo info,
-                          AdCreative creative);
+    void FinishBannerLoad(const std::string& unitId, uint64_t generation, bool filled, MediationAdInfo info, AdCreative creative);
     void PayBannerIfShownLocked(const std::string& unitId, Banner& banner);
     // Delivers a notice to the current listener, on the service's thread.
     void Notify(std::function<void(IMediationSdkListener&)> notice);
@@ -94,7 +93,7 @@ private:
     std::map<std::string, Banner, std::less<>> banners_;
     uint64_t nextGeneration_ = 1;
 
-    std::recursive_mutex deliveryMutex_;  // held while a notice runs; guards listener_
+    std::recursive_mutex deliveryMutex_; // held while a notice runs; guards listener_
     IMediationSdkListener* listener_ = nullptr;
 };
 

@@ -12,10 +12,10 @@ class SeededDraws {
 public:
     SeededDraws(uint64_t seed, std::string_view stream, uint64_t index);
 
-    double Next01();                       // [0, 1)
-    double Range(double min, double max);  // [min, max); min when max <= min
-    bool Chance(double probability);       // probability <= 0 never, >= 1 always
-    size_t Pick(size_t count);             // [0, count); 0 when count is 0
+    double Next01();                      // [0, 1)
+    double Range(double min, double max); // [min, max); min when max <= min
+    bool Chance(double probability);      // probability <= 0 never, >= 1 always
+    size_t Pick(size_t count);            // [0, count); 0 when count is 0
 
 private:
     uint64_t NextBits();

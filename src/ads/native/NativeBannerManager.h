@@ -23,7 +23,7 @@ public:
 
     engine::GameObject* bannerCanvas = nullptr;
     NativeUIManager* ui = nullptr;
-    engine::Camera* canvasCamera = nullptr;  // the camera the canvas is drawn over
+    engine::Camera* canvasCamera = nullptr; // the camera the canvas is drawn over
 
 protected:
     void OnDestroy() override;

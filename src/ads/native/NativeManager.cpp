@@ -21,7 +21,9 @@ class NativeManager::Notices final : public game::IDirectAdListener {
 public:
     explicit Notices(NativeManager& owner) : owner_(owner) {}
 
-    void OnAdLoaded(DirectAdHandle ad, AdFormat) override { Post([ad](NativeManager& m) { m.OnLoaded(ad); }); }
+    void OnAdLoaded(DirectAdHandle ad, AdFormat) override {
+        Post([ad](NativeManager& m) { m.OnLoaded(ad); });
+    }
     void OnAdFailedToLoad(DirectAdHandle ad, AdFormat, const game::AdErrorInfo&) override {
         Post([ad](NativeManager& m) { m.OnFailed(ad); });
     }
@@ -138,9 +140,8 @@ void NativeManager::OnFailed(DirectAdHandle ad) {
 
 void NativeManager::OnPaid(DirectAdHandle ad, const game::AdValue& value) {
     if (!_nativeAd || ad != _nativeAd->handle || !host_) return;
-    host_->Analytics().LogEventAdImpression(AdRevenueRecord{"admob_sdk", "", "", "NATIVE",
-                                                            static_cast<double>(value.valueMicros) / 1e6,
-                                                            value.currencyCode, "AdMob"});
+    host_->Analytics().LogEventAdImpression(AdRevenueRecord{
+        "admob_sdk", "", "", "NATIVE", static_cast<double>(value.valueMicros) / 1e6, value.currencyCode, "AdMob"});
 }
 
 void NativeManager::ResetState() {

@@ -42,7 +42,7 @@ public:
     ~NativeManager() override;
 
     static constexpr float kReloadSeconds = 30.f;
-    static constexpr int kLevels = 3;  // high, medium, all
+    static constexpr int kLevels = 3; // high, medium, all
 
     // Set before Init. `host` brings the SDK's notices onto the main thread.
     void Connect(IAdsCoreHost* host, game::IDirectAdSdk* direct);
@@ -66,17 +66,17 @@ public:
     bool isEnableAd = false;
     bool isShowing = false;
     float refreshTimer = 0.f;
-    bool ableAdsButNotShow = false;  // loaded, waiting to be drawn
+    bool ableAdsButNotShow = false; // loaded, waiting to be drawn
     bool enableRefreshTimer = false;
     bool isBanner = false;
     int _currentRequestOrder = 0;
     std::string _currentId;
     bool _isLoadingNativeAds = false;
-    bool _isLoadingAgainWhenFail = false;  // the 30 s wait after every floor failed
+    bool _isLoadingAgainWhenFail = false; // the 30 s wait after every floor failed
     float _reloadTimer = 0.f;
 
 protected:
-    void Update() override;  // the per-frame step
+    void Update() override; // the per-frame step
     void OnDestroy() override;
     // Every floor failed; the wait has started.
     virtual void LoadFailAllNA() {}

@@ -12,7 +12,7 @@ struct NativeAd;
 // taps on it go to the advert; when the advert goes it lets go of the widget.
 class NativeUIBase : public engine::Component {
 public:
-    NativeUIManager* layout = nullptr;  // set by the layout before each Setup
+    NativeUIManager* layout = nullptr; // set by the layout before each Setup
 
     virtual void Setup(const NativeAd& nativeAd, NativeManager& nativeManager) = 0;
     virtual void SetDefaultWhenDestroy() {}

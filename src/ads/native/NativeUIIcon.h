@@ -12,7 +12,7 @@ namespace Ombra_Library::NET::Native_custom {
 class NativeUIIcon : public NativeUIBase {
 public:
     engine::ui::Image* img = nullptr;
-    engine::ui::Image* overlay = nullptr;  // a bike's wheels over its body
+    engine::ui::Image* overlay = nullptr; // a bike's wheels over its body
 
     void Setup(const NativeAd& nativeAd, NativeManager& nativeManager) override;
     void SetDefaultWhenDestroy() override;

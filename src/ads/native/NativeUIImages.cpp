@@ -41,8 +41,8 @@ void NativeUIImages::Fit() {
     if (!rect || !parentMask || ratio <= 0.f) return;
     const engine::Vector2 area = parentMask->rect().size();
     if (area.x <= 0.f || area.y <= 0.f) return;
-    engine::Vector2 size = area.x / area.y > ratio ? engine::Vector2(area.y * ratio, area.y)
-                                                    : engine::Vector2(area.x, area.x / ratio);
+    engine::Vector2 size =
+        area.x / area.y > ratio ? engine::Vector2(area.y * ratio, area.y) : engine::Vector2(area.x, area.x / ratio);
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
     rect->anchoredPosition = {0.f, 0.f};
     rect->sizeDelta = size;

@@ -15,10 +15,10 @@ namespace Ombra_Library::NET::Native_custom {
 // layout's default one. It goes back to the default when the advert goes.
 class NativeUIImages : public NativeUIBase {
 public:
-    engine::ui::RectTransform* parentMask = nullptr;  // the area the image fits in
-    float ratio = 1.f;                                // the image's width over its height
+    engine::ui::RectTransform* parentMask = nullptr; // the area the image fits in
+    float ratio = 1.f;                               // the image's width over its height
     engine::ui::Image* img = nullptr;
-    engine::ui::Image* overlay = nullptr;             // a bike's wheels over its body
+    engine::ui::Image* overlay = nullptr; // a bike's wheels over its body
 
     void Setup(const NativeAd& nativeAd, NativeManager& nativeManager) override;
     void SetDefaultWhenDestroy() override;

@@ -23,7 +23,7 @@ public:
     std::string defaultAdHeadLine = "ADVERTISEMENT";
     std::string defaultButtonText = "GET IT!";
     std::string defaultAdvertiserText = "Google";
-    std::string defaultIcon;   // picture names (see AdPictures); empty: none
+    std::string defaultIcon; // picture names (see AdPictures); empty: none
     std::string defaultImage;
 
     // Shows the layout with `nativeAd` in every part; hides it when there is none.

@@ -34,13 +34,11 @@ bool AudioClip::CheckShape(const std::string& name, size_t count, int& channels,
     }
     usable = count - count % static_cast<size_t>(channels);
     if (usable != count)
-        Debug::LogWarning(Debug::Format("AudioClip '", name, "': ", count - usable,
-                                        " samples of a partial frame dropped."));
+        Debug::LogWarning(Debug::Format("AudioClip '", name, "': ", count - usable, " samples of a partial frame dropped."));
     return true;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples, int channels,
-                                             int frequency) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples, int channels, int frequency) {
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), channels, frequency, SampleFormat::Float32));
     clip->Fill(std::move(samples));
     return clip;
@@ -79,8 +77,7 @@ void AudioClip::Prepare() const {
 
 bool AudioClip::prepared() const { return !recipe_ || recipe_->made.load(std::memory_order_acquire); }
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<int16_t> samples, int channels,
-                                             int frequency) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<int16_t> samples, int channels, int frequency) {
     size_t usable = 0;
     bool ok = CheckShape(name, samples.size(), channels, frequency, usable);
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), channels, frequency, SampleFormat::Int16));

@@ -29,8 +29,7 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<int16_t> samples, int channels = 1,
                                              int frequency = 22050);
     // `make` runs once, maybe on another thread: it captures values only.
-    static std::shared_ptr<AudioClip> Deferred(std::string name, FloatSamples make, int channels = 1,
-                                               int frequency = 22050);
+    static std::shared_ptr<AudioClip> Deferred(std::string name, FloatSamples make, int channels = 1, int frequency = 22050);
 
     // Makes the samples of a deferred clip now (nothing for a made one).
     void Prepare() const;

@@ -63,8 +63,8 @@ bool AudioMixer::SetFloat(std::string_view parameter, float db) {
         return false;
     }
     if (std::isnan(db)) {
-        Debug::LogWarning(Debug::Format("AudioMixer '", name_, "': '", parameter, "' set to NaN dB; kept at ",
-                                        e->group->volumeDb(), " dB."));
+        Debug::LogWarning(
+            Debug::Format("AudioMixer '", name_, "': '", parameter, "' set to NaN dB; kept at ", e->group->volumeDb(), " dB."));
         return false;
     }
     e->group->SetVolumeDb(db);

@@ -26,8 +26,7 @@ AudioSource::~AudioSource() { all_.erase(std::remove(all_.begin(), all_.end(), t
 
 bool AudioSource::CanPlay(const char* what) const {
     if (isActiveAndEnabled()) return true;
-    Debug::LogWarning(Debug::Format("AudioSource on '", gameObject().name(), "': ", what,
-                                    " ignored, the source is disabled."));
+    Debug::LogWarning(Debug::Format("AudioSource on '", gameObject().name(), "': ", what, " ignored, the source is disabled."));
     return false;
 }
 
@@ -73,8 +72,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShotClip, floa
     }
     // A burst of shots from one source (a coin shower) must not grow without end.
     if (oneShots_.size() >= kMaxOneShotsPerSource) oneShots_.erase(oneShots_.begin());
-    oneShots_.push_back(OneShot{nextOneShotId_++, std::move(oneShotClip),
-                                std::max(0.f, Finite(volumeScale, 1.f)), 0.f, Time::frameCount()});
+    oneShots_.push_back(
+        OneShot{nextOneShotId_++, std::move(oneShotClip), std::max(0.f, Finite(volumeScale, 1.f)), 0.f, Time::frameCount()});
 }
 
 void AudioSource::Stop() {

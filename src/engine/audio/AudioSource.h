@@ -35,13 +35,13 @@ public:
     std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
     bool loop = false;
     bool mute = false;
-    bool playOnAwake = true;          // plays `clip` each time the source is enabled
+    bool playOnAwake = true; // plays `clip` each time the source is enabled
     bool ignoreListenerPause = false;
-    float volume = 1.f;               // [0, 1]
-    float pitch = 1.f;                // playback rate, [0, 3]; 2 plays twice as fast
-    float spatialBlend = 0.f;         // 0 plays in 2D, 1 fully from the object's position
-    float minDistance = 1.f;          // full volume within this distance
-    float maxDistance = 500.f;        // no further attenuation beyond it
+    float volume = 1.f;        // [0, 1]
+    float pitch = 1.f;         // playback rate, [0, 3]; 2 plays twice as fast
+    float spatialBlend = 0.f;  // 0 plays in 2D, 1 fully from the object's position
+    float minDistance = 1.f;   // full volume within this distance
+    float maxDistance = 500.f; // no further attenuation beyond it
 
     // Starts `clip` from the beginning (again, if it was playing).
     void Play();

@@ -39,8 +39,7 @@ float NoteHz(int midiNote);
 // frame (square and saw band-limited at their steps).
 double WaveAt(Wave wave, double phase, double inc);
 // An oscillator whose frequency is a function of time in seconds.
-Buffer Oscillate(Wave wave, int frames, float amplitude, const std::function<double(double)>& hzAt,
-                 double startPhase = 0.0);
+Buffer Oscillate(Wave wave, int frames, float amplitude, const std::function<double(double)>& hzAt, double startPhase = 0.0);
 // A tone gliding exponentially from `startHz` to `endHz` (band-limited square and saw).
 Buffer Tone(Wave wave, float startHz, float endHz, float seconds, float amplitude = 0.5f);
 Buffer Noise(NoiseColor color, float seconds, uint32_t seed, float amplitude = 0.5f);

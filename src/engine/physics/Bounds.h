@@ -6,7 +6,7 @@ namespace engine {
 // An axis-aligned box in world space: what a collider covers, for quick rejection.
 struct Bounds {
     Vector3 center{0.f};
-    Vector3 extents{0.f};  // half the size
+    Vector3 extents{0.f}; // half the size
 
     Vector3 size() const { return extents * 2.f; }
     Vector3 min() const { return center - extents; }

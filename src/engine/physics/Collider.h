@@ -28,7 +28,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    int worldIndex_ = -1;  // slot in the physics world while registered
+    int worldIndex_ = -1; // slot in the physics world while registered
 };
 
 } // namespace engine

@@ -30,16 +30,16 @@ bool OrientedBox::Overlaps(const OrientedBox& a, const OrientedBox& b) {
     const Vector3& ea = a.halfExtents;
     const Vector3& eb = b.halfExtents;
 
-    for (int i = 0; i < 3; ++i) {  // a's face normals
+    for (int i = 0; i < 3; ++i) { // a's face normals
         float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
         if (std::fabs(t[i]) > ea[i] + rb) return false;
     }
-    for (int j = 0; j < 3; ++j) {  // b's face normals
+    for (int j = 0; j < 3; ++j) { // b's face normals
         float ra = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j];
         float tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
         if (std::fabs(tj) > ra + eb[j]) return false;
     }
-    for (int i = 0; i < 3; ++i) {  // edge-edge axes a_i x b_j
+    for (int i = 0; i < 3; ++i) { // edge-edge axes a_i x b_j
         int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
         for (int j = 0; j < 3; ++j) {
             int j1 = (j + 1) % 3, j2 = (j + 2) % 3;

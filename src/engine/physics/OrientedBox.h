@@ -8,7 +8,7 @@ namespace engine {
 // position, rotation and scale.
 struct OrientedBox {
     Vector3 center{0.f};
-    Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // unit, orthogonal
+    Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}; // unit, orthogonal
     Vector3 halfExtents{0.5f};
 
     Bounds bounds() const;

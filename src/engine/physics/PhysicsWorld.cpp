@@ -41,8 +41,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     orderDirty_ = true;
     // One pair at a time: each exit hook may add or remove colliders itself.
     for (;;) {
-        auto it = std::find_if(pairs_.begin(), pairs_.end(),
-                               [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
+        auto it = std::find_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
         if (it == pairs_.end()) break;
         Pair pair = *it;
         pairs_.erase(it);
@@ -124,10 +123,10 @@ void PhysicsWorld::SortAlongSweepAxis() {
 }
 
 bool PhysicsWorld::Qualifies(const Collider& a, const Collider& b) const {
-    if (!a.isTrigger && !b.isTrigger) return false;  // no contact response between solids
+    if (!a.isTrigger && !b.isTrigger) return false; // no contact response between solids
     if (&a.gameObject() == &b.gameObject()) return false;
     Rigidbody* bodyA = a.attachedRigidbody();
-    return bodyA == nullptr || bodyA != b.attachedRigidbody();  // parts of one body never meet
+    return bodyA == nullptr || bodyA != b.attachedRigidbody(); // parts of one body never meet
 }
 
 void PhysicsWorld::FindOverlaps() {
@@ -138,7 +137,7 @@ void PhysicsWorld::FindOverlaps() {
         float aMax = a.bounds.max()[axis];
         for (size_t j = i + 1; j < order_.size(); ++j) {
             const Proxy& b = proxies_[static_cast<size_t>(order_[j])];
-            if (b.bounds.min()[axis] > aMax) break;  // sorted: nothing further can touch a
+            if (b.bounds.min()[axis] > aMax) break; // sorted: nothing further can touch a
             if (!a.bounds.Intersects(b.bounds)) continue;
             if (!Qualifies(*a.collider, *b.collider)) continue;
             if (!OrientedBox::Overlaps(a.box, b.box)) continue;
@@ -201,10 +200,8 @@ void PhysicsWorld::NotifyObject(GameObject& object, Collider& other, bool enter)
     for (size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
         if (!c.enabled_ || !c.awoken_ || c.destroyPending_ || !(c.hooks_ & kTriggerHooks)) continue;
-        if (enter)
-            c.OnTriggerEnter(other);
-        else
-            c.OnTriggerExit(other);
+        if (enter) c.OnTriggerEnter(other);
+        else c.OnTriggerExit(other);
     }
 }
 

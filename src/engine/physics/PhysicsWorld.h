@@ -49,7 +49,7 @@ private:
         Bounds bounds;
     };
     struct Pair {
-        uint64_t keyA, keyB;  // instance ids, keyA < keyB
+        uint64_t keyA, keyB; // instance ids, keyA < keyB
         Collider* a;
         Collider* b;
         bool operator<(const Pair& o) const { return keyA != o.keyA ? keyA < o.keyA : keyB < o.keyB; }
@@ -68,9 +68,9 @@ private:
     static void NotifyObject(GameObject& object, Collider& other, bool enter);
 
     std::vector<Proxy> proxies_;
-    std::vector<int> order_;       // proxy indices sorted by bounds min on the sweep axis
-    std::vector<Pair> pairs_;      // touching now, sorted
-    std::vector<Pair> found_;      // overlapping in this step, sorted
+    std::vector<int> order_;  // proxy indices sorted by bounds min on the sweep axis
+    std::vector<Pair> pairs_; // touching now, sorted
+    std::vector<Pair> found_; // overlapping in this step, sorted
     std::vector<Pair> entered_;
     std::vector<Pair> exited_;
     std::vector<Rigidbody*> bodies_;

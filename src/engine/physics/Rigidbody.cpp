@@ -66,7 +66,7 @@ Vector3 Rigidbody::inertiaTensor() const {
         Vector3 sq = s * s;
         return mass / 12.f * Vector3(sq.y + sq.z, sq.x + sq.z, sq.x + sq.y);
     }
-    return Vector3(0.4f * mass * 0.25f);  // solid sphere, radius 0.5
+    return Vector3(0.4f * mass * 0.25f); // solid sphere, radius 0.5
 }
 
 void Rigidbody::SetInertiaTensor(const Vector3& moments) {

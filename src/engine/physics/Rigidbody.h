@@ -20,8 +20,8 @@ public:
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
-    Vector3 velocity{0.f};         // world units per second
-    Vector3 angularVelocity{0.f};  // radians per second, world axes
+    Vector3 velocity{0.f};        // world units per second
+    Vector3 angularVelocity{0.f}; // radians per second, world axes
     float maxAngularVelocity = 7.f;
 
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
@@ -59,7 +59,7 @@ private:
     Vector3 WorldInverseInertia(const Vector3& worldTorque) const;
     void ClearForces();
 
-    Vector3 linearAcceleration_{0.f};   // from Force and Acceleration, this step
+    Vector3 linearAcceleration_{0.f}; // from Force and Acceleration, this step
     Vector3 angularAcceleration_{0.f};
     Vector3 centerOfMassValue_{0.f};
     Vector3 customInertia_{0.f};

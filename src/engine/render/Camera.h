@@ -16,14 +16,14 @@ enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2 };
 // only depth draws over the ones before it (the sky camera under the main one).
 class Camera : public Component {
 public:
-    float fieldOfView = 60.f;          // vertical, degrees
+    float fieldOfView = 60.f; // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
     float depth = 0.f;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     DepthTextureMode depthTextureMode = DepthTextureMode::None;
-    uint32_t cullingMask = 0xffffffffu;  // one bit per object layer
+    uint32_t cullingMask = 0xffffffffu; // one bit per object layer
     // Width over height; 0 takes the aspect of the screen it draws into.
     float aspect = 0.f;
 

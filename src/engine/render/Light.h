@@ -14,7 +14,7 @@ public:
     LightType type = LightType::Point;
     Color color = Color::White();
     float intensity = 1.f;
-    float spotAngle = 30.f;  // full cone angle, degrees
+    float spotAngle = 30.f; // full cone angle, degrees
     float range = 10.f;
     LightShadows shadows = LightShadows::None;
 

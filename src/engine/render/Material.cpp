@@ -12,10 +12,8 @@ Color Material::GetColor(std::string_view property) const {
 }
 
 void Material::SetVector(std::string_view property, const Vector4& v) {
-    if (auto it = vectors_.find(property); it != vectors_.end())
-        it->second = v;
-    else
-        vectors_.emplace(std::string(property), v);
+    if (auto it = vectors_.find(property); it != vectors_.end()) it->second = v;
+    else vectors_.emplace(std::string(property), v);
 }
 
 Vector4 Material::GetVector(std::string_view property) const {
@@ -29,10 +27,8 @@ const Vector4* Material::FindVector(std::string_view property) const {
 }
 
 void Material::SetFloat(std::string_view property, float v) {
-    if (auto it = floats_.find(property); it != floats_.end())
-        it->second = v;
-    else
-        floats_.emplace(std::string(property), v);
+    if (auto it = floats_.find(property); it != floats_.end()) it->second = v;
+    else floats_.emplace(std::string(property), v);
 }
 
 float Material::GetFloat(std::string_view property) const {
@@ -41,10 +37,8 @@ float Material::GetFloat(std::string_view property) const {
 }
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture2D> t) {
-    if (auto it = textures_.find(property); it != textures_.end())
-        it->second = std::move(t);
-    else
-        textures_.emplace(std::string(property), std::move(t));
+    if (auto it = textures_.find(property); it != textures_.end()) it->second = std::move(t);
+    else textures_.emplace(std::string(property), std::move(t));
 }
 
 std::shared_ptr<Texture2D> Material::GetTexture(std::string_view property) const {
@@ -57,8 +51,6 @@ bool Material::HasProperty(std::string_view property) const {
            textures_.find(property) != textures_.end();
 }
 
-bool Material::transparent() const {
-    return shaderName == "Transparent" || shaderName.rfind("Particles/", 0) == 0;
-}
+bool Material::transparent() const { return shaderName == "Transparent" || shaderName.rfind("Particles/", 0) == 0; }
 
 } // namespace engine

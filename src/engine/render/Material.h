@@ -28,7 +28,7 @@ public:
 
     std::string name;
     std::string shaderName;
-    int renderQueue = -1;  // -1: from the shader (2000 opaque, 3000 transparent)
+    int renderQueue = -1; // -1: from the shader (2000 opaque, 3000 transparent)
 
     Color color() const { return GetColor("_Color"); }
     void SetColor(const Color& c) { SetColor("_Color", c); }
@@ -58,7 +58,8 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    template <class V> using Table = std::unordered_map<std::string, V, Hash, std::equal_to<>>;
+    template <class V>
+    using Table = std::unordered_map<std::string, V, Hash, std::equal_to<>>;
     Table<Vector4> vectors_;
     Table<float> floats_;
     Table<std::shared_ptr<Texture2D>> textures_;

@@ -96,8 +96,7 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments, const C
             Vector3 p = ring(i, hy * side);
             f.Vertex(p, n, {0.5f + p.x / (2.f * radius), 0.5f + p.z / (2.f * radius)});
         }
-        for (int i = 0; i < segments; ++i)
-            f.Triangle(centre, first + i, first + (i + 1) % segments, n);
+        for (int i = 0; i < segments; ++i) f.Triangle(centre, first + i, first + (i + 1) % segments, n);
     }
     return f.Build("Cylinder", color);
 }
@@ -137,8 +136,8 @@ std::shared_ptr<Mesh> RoundedPanel(float width, float height, float radius, int 
     float hx = width * 0.5f, hy = height * 0.5f;
     auto uvOf = [&](const Vector3& p) { return Vector2(p.x / width + 0.5f, p.y / height + 0.5f); };
     uint32_t centre = f.Vertex({0, 0, 0}, n, {0.5f, 0.5f});
-    const Vector2 cornerCentres[4] = {{hx - radius, hy - radius}, {-hx + radius, hy - radius},
-                                      {-hx + radius, -hy + radius}, {hx - radius, -hy + radius}};
+    const Vector2 cornerCentres[4] = {
+        {hx - radius, hy - radius}, {-hx + radius, hy - radius}, {-hx + radius, -hy + radius}, {hx - radius, -hy + radius}};
     uint32_t first = static_cast<uint32_t>(f.positions.size());
     for (int corner = 0; corner < 4; ++corner)
         for (int s = 0; s <= cornerSegments; ++s) {

@@ -18,8 +18,7 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments, const C
 std::shared_ptr<Mesh> Quad(float width, float height, const Color& color = Color::White());
 // In the xz plane, facing up; a grid of (xSegments+1) x (zSegments+1) vertices.
 // Texture coordinates run 0..1 over the whole plane.
-std::shared_ptr<Mesh> Plane(float width, float depth, int xSegments = 1, int zSegments = 1,
-                            const Color& color = Color::White());
+std::shared_ptr<Mesh> Plane(float width, float depth, int xSegments = 1, int zSegments = 1, const Color& color = Color::White());
 // A rounded rectangle in the xy plane facing -z, fanned from its centre.
 std::shared_ptr<Mesh> RoundedPanel(float width, float height, float radius, int cornerSegments,
                                    const Color& color = Color::White());

@@ -3,10 +3,8 @@
 namespace engine {
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> m) {
-    if (sharedMaterials.empty())
-        sharedMaterials.push_back(std::move(m));
-    else
-        sharedMaterials.front() = std::move(m);
+    if (sharedMaterials.empty()) sharedMaterials.push_back(std::move(m));
+    else sharedMaterials.front() = std::move(m);
     ownsFirstMaterial_ = false;
 }
 

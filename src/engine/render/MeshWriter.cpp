@@ -28,7 +28,7 @@ void MeshWriter::Face(const std::vector<Vector3>& corners, const Color& color, c
         n += Vector3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
     }
     const float len = glm::length(n);
-    if (len < 1e-12f) return;   // degenerate: nothing to see
+    if (len < 1e-12f) return; // degenerate: nothing to see
     n /= len;
     if (glm::dot(n, out) < 0.f) n = -n;
 
@@ -138,8 +138,8 @@ void MeshWriter::Disc(const Vector3& c, float radius, int segments, const Color&
     Face(rim, color, {0.f, 0.f, -1.f});
 }
 
-void MeshWriter::Ring(const Vector3& c, float innerRadius, float outerRadius, int segments, const Color& color,
-                      float fromDegrees, float toDegrees) {
+void MeshWriter::Ring(const Vector3& c, float innerRadius, float outerRadius, int segments, const Color& color, float fromDegrees,
+                      float toDegrees) {
     segments = std::max(1, segments);
     for (int i = 0; i < segments; ++i) {
         const float a0 = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / segments) * Mathf::Deg2Rad;

@@ -91,8 +91,7 @@ Particle ParticleSystem::Spawn() const {
             break;
         }
         case ParticleSystemShapeType::Box:
-            offset = Vector3(Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)) *
-                     shape.boxSize;
+            offset = Vector3(Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)) * shape.boxSize;
             break;
         }
     }

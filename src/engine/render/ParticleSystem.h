@@ -12,7 +12,7 @@ enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
 enum class ParticleSystemShapeType { Cone = 0, Sphere = 1, Box = 2 };
 
 struct Particle {
-    Vector3 position{0.f};  // in the system's simulation space
+    Vector3 position{0.f}; // in the system's simulation space
     Vector3 velocity{0.f};
     float startLifetime = 1.f;
     float remainingLifetime = 1.f;
@@ -44,14 +44,14 @@ public:
     };
     struct EmissionModule {
         bool enabled = true;
-        float rateOverTime = 10.f;  // particles per second
+        float rateOverTime = 10.f; // particles per second
         std::vector<Burst> bursts;
     };
     struct ShapeModule {
         bool enabled = true;
         ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
-        float angle = 25.f;   // cone half-angle, degrees
-        float radius = 1.f;   // cone base and sphere radius
+        float angle = 25.f; // cone half-angle, degrees
+        float radius = 1.f; // cone base and sphere radius
         Vector3 boxSize{1.f};
     };
 

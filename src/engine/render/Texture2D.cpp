@@ -50,8 +50,8 @@ void Texture2D::Fill(const Color& c) {
 
 bool Texture2D::SetPixels32(std::vector<uint8_t> rgba) {
     if (rgba.size() != pixels_.size()) {
-        Debug::LogWarning(Debug::Format("Texture2D '", name, "': ", rgba.size(), " bytes given for a ", width_, "x",
-                                        height_, " picture; pixels kept"));
+        Debug::LogWarning(Debug::Format("Texture2D '", name, "': ", rgba.size(), " bytes given for a ", width_, "x", height_,
+                                        " picture; pixels kept"));
         return false;
     }
     pixels_ = std::move(rgba);

@@ -6,15 +6,15 @@ namespace engine::services {
 
 // What the attribution service knows of how the player came to the game.
 struct AttributionResult {
-    std::string network;   // the acquisition network's name, as the service spells it
+    std::string network; // the acquisition network's name, as the service spells it
 };
 
 // One advert's revenue, as the attribution service tracks it.
 struct AdRevenueRecord {
-    std::string platform;   // the advert SDK's source platform ("applovin_max_sdk", "admob_sdk")
+    std::string platform; // the advert SDK's source platform ("applovin_max_sdk", "admob_sdk")
     double amount = 0.0;
     std::string currency;
-    std::string network;    // the advert's source network
+    std::string network; // the advert's source network
     std::string unit;
     std::string placement;
 };

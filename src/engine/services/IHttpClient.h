@@ -15,19 +15,19 @@ enum class HttpMethod { Get, Post };
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
-    std::string body;                               // sent with Post
-    std::string contentType = "application/json";   // of the body
+    std::string body;                             // sent with Post
+    std::string contentType = "application/json"; // of the body
     std::vector<std::pair<std::string, std::string>> headers;
     std::chrono::milliseconds connectTimeout{5000};
-    std::chrono::milliseconds timeout{15000};       // the whole exchange, answer included
-    size_t maxResponseBytes = size_t{1} << 20;      // a longer answer is a failure
+    std::chrono::milliseconds timeout{15000};  // the whole exchange, answer included
+    size_t maxResponseBytes = size_t{1} << 20; // a longer answer is a failure
 };
 
 struct HttpResponse {
-    bool ok = false;     // a 2xx status and the whole body, within the cap
-    int status = 0;      // the HTTP status; 0 when no answer came
+    bool ok = false; // a 2xx status and the whole body, within the cap
+    int status = 0;  // the HTTP status; 0 when no answer came
     std::string body;
-    std::string error;   // what went wrong, for the log; empty when ok
+    std::string error; // what went wrong, for the log; empty when ok
 };
 
 // The network behind the services: exchanges run off the main thread and come

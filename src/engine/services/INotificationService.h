@@ -12,7 +12,7 @@ struct NotificationChannel {
 
 // One local notification: shown at `fireAt`, the device's local date and time.
 struct ScheduledNotification {
-    std::string id;      // "d0", "d1-1", ...
+    std::string id; // "d0", "d1-1", ...
     std::string title;
     std::string text;
     std::chrono::local_seconds fireAt;

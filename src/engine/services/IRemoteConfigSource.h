@@ -11,7 +11,7 @@ namespace engine::services {
 struct RemoteConfigFetch {
     bool ok = false;
     std::map<std::string, std::string> texts;
-    std::string error;   // why it failed, for the log
+    std::string error; // why it failed, for the log
 };
 
 // Where the remote configuration comes from.

@@ -9,19 +9,19 @@ namespace engine::text {
 
 // Outline metrics of one glyph, in em units (multiply by the font size).
 struct GlyphMetrics {
-    float advance = 0.f;     // pen advance
-    float bearingX = 0.f;    // pen to the left edge of the outline
-    float bearingY = 0.f;    // baseline to the top edge (up is positive)
-    float width = 0.f;       // outline box
+    float advance = 0.f;  // pen advance
+    float bearingX = 0.f; // pen to the left edge of the outline
+    float bearingY = 0.f; // baseline to the top edge (up is positive)
+    float width = 0.f;    // outline box
     float height = 0.f;
-    bool found = false;      // false: the font has no such character (the box glyph is used)
+    bool found = false; // false: the font has no such character (the box glyph is used)
 };
 
 // A glyph rasterised at a whole pixel size, for the glyph atlas.
 struct GlyphBitmap {
-    GlyphMetrics metrics;        // em units, as Metrics()
-    int left = 0, top = 0;       // bitmap placement from the pen, pixels (top is up from the baseline)
-    int width = 0, height = 0;   // bitmap size in pixels
+    GlyphMetrics metrics;      // em units, as Metrics()
+    int left = 0, top = 0;     // bitmap placement from the pen, pixels (top is up from the baseline)
+    int width = 0, height = 0; // bitmap size in pixels
     float advancePixels = 0.f;
     std::vector<uint8_t> coverage; // width * height bytes, rows from the top
 };
@@ -43,7 +43,7 @@ public:
     bool valid() const { return face_ != nullptr; }
     // Vertical metrics in em units.
     float ascender() const { return ascender_; }
-    float descender() const { return descender_; }   // negative: below the baseline
+    float descender() const { return descender_; } // negative: below the baseline
     float lineHeight() const { return lineHeight_; }
 
     // Metrics of a character (cached per character).
@@ -56,7 +56,7 @@ private:
 
     struct Library;
     std::unique_ptr<Library> library_;
-    void* face_ = nullptr;   // FT_Face, kept opaque so FreeType headers stay in the .cpp
+    void* face_ = nullptr; // FT_Face, kept opaque so FreeType headers stay in the .cpp
     float unitsPerEm_ = 2048.f;
     float ascender_ = 0.93f, descender_ = -0.24f, lineHeight_ = 1.17f;
     int currentPixelSize_ = 0;

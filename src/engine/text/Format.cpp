@@ -22,24 +22,38 @@ struct Decimal {
     // Keeps `decimals` digits after the point, half away from zero.
     void Round(int decimals) {
         int keep = intDigits + decimals;
-        if (keep < 0) { digits.clear(); intDigits = 0; return; }
+        if (keep < 0) {
+            digits.clear();
+            intDigits = 0;
+            return;
+        }
         if (size_t(keep) >= digits.size()) return;
         bool up = digits[size_t(keep)] >= '5';
         digits.resize(size_t(keep));
         if (up) {
             int i = keep - 1;
             for (; i >= 0; --i) {
-                if (digits[size_t(i)] == '9') { digits[size_t(i)] = '0'; continue; }
+                if (digits[size_t(i)] == '9') {
+                    digits[size_t(i)] = '0';
+                    continue;
+                }
                 ++digits[size_t(i)];
                 break;
             }
-            if (i < 0) { digits.insert(digits.begin(), '1'); ++intDigits; }
+            if (i < 0) {
+                digits.insert(digits.begin(), '1');
+                ++intDigits;
+            }
         }
         Trim();
     }
     void Trim() {
         size_t lead = digits.find_first_not_of('0');
-        if (lead == std::string::npos) { digits.clear(); intDigits = 0; return; }
+        if (lead == std::string::npos) {
+            digits.clear();
+            intDigits = 0;
+            return;
+        }
         digits.erase(0, lead);
         intDigits -= int(lead);
         while (!digits.empty() && digits.back() == '0') digits.pop_back();
@@ -155,7 +169,8 @@ std::string Standard(const Decimal& d, std::string_view f, bool integral, int sc
             return (d.negative && !d.isZero() ? "-" : "") + s;
         }
         break;
-    case 'G': case 'R':
+    case 'G':
+    case 'R':
         if (!hasPrecision || precision == 0) return General(d, scientificFrom);
         {
             Decimal g = d;
@@ -188,10 +203,22 @@ Sections SplitSections(std::string_view f) {
     char quote = 0;
     for (size_t i = 0; i < f.size(); ++i) {
         char c = f[i];
-        if (quote) { if (c == quote) quote = 0; continue; }
-        if (c == '\\') { ++i; continue; }
-        if (c == '"' || c == '\'') { quote = c; continue; }
-        if (c == ';') { sections.push_back(f.substr(start, i - start)); start = i + 1; }
+        if (quote) {
+            if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '\\') {
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+            continue;
+        }
+        if (c == ';') {
+            sections.push_back(f.substr(start, i - start));
+            start = i + 1;
+        }
     }
     sections.push_back(f.substr(start));
     return sections;
@@ -202,7 +229,7 @@ struct Pattern {
     int minInt = 0;
     int maxDec = 0;
     int minDec = 0;
-    int scale = 0;          // divide by 1000 this many times
+    int scale = 0; // divide by 1000 this many times
     bool grouped = false;
     bool percent = false;
 };
@@ -210,21 +237,31 @@ struct Pattern {
 Pattern Analyse(std::string_view f) {
     Pattern p;
     bool inFraction = false;
-    int firstZero = -1;             // placeholder index of the first '0' in the integer part
-    int pendingCommas = 0;          // commas right after a placeholder, not yet followed by one
+    int firstZero = -1;    // placeholder index of the first '0' in the integer part
+    int pendingCommas = 0; // commas right after a placeholder, not yet followed by one
     bool lastWasPlaceholder = false;
     char quote = 0;
     for (size_t i = 0; i < f.size(); ++i) {
         char c = f[i];
-        if (quote) { if (c == quote) quote = 0; continue; }
-        if (c == '\\') { ++i; lastWasPlaceholder = false; continue; }
-        if (c == '"' || c == '\'') { quote = c; continue; }
+        if (quote) {
+            if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '\\') {
+            ++i;
+            lastWasPlaceholder = false;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+            continue;
+        }
         if (c == '0' || c == '#') {
             if (inFraction) {
                 ++p.maxDec;
                 if (c == '0') p.minDec = p.maxDec;
             } else {
-                if (pendingCommas > 0) p.grouped = true;   // a comma between digit placeholders
+                if (pendingCommas > 0) p.grouped = true; // a comma between digit placeholders
                 pendingCommas = 0;
                 if (c == '0' && firstZero < 0) firstZero = p.intPlaceholders;
                 ++p.intPlaceholders;
@@ -237,7 +274,7 @@ Pattern Analyse(std::string_view f) {
             continue;
         }
         if (c == '.' && !inFraction) {
-            p.scale += pendingCommas;   // commas just before the point scale by 1000
+            p.scale += pendingCommas; // commas just before the point scale by 1000
             pendingCommas = 0;
             inFraction = true;
             lastWasPlaceholder = false;
@@ -245,7 +282,10 @@ Pattern Analyse(std::string_view f) {
         }
         if (c == '%') p.percent = true;
         lastWasPlaceholder = false;
-        if (!inFraction && pendingCommas > 0) { p.scale += pendingCommas; pendingCommas = 0; }
+        if (!inFraction && pendingCommas > 0) {
+            p.scale += pendingCommas;
+            pendingCommas = 0;
+        }
     }
     if (!inFraction) p.scale += pendingCommas;
     p.minInt = firstZero < 0 ? 0 : p.intPlaceholders - firstZero;
@@ -266,7 +306,7 @@ std::string ApplyCustom(Decimal d, std::string_view f, const Pattern& p, bool wi
     int placeholder = 0, decimal = 0;
     bool inFraction = false;
     char quote = 0;
-    auto emitDigit = [&](int index) {   // index into `integer`, grouping after it when due
+    auto emitDigit = [&](int index) { // index into `integer`, grouping after it when due
         out.push_back(integer[size_t(index)]);
         int rank = length - 1 - index;
         if (p.grouped && rank > 0 && rank % 3 == 0) out.push_back(',');
@@ -274,17 +314,23 @@ std::string ApplyCustom(Decimal d, std::string_view f, const Pattern& p, bool wi
     for (size_t i = 0; i < f.size(); ++i) {
         char c = f[i];
         if (quote) {
-            if (c == quote) quote = 0; else out.push_back(c);
+            if (c == quote) quote = 0;
+            else out.push_back(c);
             continue;
         }
-        if (c == '\\') { if (i + 1 < f.size()) out.push_back(f[++i]); continue; }
-        if (c == '"' || c == '\'') { quote = c; continue; }
+        if (c == '\\') {
+            if (i + 1 < f.size()) out.push_back(f[++i]);
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+            continue;
+        }
         if ((c == '0' || c == '#') && !inFraction) {
-            int rank = p.intPlaceholders - 1 - placeholder;   // digit position this placeholder stands for
+            int rank = p.intPlaceholders - 1 - placeholder; // digit position this placeholder stands for
             if (placeholder == 0)
-                for (int k = 0; k < length - rank; ++k) emitDigit(k);   // the first one takes every extra digit
-            else if (length - 1 - rank >= 0)
-                emitDigit(length - 1 - rank);
+                for (int k = 0; k < length - rank; ++k) emitDigit(k); // the first one takes every extra digit
+            else if (length - 1 - rank >= 0) emitDigit(length - 1 - rank);
             ++placeholder;
             continue;
         }
@@ -293,11 +339,11 @@ std::string ApplyCustom(Decimal d, std::string_view f, const Pattern& p, bool wi
             ++decimal;
             continue;
         }
-        if (c == ',' && !inFraction) continue;   // grouping or scaling, never written
+        if (c == ',' && !inFraction) continue; // grouping or scaling, never written
         if (c == '.' && !inFraction) {
             inFraction = true;
             if (p.intPlaceholders == 0)
-                for (int k = 0; k < length; ++k) emitDigit(k);   // ".00" still shows the whole part
+                for (int k = 0; k < length; ++k) emitDigit(k); // ".00" still shows the whole part
             if (!fraction.empty()) out.push_back('.');
             continue;
         }
@@ -312,7 +358,7 @@ std::string Custom(const Decimal& d, std::string_view f) {
     bool withSign = true;
     if (d.negative && !d.isZero() && sections.size() >= 2 && !sections[1].empty()) {
         section = sections[1];
-        withSign = false;   // the negative section writes its own sign, if any
+        withSign = false; // the negative section writes its own sign, if any
     }
     Pattern p = Analyse(section);
     Decimal rounded = d;
@@ -347,9 +393,7 @@ std::string Padded(long long v, int digits) {
 
 } // namespace
 
-std::string FormatNumber(int64_t value, std::string_view format) {
-    return Number(FromInteger(value), format, true, 1000);
-}
+std::string FormatNumber(int64_t value, std::string_view format) { return Number(FromInteger(value), format, true, 1000); }
 
 std::string FormatNumber(double value, std::string_view format) {
     if (!std::isfinite(value)) return NonFinite(value);
@@ -362,12 +406,12 @@ std::string FormatNumber(float value, std::string_view format) {
 }
 
 std::string FormatTimeSpan(TimeSpan span, std::string_view format) {
-    const double ms = std::round(span.seconds * 1000.0);   // half away from zero
+    const double ms = std::round(span.seconds * 1000.0); // half away from zero
     const bool negative = ms < 0;
     const long long total = std::llabs((long long)ms);
     const long long days = total / 86400000, hours = total / 3600000 % 24, minutes = total / 60000 % 60,
                     seconds = total / 1000 % 60, millis = total % 1000;
-    const std::string ticks = Padded(millis, 3) + "0000";   // seven fraction digits
+    const std::string ticks = Padded(millis, 3) + "0000"; // seven fraction digits
 
     if (format.empty() || format == "c" || format == "t" || format == "T") {
         std::string out = negative ? "-" : "";
@@ -397,7 +441,8 @@ std::string FormatTimeSpan(TimeSpan span, std::string_view format) {
             if (i + 1 < format.size()) out.push_back(format[i + 1]);
             i += 2;
             continue;
-        case '\'': case '"': {
+        case '\'':
+        case '"': {
             size_t end = format.find(c, i + 1);
             if (end == std::string_view::npos) end = format.size();
             out.append(format.substr(i + 1, end - i - 1));
@@ -427,16 +472,23 @@ std::string FormatArg::ToString(std::string_view format) const {
 }
 
 std::string Format(std::string_view composite, std::initializer_list<FormatArg> args) {
-    std::string out;  // short results stay in the string's own storage: no reserve
+    std::string out; // short results stay in the string's own storage: no reserve
     for (size_t i = 0; i < composite.size(); ++i) {
         char c = composite[i];
-        if (c == '}' ) {
+        if (c == '}') {
             if (i + 1 < composite.size() && composite[i + 1] == '}') ++i;
             out.push_back('}');
             continue;
         }
-        if (c != '{') { out.push_back(c); continue; }
-        if (i + 1 < composite.size() && composite[i + 1] == '{') { out.push_back('{'); ++i; continue; }
+        if (c != '{') {
+            out.push_back(c);
+            continue;
+        }
+        if (i + 1 < composite.size() && composite[i + 1] == '{') {
+            out.push_back('{');
+            ++i;
+            continue;
+        }
         size_t close = composite.find('}', i + 1);
         if (close == std::string_view::npos) {
             Debug::LogWarning("Format: unclosed '{' in \"" + std::string(composite) + "\".");

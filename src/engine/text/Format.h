@@ -16,16 +16,16 @@ class FormatArg {
 public:
     enum class Kind { Integer, Single, Double, String, Span };
 
-    FormatArg(int v) : kind_(Kind::Integer), i_(v) {}                  // NOLINT: implicit by design
-    FormatArg(long v) : kind_(Kind::Integer), i_(v) {}                 // NOLINT
-    FormatArg(long long v) : kind_(Kind::Integer), i_(v) {}            // NOLINT
-    FormatArg(unsigned v) : kind_(Kind::Integer), i_(v) {}             // NOLINT
-    FormatArg(float v) : kind_(Kind::Single), d_(v), f_(v) {}          // NOLINT
-    FormatArg(double v) : kind_(Kind::Double), d_(v) {}                // NOLINT
-    FormatArg(const char* v) : kind_(Kind::String), s_(v) {}           // NOLINT
-    FormatArg(std::string_view v) : kind_(Kind::String), s_(v) {}      // NOLINT
-    FormatArg(const std::string& v) : kind_(Kind::String), s_(v) {}    // NOLINT
-    FormatArg(TimeSpan v) : kind_(Kind::Span), d_(v.seconds) {}        // NOLINT
+    FormatArg(int v) : kind_(Kind::Integer), i_(v) {}               // NOLINT: implicit by design
+    FormatArg(long v) : kind_(Kind::Integer), i_(v) {}              // NOLINT
+    FormatArg(long long v) : kind_(Kind::Integer), i_(v) {}         // NOLINT
+    FormatArg(unsigned v) : kind_(Kind::Integer), i_(v) {}          // NOLINT
+    FormatArg(float v) : kind_(Kind::Single), d_(v), f_(v) {}       // NOLINT
+    FormatArg(double v) : kind_(Kind::Double), d_(v) {}             // NOLINT
+    FormatArg(const char* v) : kind_(Kind::String), s_(v) {}        // NOLINT
+    FormatArg(std::string_view v) : kind_(Kind::String), s_(v) {}   // NOLINT
+    FormatArg(const std::string& v) : kind_(Kind::String), s_(v) {} // NOLINT
+    FormatArg(TimeSpan v) : kind_(Kind::Span), d_(v.seconds) {}     // NOLINT
 
     // The argument written with a format string (empty: the default form).
     std::string ToString(std::string_view format) const;

@@ -33,7 +33,7 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize) {
             Debug::LogWarning("GlyphAtlas: full, starting over (too many sizes of text on screen?).");
             Reset();
             if (!Place(bmp.width, bmp.height, x, y)) {
-                entry.width = entry.height = 0;  // larger than the atlas: drawn as nothing
+                entry.width = entry.height = 0; // larger than the atlas: drawn as nothing
                 return glyphs_.emplace(key, entry).first->second;
             }
         }

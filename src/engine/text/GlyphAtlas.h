@@ -9,8 +9,8 @@ class Font;
 
 // Where a rasterised glyph sits in the atlas and how to place it.
 struct AtlasGlyph {
-    float u0 = 0.f, v0 = 0.f, u1 = 0.f, v1 = 0.f;  // normalised, v0 = top row
-    int left = 0, top = 0, width = 0, height = 0;   // pixels from the pen (top up from the baseline)
+    float u0 = 0.f, v0 = 0.f, u1 = 0.f, v1 = 0.f; // normalised, v0 = top row
+    int left = 0, top = 0, width = 0, height = 0; // pixels from the pen (top up from the baseline)
     int pixelSize = 0;
 };
 
@@ -28,7 +28,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }   // width * height, rows from the top
+    const std::vector<uint8_t>& pixels() const { return pixels_; } // width * height, rows from the top
     uint64_t version() const { return version_; }
     // Times the atlas overflowed and was cleared.
     int resets() const { return resets_; }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 #include "engine/text/Font.h"
 
@@ -18,9 +18,11 @@ struct TagStack {
     int count = 0;
     void Push(const T& v) {
         if (count < N) items[size_t(count++)] = v;
-        else items[N - 1] = v;   // deeper than anyone writes: keep the innermost
+        else items[N - 1] = v; // deeper than anyone writes: keep the innermost
     }
-    void Pop() { if (count > 0) --count; }
+    void Pop() {
+        if (count > 0) --count;
+    }
     bool empty() const { return count == 0; }
     const T& top() const { return items[size_t(count - 1)]; }
 };
@@ -28,13 +30,22 @@ struct TagStack {
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
     auto byte = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
     unsigned c = byte(i);
-    if (c < 0x80) { i += 1; return c; }
+    if (c < 0x80) {
+        i += 1;
+        return c;
+    }
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + size_t(extra) >= s.size() + 1) { i += 1; return 0xFFFD; }
+    if (extra == 0 || i + size_t(extra) >= s.size() + 1) {
+        i += 1;
+        return 0xFFFD;
+    }
     char32_t cp = c & (0x3Fu >> extra);
     for (int k = 1; k <= extra; ++k) {
         unsigned cont = byte(i + size_t(k));
-        if ((cont & 0xC0) != 0x80) { i += 1; return 0xFFFD; }
+        if ((cont & 0xC0) != 0x80) {
+            i += 1;
+            return 0xFFFD;
+        }
         cp = (cp << 6) | (cont & 0x3F);
     }
     i += size_t(extra) + 1;
@@ -78,14 +89,19 @@ bool ParseColor(std::string_view v, Color& out) {
         default: return false;
         }
     }
-    struct Named { std::string_view name; Color color; };
+    struct Named {
+        std::string_view name;
+        Color color;
+    };
     static constexpr Named kNames[] = {
-        {"red", {1, 0, 0, 1}},          {"green", {0, 1, 0, 1}},     {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},        {"black", {0, 0, 0, 1}},     {"yellow", {1, 1, 0, 1}},
-        {"orange", {1, 0.5f, 0, 1}},    {"purple", {0.627f, 0.125f, 0.941f, 1}},
+        {"red", {1, 0, 0, 1}},   {"green", {0, 1, 0, 1}},  {"blue", {0, 0, 1, 1}},      {"white", {1, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}}, {"yellow", {1, 1, 0, 1}}, {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.627f, 0.125f, 0.941f, 1}},
     };
     for (const Named& n : kNames)
-        if (EqualsNoCase(v, n.name)) { out = n.color; return true; }
+        if (EqualsNoCase(v, n.name)) {
+            out = n.color;
+            return true;
+        }
     return false;
 }
 
@@ -103,7 +119,9 @@ struct Token {
     bool space = false;
 };
 
-struct MonoSpace { float value = 0.f; };
+struct MonoSpace {
+    float value = 0.f;
+};
 
 // Walks the text, applies the tags and hands every token to `emit`.
 class Tokenizer {
@@ -116,8 +134,7 @@ public:
         while (i < s.size()) {
             if (style_.richText && s[i] == '<') {
                 size_t close = s.find('>', i + 1);
-                if (close != std::string_view::npos && close - i <= 128 &&
-                    ApplyTag(s.substr(i + 1, close - i - 1), emit)) {
+                if (close != std::string_view::npos && close - i <= 128 && ApplyTag(s.substr(i + 1, close - i - 1), emit)) {
                     i = close + 1;
                     continue;
                 }
@@ -156,7 +173,10 @@ private:
         Token t;
         t.size = size();
         t.bold = bold_ > 0;
-        if (!colors_.empty()) { t.tagged = true; t.tagColor = colors_.top(); }
+        if (!colors_.empty()) {
+            t.tagged = true;
+            t.tagColor = colors_.top();
+        }
         return t;
     }
 
@@ -190,16 +210,31 @@ private:
         }
         if (EqualsNoCase(name, "size")) return OpenSize(value);
         if (EqualsNoCase(name, "mspace")) return OpenMonoSpace(value);
-        if (EqualsNoCase(name, "b") && value.empty()) { ++bold_; return true; }
+        if (EqualsNoCase(name, "b") && value.empty()) {
+            ++bold_;
+            return true;
+        }
         if (EqualsNoCase(name, "sprite") || EqualsNoCase(name, "sprite index")) return Sprite(value, emit);
         return false;
     }
 
     bool Close(std::string_view name) {
-        if (EqualsNoCase(name, "color")) { colors_.Pop(); return true; }
-        if (EqualsNoCase(name, "size")) { sizes_.Pop(); return true; }
-        if (EqualsNoCase(name, "mspace")) { monos_.Pop(); return true; }
-        if (EqualsNoCase(name, "b")) { bold_ = std::max(0, bold_ - 1); return true; }
+        if (EqualsNoCase(name, "color")) {
+            colors_.Pop();
+            return true;
+        }
+        if (EqualsNoCase(name, "size")) {
+            sizes_.Pop();
+            return true;
+        }
+        if (EqualsNoCase(name, "mspace")) {
+            monos_.Pop();
+            return true;
+        }
+        if (EqualsNoCase(name, "b")) {
+            bold_ = std::max(0, bold_ - 1);
+            return true;
+        }
         return false;
     }
 
@@ -244,7 +279,7 @@ private:
         Token t = Base();
         t.kind = Token::Sprite;
         t.sprite = index;
-        Advance(t, t.size);  // a square one em wide
+        Advance(t, t.size); // a square one em wide
         emit(t);
         return true;
     }
@@ -260,9 +295,7 @@ private:
 float AlignFactor(HorizontalAlignment a) {
     return a == HorizontalAlignment::Left ? 0.f : a == HorizontalAlignment::Center ? 0.5f : 1.f;
 }
-float AlignFactor(VerticalAlignment a) {
-    return a == VerticalAlignment::Top ? 0.f : a == VerticalAlignment::Middle ? 0.5f : 1.f;
-}
+float AlignFactor(VerticalAlignment a) { return a == VerticalAlignment::Top ? 0.f : a == VerticalAlignment::Middle ? 0.5f : 1.f; }
 
 } // namespace
 
@@ -276,7 +309,7 @@ float MeasureWidth(std::string_view text, const TextStyle& style, Font& font) {
             return;
         }
         pen += t.advance;
-        if (!t.space) lineWidth = pen;   // trailing spaces do not widen a line
+        if (!t.space) lineWidth = pen; // trailing spaces do not widen a line
     });
     return std::max(widest, lineWidth);
 }
@@ -289,7 +322,7 @@ void LayoutText(std::string_view text, const TextStyle& style, Font& font, TextL
     float pen = 0.f;
     int line = 0;
     size_t lineStart = 0;
-    ptrdiff_t lastSpace = -1;      // glyph index of the last space on this line
+    ptrdiff_t lastSpace = -1; // glyph index of the last space on this line
     out.lines.push_back({0.f, style.fontSize, 0.f, 0.f});
 
     auto newLine = [&](float size) {
@@ -319,7 +352,7 @@ void LayoutText(std::string_view text, const TextStyle& style, Font& font, TextL
                 }
                 pen = out.glyphs.size() > firstMoved ? out.glyphs.back().penX + out.glyphs.back().advance : 0.f;
             } else {
-                newLine(t.size);   // one word wider than the box: break inside it
+                newLine(t.size); // one word wider than the box: break inside it
             }
         }
         PlacedGlyph g;
@@ -350,7 +383,7 @@ void LayoutText(std::string_view text, const TextStyle& style, Font& font, TextL
     float cursor = 0.f;
     const float hFactor = AlignFactor(style.horizontal);
     for (TextLine& l : out.lines) {
-        float size = l.height;  // holds the largest size so far
+        float size = l.height; // holds the largest size so far
         l.ascent = size * font.ascender();
         l.height = size * font.lineHeight();
         l.offsetX = (style.boxWidth - l.width) * hFactor;

@@ -25,7 +25,7 @@ public:
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
 
-    operator Tween() const { return Tween(core_); }  // NOLINT: a sequence is a tween
+    operator Tween() const { return Tween(core_); } // NOLINT: a sequence is a tween
 };
 
 } // namespace engine::tween

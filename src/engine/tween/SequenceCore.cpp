@@ -78,9 +78,7 @@ bool SequenceCore::PrependInterval(double seconds) {
     return true;
 }
 
-bool SequenceCore::AppendCallback(std::function<void()> callback) {
-    return InsertCallback(duration, std::move(callback));
-}
+bool SequenceCore::AppendCallback(std::function<void()> callback) { return InsertCallback(duration, std::move(callback)); }
 
 bool SequenceCore::InsertCallback(double at, std::function<void()> callback) {
     if (!CanEdit("a callback")) return false;
@@ -120,7 +118,7 @@ void SequenceCore::RenderItem(Item& item, double from, double to, int increments
     TweenCore& child = *item.tween;
     if (!child.active()) return;
     const bool reached = to >= item.at;
-    if (!reached && !child.started()) return;  // start values are read when first reached
+    if (!reached && !child.started()) return; // start values are read when first reached
     const double local = std::clamp(to - item.at, 0.0, item.span);
     if (child.started() && local == child.elapsed()) return;
     child.Goto(local, fire, increments);

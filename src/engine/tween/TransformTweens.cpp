@@ -12,8 +12,7 @@ Tween MoveTo(Transform& t, const Vector3& worldPosition, float duration) {
 }
 
 Tween LocalMoveTo(Transform& t, const Vector3& localPosition, float duration) {
-    return To([&t] { return t.localPosition(); }, [&t](const Vector3& p) { t.SetLocalPosition(p); }, localPosition,
-              duration)
+    return To([&t] { return t.localPosition(); }, [&t](const Vector3& p) { t.SetLocalPosition(p); }, localPosition, duration)
         .SetTarget(t.gameObject());
 }
 
@@ -23,14 +22,13 @@ Tween ScaleTo(Transform& t, const Vector3& localScale, float duration) {
 }
 
 Tween RotateTo(Transform& t, const Vector3& worldEuler, float duration, RotateMode mode) {
-    return RotateTo([&t] { return t.rotation(); }, [&t](const Quaternion& q) { t.SetRotation(q); }, worldEuler,
-                    duration, mode)
+    return RotateTo([&t] { return t.rotation(); }, [&t](const Quaternion& q) { t.SetRotation(q); }, worldEuler, duration, mode)
         .SetTarget(t.gameObject());
 }
 
 Tween LocalRotateTo(Transform& t, const Vector3& localEuler, float duration, RotateMode mode) {
-    return RotateTo([&t] { return t.localRotation(); }, [&t](const Quaternion& q) { t.SetLocalRotation(q); },
-                    localEuler, duration, mode)
+    return RotateTo([&t] { return t.localRotation(); }, [&t](const Quaternion& q) { t.SetLocalRotation(q); }, localEuler,
+                    duration, mode)
         .SetTarget(t.gameObject());
 }
 

@@ -15,7 +15,6 @@ Tween MoveTo(Transform& transform, const Vector3& worldPosition, float duration)
 Tween LocalMoveTo(Transform& transform, const Vector3& localPosition, float duration);
 Tween ScaleTo(Transform& transform, const Vector3& localScale, float duration);
 Tween RotateTo(Transform& transform, const Vector3& worldEuler, float duration, RotateMode mode = RotateMode::Fast);
-Tween LocalRotateTo(Transform& transform, const Vector3& localEuler, float duration,
-                    RotateMode mode = RotateMode::Fast);
+Tween LocalRotateTo(Transform& transform, const Vector3& localEuler, float duration, RotateMode mode = RotateMode::Fast);
 
 } // namespace engine::tween

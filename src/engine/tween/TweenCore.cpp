@@ -41,10 +41,8 @@ void TweenCore::Advance(float dt) {
     if (!active_ || !playing_ || completed_) return;
     Goto(elapsed_ + dt, true);
     if (active_ && completed_) {
-        if (autoKill)
-            Kill(false);
-        else
-            playing_ = false;
+        if (autoKill) Kill(false);
+        else playing_ = false;
     }
 }
 
@@ -163,10 +161,8 @@ void TweenCore::Complete() {
     if (!active_ || !completed_) return;
     if (onComplete) onComplete();
     if (active_ && completed_) {
-        if (autoKill)
-            Kill(false);
-        else
-            playing_ = false;
+        if (autoKill) Kill(false);
+        else playing_ = false;
     }
 }
 

@@ -30,12 +30,12 @@ public:
     // --- settings (set before or while playing) ---
     float delay = 0.f;
     float duration = 0.f;
-    int loops = 1;  // -1 = endless
+    int loops = 1; // -1 = endless
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
-    bool independentUpdate = false;  // unscaled time: runs on while the game is paused
+    bool independentUpdate = false; // unscaled time: runs on while the game is paused
     bool autoKill = true;
-    bool relative = false;           // tweeners: the end value is an offset from the start
+    bool relative = false; // tweeners: the end value is an offset from the start
 
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 
@@ -100,14 +100,14 @@ private:
     uint64_t targetId_ = 0;
     double elapsed_ = 0.0;
     Spot rendered_;
-    uint32_t version_ = 0;  // bumped by every jump, so a callback that moved us stops the old walk
+    uint32_t version_ = 0; // bumped by every jump, so a callback that moved us stops the old walk
     bool active_ = true;
     bool playing_ = true;
     bool started_ = false;
     bool completed_ = false;
     bool nested_ = false;
     bool locked_ = false;
-    bool restartPending_ = false;  // the next forward move begins a loop afresh
+    bool restartPending_ = false; // the next forward move begins a loop afresh
 };
 
 } // namespace engine::tween

@@ -22,7 +22,7 @@ Self& TweenHandle<Self>::SetEase(Ease ease) {
 template <class Self>
 Self& TweenHandle<Self>::SetLoops(int loops, LoopType type) {
     if (auto c = core_.lock()) {
-        if (c->locked() && c->nested()) return self();  // its sequence has measured it already
+        if (c->locked() && c->nested()) return self(); // its sequence has measured it already
         c->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
         c->loopType = type;
     }

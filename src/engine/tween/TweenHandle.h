@@ -37,9 +37,9 @@ public:
 
     Self& OnStart(std::function<void()> action);
     Self& OnUpdate(std::function<void()> action);
-    Self& OnStepComplete(std::function<void()> action);   // end of every loop
-    Self& OnComplete(std::function<void()> action);       // replaces the completion action
-    Self& AddOnComplete(std::function<void()> action);    // chains after the current one
+    Self& OnStepComplete(std::function<void()> action); // end of every loop
+    Self& OnComplete(std::function<void()> action);     // replaces the completion action
+    Self& AddOnComplete(std::function<void()> action);  // chains after the current one
     Self& OnKill(std::function<void()> action);
 
     // Stops the tween; with `complete` it first jumps to its end (and completes).
@@ -50,8 +50,8 @@ public:
     void Play();
     void Restart(bool includeDelay = true);
 
-    bool IsActive() const;    // alive: not killed, not auto-killed after completing
-    bool IsPlaying() const;   // alive, not paused and not complete
+    bool IsActive() const;  // alive: not killed, not auto-killed after completing
+    bool IsPlaying() const; // alive, not paused and not complete
     bool IsComplete() const;
     int CompletedLoops() const;
     // Seconds played after the delay, over every loop.

@@ -14,9 +14,7 @@ void KillAllTweens() { TweenRunner::Instance().Clear(); }
 
 void KillAll(bool complete) { TweenRunner::Instance().KillAll(complete); }
 
-int KillTweensOf(const Object& target, bool complete) {
-    return TweenRunner::Instance().Kill(target.instanceId(), complete);
-}
+int KillTweensOf(const Object& target, bool complete) { return TweenRunner::Instance().Kill(target.instanceId(), complete); }
 
 size_t ActiveTweenCount() { return TweenRunner::Instance().ActiveCount(); }
 
@@ -30,9 +28,7 @@ TweenRunner::TweenRunner() {
     added_.reserve(64);
 }
 
-void TweenRunner::Add(std::shared_ptr<TweenCore> core) {
-    (busy_ > 0 ? added_ : tweens_).push_back(std::move(core));
-}
+void TweenRunner::Add(std::shared_ptr<TweenCore> core) { (busy_ > 0 ? added_ : tweens_).push_back(std::move(core)); }
 
 void TweenRunner::Tick(float deltaTime, float unscaledDeltaTime) {
     ++busy_;
@@ -65,7 +61,7 @@ int TweenRunner::KillWhere(bool complete, Pick pick) {
     ++busy_;
     int killed = 0;
     for (auto* list : {&tweens_, &added_}) {
-        const size_t count = list->size();  // not the tweens our callbacks make
+        const size_t count = list->size(); // not the tweens our callbacks make
         for (size_t i = 0; i < count; ++i) {
             TweenCore& core = *(*list)[i];
             if (core.nested() || !core.active() || !pick(core)) continue;

@@ -43,11 +43,12 @@ public:
 private:
     TweenRunner();
     void Compact();
-    template <class Pick> int KillWhere(bool complete, Pick pick);
+    template <class Pick>
+    int KillWhere(bool complete, Pick pick);
 
     std::vector<std::shared_ptr<TweenCore>> tweens_;
     std::vector<std::shared_ptr<TweenCore>> added_;
-    int busy_ = 0;  // inside a tick or a kill: the lists must not move
+    int busy_ = 0; // inside a tick or a kill: the lists must not move
 };
 
 } // namespace engine::tween

@@ -37,9 +37,7 @@ struct TweenMath<Color> {
 template <>
 struct TweenMath<Quaternion> {
     // glm's slerp takes the short way and extrapolates past 0 and 1.
-    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
-        return glm::normalize(glm::slerp(a, b, t));
-    }
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) { return glm::normalize(glm::slerp(a, b, t)); }
     // A relative end turns on from the start.
     static Quaternion Offset(const Quaternion& base, const Quaternion& by) { return glm::normalize(by * base); }
     static Quaternion Increment(const Quaternion& value, const Quaternion& start, const Quaternion& end, int loops) {
@@ -75,10 +73,8 @@ public:
 
 protected:
     void Startup() override {
-        if (hasFrom_)
-            start_ = from_;
-        else if (getter_)
-            start_ = getter_();
+        if (hasFrom_) start_ = from_;
+        else if (getter_) start_ = getter_();
         end_ = relative ? TweenMath<T>::Offset(start_, endSetting_) : endSetting_;
     }
 

@@ -29,13 +29,11 @@ Tween To(std::function<float()> getter, std::function<void(float)> setter, float
     return Start<float, float>(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter, const Vector2& end,
-         float duration) {
+Tween To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter, const Vector2& end, float duration) {
     return Start<Vector2>(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween To(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, const Vector3& end,
-         float duration) {
+Tween To(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, const Vector3& end, float duration) {
     return Start<Vector3>(std::move(getter), std::move(setter), end, duration);
 }
 
@@ -48,8 +46,8 @@ Tween To(std::function<Quaternion()> getter, std::function<void(const Quaternion
     return Start<Quaternion>(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween RotateTo(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
-               const Vector3& endEuler, float duration, RotateMode mode) {
+Tween RotateTo(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter, const Vector3& endEuler,
+               float duration, RotateMode mode) {
     if (mode == RotateMode::Fast) return To(std::move(getter), std::move(setter), Quat::Euler(endEuler), duration);
     // Beyond 360: interpolate the angles themselves, turning each into an orientation.
     std::function<Vector3()> angles = [g = std::move(getter)] { return Quat::ToEuler(g()); };

@@ -21,18 +21,16 @@
 namespace engine::tween {
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
-Tween To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter, const Vector2& end,
-         float duration);
-Tween To(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, const Vector3& end,
-         float duration);
+Tween To(std::function<Vector2()> getter, std::function<void(const Vector2&)> setter, const Vector2& end, float duration);
+Tween To(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, const Vector3& end, float duration);
 Tween To(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& end, float duration);
 // The shortest arc from the start orientation to `end` (spherical interpolation).
 Tween To(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter, const Quaternion& end,
          float duration);
 // A rotation to Euler angles (degrees). Fast: the shortest arc; FastBeyond360:
 // the literal angle difference, so (0, 0, 360) relative is one full turn.
-Tween RotateTo(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
-               const Vector3& endEuler, float duration, RotateMode mode = RotateMode::Fast);
+Tween RotateTo(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter, const Vector3& endEuler,
+               float duration, RotateMode mode = RotateMode::Fast);
 
 // A number with no property behind it: `onValue` gets from..to over the duration.
 Tween Virtual(float from, float to, float duration, std::function<void(float)> onValue);

@@ -7,8 +7,7 @@ namespace engine::ui {
 CanvasGroup::State CanvasGroup::Apply(const State& inherited) const {
     if (!enabled()) return inherited;
     if (ignoreParentGroups) return {alpha, interactable, blocksRaycasts};
-    return {inherited.alpha * alpha, inherited.interactable && interactable,
-            inherited.blocksRaycasts && blocksRaycasts};
+    return {inherited.alpha * alpha, inherited.interactable && interactable, inherited.blocksRaycasts && blocksRaycasts};
 }
 
 CanvasGroup::State CanvasGroup::EffectiveState(const GameObject& object) {

@@ -26,7 +26,7 @@ inline constexpr uint32_t kGlyphAtlasTexture = 2;
 struct DrawQuad {
     std::array<Vector2, 4> corners{};
     std::array<Vector2, 4> uvs{};
-    Color color;                     // final colour: tint and CanvasGroup alpha applied
+    Color color; // final colour: tint and CanvasGroup alpha applied
     uint32_t texture = kWhiteTexture;
     Rect clip = Rect::Infinite();    // scissor in screen pixels (viewports, masks)
     const Graphic* source = nullptr; // the widget that produced it
@@ -34,8 +34,10 @@ struct DrawQuad {
     Rect bounds() const {
         float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
         for (const Vector2& c : corners) {
-            x0 = std::min(x0, c.x); y0 = std::min(y0, c.y);
-            x1 = std::max(x1, c.x); y1 = std::max(y1, c.y);
+            x0 = std::min(x0, c.x);
+            y0 = std::min(y0, c.y);
+            x1 = std::max(x1, c.x);
+            y1 = std::max(y1, c.y);
         }
         return Rect::MinMax(x0, y0, x1, y1);
     }

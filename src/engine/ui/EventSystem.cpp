@@ -92,10 +92,8 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
 
 void EventSystem::Update() {
     for (Pointer& p : pointers_) p.seen = false;
-    if (Input::touchCount() > 0)
-        ReadTouches();
-    else
-        ReadMouse();
+    if (Input::touchCount() > 0) ReadTouches();
+    else ReadMouse();
     // A finger that vanished without an end (the app lost focus) still lets go.
     for (Pointer& p : pointers_)
         if (!p.seen && p.down && p.data.pointerId >= 0) Process({p.data.pointerId, p.data.position, false, true});
@@ -106,9 +104,7 @@ void EventSystem::OnDisable() {
         if (p.down) Process({p.data.pointerId, p.data.position, false, true});
 }
 
-void EventSystem::ReadMouse() {
-    Process({-1, Input::mousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)});
-}
+void EventSystem::ReadMouse() { Process({-1, Input::mousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)}); }
 
 void EventSystem::ReadTouches() {
     for (const Touch& t : Input::touches()) {

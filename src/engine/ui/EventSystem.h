@@ -32,8 +32,8 @@ public:
     struct PointerInput {
         int pointerId = -1;
         Vector2 position{0.f};
-        bool pressed = false;    // went down this frame
-        bool released = false;   // went up this frame
+        bool pressed = false;  // went down this frame
+        bool released = false; // went up this frame
     };
     // Routes one frame of pointer input (Update calls it; usable directly for tools).
     void Process(const PointerInput& input);
@@ -50,8 +50,8 @@ private:
         bool down = false;
         bool seen = false;
         bool hasPosition = false;
-        void Load();   // refs -> data (null when gone)
-        void Store();  // data -> refs
+        void Load();  // refs -> data (null when gone)
+        void Store(); // data -> refs
     };
     Pointer& PointerFor(int id);
     GameObject* RaycastTop(Vector2 position);

@@ -9,18 +9,30 @@ namespace engine::ui {
 
 // Numbering as the common engines store it.
 enum class EventTriggerType {
-    PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4,
-    Drag = 5, InitializePotentialDrag = 12, BeginDrag = 13, EndDrag = 14,
+    PointerEnter = 0,
+    PointerExit = 1,
+    PointerDown = 2,
+    PointerUp = 3,
+    PointerClick = 4,
+    Drag = 5,
+    InitializePotentialDrag = 12,
+    BeginDrag = 13,
+    EndDrag = 14,
 };
 
 // Callbacks per pointer event, set up in code. Like its counterparts elsewhere
 // it takes every pointer event, so it also catches drags meant for a scroll
 // view behind it.
 class EventTrigger : public Component,
-                     public IPointerEnterHandler, public IPointerExitHandler,
-                     public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
                      public IInitializePotentialDragHandler,
-                     public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
 public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;

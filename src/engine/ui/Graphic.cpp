@@ -16,8 +16,8 @@ Color Graphic::DrawColor(float groupAlpha) const {
     return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * groupAlpha};
 }
 
-void Graphic::AddQuad(DrawContext& context, const Rect& local, const Rect& uv, uint32_t texture,
-                      const Color& color, const Graphic* source) {
+void Graphic::AddQuad(DrawContext& context, const Rect& local, const Rect& uv, uint32_t texture, const Color& color,
+                      const Graphic* source) {
     DrawQuad& q = context.out.quads.emplace_back();
     const Affine2& m = context.toScreen;
     q.corners = {m.Apply({local.xMin(), local.yMin()}), m.Apply({local.xMin(), local.yMax()}),

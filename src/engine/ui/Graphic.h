@@ -14,9 +14,9 @@ class RectTransform;
 // screen, the inherited alpha and the clip of the masks above it.
 struct DrawContext {
     DrawList& out;
-    Rect rect;              // own space (pivot origin), canvas units
-    Affine2 toScreen;       // own space -> screen pixels
-    float alpha = 1.f;      // CanvasGroup alpha from above
+    Rect rect;         // own space (pivot origin), canvas units
+    Affine2 toScreen;  // own space -> screen pixels
+    float alpha = 1.f; // CanvasGroup alpha from above
     Rect clip = Rect::Infinite();
     float scaleFactor = 1.f; // canvas units -> pixels (for crisp text)
 };
@@ -43,8 +43,8 @@ public:
 
 protected:
     // A rectangle quad with the given uv rect, in this graphic's own space.
-    static void AddQuad(DrawContext& context, const Rect& local, const Rect& uv, uint32_t texture,
-                        const Color& color, const Graphic* source);
+    static void AddQuad(DrawContext& context, const Rect& local, const Rect& uv, uint32_t texture, const Color& color,
+                        const Graphic* source);
 };
 
 } // namespace engine::ui

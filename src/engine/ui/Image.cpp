@@ -21,10 +21,8 @@ void Image::Populate(DrawContext& context) const {
         AddQuad(context, context.rect, uvFull, texture, c, this);
         return;
     }
-    if (fillMethod == FillMethod::Radial360)
-        PopulateRadial(context, uvFull, texture, c);
-    else
-        PopulateLinear(context, uvFull, texture, c);
+    if (fillMethod == FillMethod::Radial360) PopulateRadial(context, uvFull, texture, c);
+    else PopulateLinear(context, uvFull, texture, c);
 }
 
 void Image::PopulateLinear(DrawContext& context, const Rect& uvFull, uint32_t texture, const Color& c) const {
@@ -43,10 +41,8 @@ void Image::PopulateLinear(DrawContext& context, const Rect& uvFull, uint32_t te
     } else {
         // uv rows run downwards: the bottom of the picture is uv.y + uv.height.
         float h = r.height * f, uh = uv.height * f;
-        if (fillOrigin == Top)
-            r.y += r.height - h;
-        else
-            uv.y += uv.height - uh;
+        if (fillOrigin == Top) r.y += r.height - h;
+        else uv.y += uv.height - uh;
         r.height = h;
         uv.height = uh;
     }
@@ -58,7 +54,7 @@ void Image::PopulateLinear(DrawContext& context, const Rect& uvFull, uint32_t te
 void Image::PopulateRadial(DrawContext& context, const Rect& uvFull, uint32_t texture, const Color& c) const {
     const float f = Mathf::Clamp01(fillAmount);
     if (f <= 0.f) return;
-    static constexpr float kStart[4] = {-90.f, 0.f, 90.f, 180.f};  // bottom, right, top, left
+    static constexpr float kStart[4] = {-90.f, 0.f, 90.f, 180.f}; // bottom, right, top, left
     const float start = kStart[std::clamp(fillOrigin, 0, 3)];
     const float sweep = f * 360.f * (fillClockwise ? -1.f : 1.f);
 

@@ -19,9 +19,9 @@ public:
 
     // nullptr draws a solid rectangle of `color`.
     const Sprite* sprite = nullptr;
-    Type type = Type::Simple;   // Sliced is drawn like Simple
+    Type type = Type::Simple; // Sliced is drawn like Simple
     FillMethod fillMethod = FillMethod::Radial360;
-    float fillAmount = 1.f;     // 0..1, used when type is Filled
+    float fillAmount = 1.f; // 0..1, used when type is Filled
     int fillOrigin = 0;
     bool fillClockwise = true;
 

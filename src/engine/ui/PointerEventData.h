@@ -14,21 +14,21 @@ enum class InputButton { Left = 0, Right = 1, Middle = 2 };
 struct PointerEventData {
     int pointerId = -1;
     InputButton button = InputButton::Left;
-    Vector2 position{0.f};        // screen pixels, origin bottom-left
-    Vector2 delta{0.f};           // movement since the previous frame
-    Vector2 pressPosition{0.f};   // where the press began
+    Vector2 position{0.f};      // screen pixels, origin bottom-left
+    Vector2 delta{0.f};         // movement since the previous frame
+    Vector2 pressPosition{0.f}; // where the press began
     bool dragging = false;
     bool eligibleForClick = false;
     bool useDragThreshold = true;
     int clickCount = 0;
-    float clickTime = 0.f;        // unscaled time of the last click
+    float clickTime = 0.f; // unscaled time of the last click
 
-    GameObject* pointerCurrentRaycast = nullptr;  // topmost object under the pointer
-    GameObject* pointerEnter = nullptr;           // object that received enter
-    GameObject* pointerPress = nullptr;           // object that received down
-    GameObject* rawPointerPress = nullptr;        // object hit at the press
-    GameObject* pointerDrag = nullptr;            // object that takes the drag
-    GameObject* pointerClick = nullptr;           // object that will receive the click
+    GameObject* pointerCurrentRaycast = nullptr; // topmost object under the pointer
+    GameObject* pointerEnter = nullptr;          // object that received enter
+    GameObject* pointerPress = nullptr;          // object that received down
+    GameObject* rawPointerPress = nullptr;       // object hit at the press
+    GameObject* pointerDrag = nullptr;           // object that takes the drag
+    GameObject* pointerClick = nullptr;          // object that will receive the click
 
     bool used = false;
     void Use() { used = true; }

@@ -26,8 +26,8 @@ float PathLength(const std::vector<Vector2>& path) {
 
 Vector2 CatmullRom(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, float t) {
     const float t2 = t * t, t3 = t2 * t;
-    return 0.5f * ((2.f * p1) + (p2 - p0) * t + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * t2 +
-                   (3.f * p1 - p0 - 3.f * p2 + p3) * t3);
+    return 0.5f *
+           ((2.f * p1) + (p2 - p0) * t + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * t2 + (3.f * p1 - p0 - 3.f * p2 + p3) * t3);
 }
 } // namespace
 
@@ -71,8 +71,7 @@ void PolylineImage::Populate(DrawContext& context) const {
 
 // One quad per segment, neighbours sharing their edge at each point: the edge
 // lies along the bisector of the bend (a mitre), so the strip has no seams.
-void PolylineImage::PopulateStrip(DrawContext& context, const std::vector<Vector2>& path, float total,
-                                  const Color& c) const {
+void PolylineImage::PopulateStrip(DrawContext& context, const std::vector<Vector2>& path, float total, const Color& c) const {
     auto normalOf = [](Vector2 a, Vector2 b) {
         const Vector2 d = b - a;
         const float len = glm::length(d);
@@ -91,15 +90,14 @@ void PolylineImage::PopulateStrip(DrawContext& context, const std::vector<Vector
         // Sharp bends would throw the mitre far out: it is held to twice the half width.
         const float stretch = 1.f / std::max(0.5f, glm::dot(mitre, after));
         const Vector2 offset = mitre * (WidthAt(along, total) * 0.5f * stretch);
-        if (i > 0) AddQuad4(context, path[i - 1] - previousOffset, path[i - 1] + previousOffset, path[i] + offset,
-                            path[i] - offset, c);
+        if (i > 0)
+            AddQuad4(context, path[i - 1] - previousOffset, path[i - 1] + previousOffset, path[i] + offset, path[i] - offset, c);
         previousOffset = offset;
     }
 }
 
 // Dashes follow the line round its bends: a dash that crosses a point is drawn in pieces.
-void PolylineImage::PopulateDashes(DrawContext& context, const std::vector<Vector2>& path, float total,
-                                   const Color& c) const {
+void PolylineImage::PopulateDashes(DrawContext& context, const std::vector<Vector2>& path, float total, const Color& c) const {
     const float period = dashLength + gapLength;
     float along = 0.f;
     for (size_t i = 1; i < path.size(); ++i) {
@@ -122,8 +120,7 @@ void PolylineImage::PopulateDashes(DrawContext& context, const std::vector<Vecto
     }
 }
 
-void PolylineImage::AddSegment(DrawContext& context, Vector2 a, Vector2 b, float widthA, float widthB,
-                               const Color& c) const {
+void PolylineImage::AddSegment(DrawContext& context, Vector2 a, Vector2 b, float widthA, float widthB, const Color& c) const {
     const Vector2 d = b - a;
     const float len = glm::length(d);
     if (len <= 0.f) return;
@@ -132,8 +129,7 @@ void PolylineImage::AddSegment(DrawContext& context, Vector2 a, Vector2 b, float
              b - normal * (widthB * 0.5f), c);
 }
 
-void PolylineImage::AddQuad4(DrawContext& context, Vector2 c0, Vector2 c1, Vector2 c2, Vector2 c3,
-                             const Color& c) const {
+void PolylineImage::AddQuad4(DrawContext& context, Vector2 c0, Vector2 c1, Vector2 c2, Vector2 c3, const Color& c) const {
     const Affine2& m = context.toScreen;
     DrawQuad& q = context.out.quads.emplace_back();
     q.corners = {m.Apply(c0), m.Apply(c1), m.Apply(c2), m.Apply(c3)};
@@ -151,8 +147,7 @@ void PolylineImage::AddDisc(DrawContext& context, Vector2 centre, float width, c
     if (!circle || width <= 0.f) return;
     // The atlas's circle fills 98 % of its cell.
     const float side = width / 0.98f;
-    AddQuad(context, Rect(centre.x - side * 0.5f, centre.y - side * 0.5f, side, side), circle->uv,
-            kSpriteAtlasTexture, c, this);
+    AddQuad(context, Rect(centre.x - side * 0.5f, centre.y - side * 0.5f, side, side), circle->uv, kSpriteAtlasTexture, c, this);
 }
 
 } // namespace engine::ui

@@ -92,15 +92,15 @@ Rect RectTransform::screenRect() const {
     auto c = WorldCorners();
     float x0 = c[0].x, y0 = c[0].y, x1 = x0, y1 = y0;
     for (const Vector2& p : c) {
-        x0 = std::min(x0, p.x); y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x); y1 = std::max(y1, p.y);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
     }
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
-Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
-    return ResolveNow().toScreen.InverseApply(screenPoint);
-}
+Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const { return ResolveNow().toScreen.InverseApply(screenPoint); }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     Resolved r = ResolveNow();

@@ -57,7 +57,10 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
     // Fills the parent: anchors 0..1, no offsets.
     void Stretch();
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
 
     // The pivot relative to the parent's pivot (what a plain transform calls its local position).
     Vector2 localPosition() const;
@@ -71,8 +74,8 @@ public:
 
     // Layout of one child: its rectangle and placement given its parent's.
     struct Resolved {
-        Rect rect;          // own space, pivot origin
-        Affine2 toScreen;   // own space to screen pixels
+        Rect rect;        // own space, pivot origin
+        Affine2 toScreen; // own space to screen pixels
     };
     Resolved Resolve(const Resolved& parent) const;
     // The layout as it is now, walking up to the canvas.

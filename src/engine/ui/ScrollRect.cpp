@@ -19,8 +19,8 @@ void ScrollRect::UpdateBounds() {
     RectTransform::Resolved cr = content->ResolveNow();
     const Rect& q = cr.rect;
     Vector2 lo(1e30f), hi(-1e30f);
-    for (Vector2 c : {Vector2(q.xMin(), q.yMin()), Vector2(q.xMax(), q.yMax()), Vector2(q.xMin(), q.yMax()),
-                      Vector2(q.xMax(), q.yMin())}) {
+    for (Vector2 c :
+         {Vector2(q.xMin(), q.yMin()), Vector2(q.xMax(), q.yMax()), Vector2(q.xMin(), q.yMax()), Vector2(q.xMax(), q.yMin())}) {
         Vector2 p = vr.toScreen.InverseApply(cr.toScreen.Apply(c));
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);

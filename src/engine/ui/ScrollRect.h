@@ -14,25 +14,30 @@ class RectTransform;
 // the content moved, with the normalised position. Clip the content by putting
 // a RectMask2D on the viewport.
 class ScrollRect : public Component,
-                   public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler {
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     RectTransform* content = nullptr;
-    RectTransform* viewport = nullptr;   // this object's rectangle when not set
+    RectTransform* viewport = nullptr; // this object's rectangle when not set
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
     float elasticity = 0.1f;
     bool inertia = true;
-    float decelerationRate = 0.135f;     // velocity kept after one second
+    float decelerationRate = 0.135f; // velocity kept after one second
     UiEvent<Vector2> onValueChanged;
 
     Vector2 velocity{0.f};
 
     Vector2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
-    void SetNormalizedPosition(Vector2 p) { SetNormalizedPosition(p.x, 0); SetNormalizedPosition(p.y, 1); }
+    void SetNormalizedPosition(Vector2 p) {
+        SetNormalizedPosition(p.x, 0);
+        SetNormalizedPosition(p.y, 1);
+    }
     float horizontalNormalizedPosition() { return NormalizedPosition(0); }
     float verticalNormalizedPosition() { return NormalizedPosition(1); }
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
@@ -59,8 +64,8 @@ private:
     static float RubberDelta(float overStretching, float viewSize);
     void UpdatePrevData();
 
-    Rect viewBounds_;      // in the viewport's space
-    Rect contentBounds_;   // the content in the viewport's space, grown to the viewport when smaller
+    Rect viewBounds_;    // in the viewport's space
+    Rect contentBounds_; // the content in the viewport's space, grown to the viewport when smaller
     Vector2 pointerStart_{0.f};
     Vector2 contentStart_{0.f};
     Vector2 prevPosition_{0.f};

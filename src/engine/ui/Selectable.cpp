@@ -7,9 +7,7 @@
 
 namespace engine::ui {
 
-bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::EffectiveState(gameObject()).interactable;
-}
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::EffectiveState(gameObject()).interactable; }
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
@@ -43,7 +41,7 @@ Color Selectable::StateColor() const {
 }
 
 void Selectable::ApplyTint(bool instant) {
-    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();  // builders may add the graphic after the widget
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>(); // builders may add the graphic after the widget
     if (transition != Transition::ColorTint || !targetGraphic) return;
     Color c = StateColor();
     Color target(c.r * colors.colorMultiplier, c.g * colors.colorMultiplier, c.b * colors.colorMultiplier,

@@ -10,8 +10,10 @@ class Graphic;
 // Base of the widgets a player presses: interactable (also through every
 // CanvasGroup above) and a colour tint of the target graphic per state.
 class Selectable : public Component,
-                   public IPointerDownHandler, public IPointerUpHandler,
-                   public IPointerEnterHandler, public IPointerExitHandler {
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
 public:
     enum class Transition { None, ColorTint };
     struct ColorBlock {
@@ -20,7 +22,7 @@ public:
         Color pressedColor{0.784f, 0.784f, 0.784f, 1.f};
         Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};
         float colorMultiplier = 1.f;
-        float fadeDuration = 0.1f;   // real time, so menus fade the same while the game is paused
+        float fadeDuration = 0.1f; // real time, so menus fade the same while the game is paused
     };
 
     bool interactable = true;

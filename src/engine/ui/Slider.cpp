@@ -40,7 +40,8 @@ void Slider::UpdateVisuals() {
     const float n = normalizedValue();
     if (fillRect) {
         Vector2 lo(0.f), hi(1.f);
-        if (reversed()) lo[a] = 1.f - n; else hi[a] = n;
+        if (reversed()) lo[a] = 1.f - n;
+        else hi[a] = n;
         fillRect->anchorMin = lo;
         fillRect->anchorMax = hi;
     }
@@ -70,8 +71,7 @@ void Slider::OnDrag(PointerEventData& e) {
 }
 
 void Slider::UpdateDrag(const PointerEventData& e) {
-    RectTransform* area = handleRect ? handleRect->parentRectTransform()
-                                     : fillRect ? fillRect->parentRectTransform() : nullptr;
+    RectTransform* area = handleRect ? handleRect->parentRectTransform() : fillRect ? fillRect->parentRectTransform() : nullptr;
     if (!area) return;
     Rect r = area->rect();
     const int a = axis();

@@ -12,8 +12,8 @@ namespace engine::ui {
 
 namespace {
 
-constexpr int kCell = 64;          // every sprite gets a 64 x 64 cell
-constexpr int kSamples = 3;        // 3 x 3 supersampling for smooth edges
+constexpr int kCell = 64;   // every sprite gets a 64 x 64 cell
+constexpr int kSamples = 3; // 3 x 3 supersampling for smooth edges
 
 // A shape: colour and coverage at a point of the square [-1, 1]^2, y up.
 using Shape = std::function<Color(Vector2)>;
@@ -90,8 +90,8 @@ bool Trophy(Vector2 p) {
     const float handle = glm::length(Vector2(std::fabs(p.x) - 0.55f, p.y - 0.5f));
     const bool handles = std::fabs(p.x) > 0.5f && handle >= 0.16f && handle <= 0.28f;
     const bool stem = std::fabs(p.x) <= 0.1f && p.y >= -0.6f && p.y <= 0.f;
-    const bool plinth = (std::fabs(p.x) <= 0.5f && p.y >= -0.92f && p.y <= -0.66f) ||
-                        (std::fabs(p.x) <= 0.3f && p.y > -0.66f && p.y <= -0.56f);
+    const bool plinth =
+        (std::fabs(p.x) <= 0.5f && p.y >= -0.92f && p.y <= -0.66f) || (std::fabs(p.x) <= 0.3f && p.y > -0.66f && p.y <= -0.56f);
     return bowl || handles || stem || plinth;
 }
 
@@ -103,9 +103,7 @@ Color Cash(Vector2 p) {
 }
 
 // A level still to take, on a stat row: an arrow up in the upgrade green.
-Color UpgradeArrow(Vector2 p) {
-    return ArrowRight({p.y, p.x}) ? Color::FromBytes(195, 248, 46) : Color{0, 0, 0, 0};
-}
+Color UpgradeArrow(Vector2 p) { return ArrowRight({p.y, p.x}) ? Color::FromBytes(195, 248, 46) : Color{0, 0, 0, 0}; }
 
 Color Diamond(Vector2 p) {
     Vector2 outline[6] = {{-0.95f, 0.35f}, {-0.5f, 0.8f}, {0.5f, 0.8f}, {0.95f, 0.35f}, {0.f, -0.95f}, {-0.95f, 0.35f}};
@@ -160,24 +158,23 @@ bool AdChoices(Vector2 p) {
 // to be tinted with the bike's colour, the seat, engine and exhaust in greys that the
 // tint darkens, a see-through screen ...
 Color BikeBody(Vector2 p) {
-    static const Vector2 body[16] = {{-1.85f, 0.42f}, {-1.35f, 0.33f}, {-0.5f, 0.27f},  {-0.35f, 0.36f},
-                                     {0.05f, 0.5f},   {0.5f, 0.46f},   {0.72f, 0.74f},  {0.92f, 0.7f},
-                                     {1.25f, 0.36f},  {1.12f, 0.02f},  {0.7f, -0.1f},   {0.55f, -0.45f},
+    static const Vector2 body[16] = {{-1.85f, 0.42f}, {-1.35f, 0.33f},  {-0.5f, 0.27f}, {-0.35f, 0.36f},
+                                     {0.05f, 0.5f},   {0.5f, 0.46f},    {0.72f, 0.74f}, {0.92f, 0.7f},
+                                     {1.25f, 0.36f},  {1.12f, 0.02f},   {0.7f, -0.1f},  {0.55f, -0.45f},
                                      {-0.3f, -0.48f}, {-0.45f, -0.05f}, {-1.25f, 0.1f}, {-1.7f, 0.2f}};
     static const Vector2 seat[4] = {{-1.3f, 0.36f}, {-0.52f, 0.3f}, {-0.5f, 0.2f}, {-1.25f, 0.24f}};
     static const Vector2 screen[4] = {{0.52f, 0.48f}, {0.72f, 0.76f}, {0.86f, 0.72f}, {0.7f, 0.47f}};
-    static const Vector2 engine[5] = {{-0.25f, -0.05f}, {0.45f, -0.08f}, {0.5f, -0.42f}, {-0.25f, -0.44f},
-                                      {-0.35f, -0.2f}};
+    static const Vector2 engine[5] = {{-0.25f, -0.05f}, {0.45f, -0.08f}, {0.5f, -0.42f}, {-0.25f, -0.44f}, {-0.35f, -0.2f}};
     const Color white = Color::White(), dark = Color::FromBytes(52, 52, 58), mid = Color::FromBytes(120, 120, 128),
                 light = Color::FromBytes(215, 215, 222);
     if (InPolygon(p, screen, 4)) return {0.8f, 0.9f, 1.f, 0.55f};
     if (InPolygon(p, seat, 4)) return dark;
-    if (SegmentDistance(p, {-0.35f, -0.3f}, {-1.1f, 0.02f}) <= 0.08f) return light;   // exhaust
+    if (SegmentDistance(p, {-0.35f, -0.3f}, {-1.1f, 0.02f}) <= 0.08f) return light; // exhaust
     if (InPolygon(p, engine, 5)) return mid;
     if (InPolygon(p, body, 16)) return white;
-    if (SegmentDistance(p, {-1.3f, -0.42f}, {-0.3f, -0.28f}) <= 0.08f) return mid;    // swingarm
-    if (SegmentDistance(p, {0.95f, 0.42f}, {1.3f, -0.42f}) <= 0.07f) return light;    // fork
-    if (SegmentDistance(p, {0.7f, 0.62f}, {0.95f, 0.78f}) <= 0.045f) return dark;     // handlebar
+    if (SegmentDistance(p, {-1.3f, -0.42f}, {-0.3f, -0.28f}) <= 0.08f) return mid; // swingarm
+    if (SegmentDistance(p, {0.95f, 0.42f}, {1.3f, -0.42f}) <= 0.07f) return light; // fork
+    if (SegmentDistance(p, {0.7f, 0.62f}, {0.95f, 0.78f}) <= 0.045f) return dark;  // handlebar
     return {0, 0, 0, 0};
 }
 
@@ -187,8 +184,8 @@ Color BikeWheels(Vector2 p) {
         Vector2 d = p - Vector2(cx, -0.42f);
         float r = glm::length(d);
         if (r > 0.56f) continue;
-        if (r > 0.41f) return Color::FromBytes(28, 30, 34);                 // tyre
-        if (r > 0.34f || r < 0.1f) return Color::FromBytes(200, 205, 212);  // rim and hub
+        if (r > 0.41f) return Color::FromBytes(28, 30, 34);                // tyre
+        if (r > 0.34f || r < 0.1f) return Color::FromBytes(200, 205, 212); // rim and hub
         for (int k = 0; k < 5; ++k) {
             float a = (18.f + 72.f * float(k)) * Mathf::Deg2Rad;
             if (SegmentDistance(d, {0.f, 0.f}, Vector2(std::cos(a), std::sin(a)) * 0.36f) <= 0.035f)
@@ -201,7 +198,10 @@ Color BikeWheels(Vector2 p) {
 
 // A motorbike seen from its left: two wheels, the frame between them, rider-less.
 bool Motorbike(Vector2 p) {
-    auto wheel = [&](Vector2 c) { float r = glm::length(p - c); return r <= 0.34f && r >= 0.2f; };
+    auto wheel = [&](Vector2 c) {
+        float r = glm::length(p - c);
+        return r <= 0.34f && r >= 0.2f;
+    };
     auto hub = [&](Vector2 c) { return glm::length(p - c) <= 0.07f; };
     const Vector2 rear{-0.6f, -0.42f}, front{0.62f, -0.42f};
     Vector2 body[6] = {{-0.5f, -0.05f}, {-0.15f, -0.32f}, {0.3f, -0.3f}, {0.42f, 0.1f}, {0.05f, 0.2f}, {-0.55f, 0.12f}};
@@ -216,7 +216,7 @@ bool Motorbike(Vector2 p) {
 // A road running into the distance, its dashed centre line cut out of it.
 bool Highway(Vector2 p) {
     if (p.y < -0.95f || p.y > 0.9f) return false;
-    const float t = (p.y + 0.95f) / 1.85f;   // 0 at the bottom, 1 at the horizon
+    const float t = (p.y + 0.95f) / 1.85f; // 0 at the bottom, 1 at the horizon
     const float half = 0.95f - 0.8f * t;
     const bool dash = std::fabs(p.x) < 0.07f * (1.f - t) + 0.02f && std::fmod(t * 5.f, 1.f) < 0.55f;
     return std::fabs(p.x) <= half && !dash;
@@ -235,15 +235,16 @@ bool Desert(Vector2 p) {
 
 // A skyline of towers with lit windows cut out of them.
 bool City(Vector2 p) {
-    struct Tower { float x0, x1, top; };
-    static constexpr Tower towers[] = {{-0.95f, -0.5f, 0.2f}, {-0.45f, 0.f, 0.85f}, {0.05f, 0.45f, 0.45f},
-                                       {0.5f, 0.95f, 0.65f}};
+    struct Tower {
+        float x0, x1, top;
+    };
+    static constexpr Tower towers[] = {{-0.95f, -0.5f, 0.2f}, {-0.45f, 0.f, 0.85f}, {0.05f, 0.45f, 0.45f}, {0.5f, 0.95f, 0.65f}};
     if (p.y < -0.95f) return false;
     for (const Tower& t : towers) {
         if (p.x < t.x0 || p.x > t.x1 || p.y > t.top) continue;
         const float wx = std::fmod(p.x - t.x0 + 10.f, 0.15f), wy = std::fmod(t.top - p.y + 10.f, 0.2f);
-        const bool window = wx > 0.06f && wx < 0.12f && wy > 0.07f && wy < 0.15f && p.y > -0.75f &&
-                            p.x > t.x0 + 0.04f && p.x < t.x1 - 0.04f;
+        const bool window =
+            wx > 0.06f && wx < 0.12f && wy > 0.07f && wy < 0.15f && p.y > -0.75f && p.x > t.x0 + 0.04f && p.x < t.x1 - 0.04f;
         return !window;
     }
     return false;
@@ -295,13 +296,12 @@ Color Pine(Vector2 p) {
     return {0, 0, 0, 0};
 }
 
-
 Color Cactus(Vector2 p) {
     const bool stem = RoundedBox(p - Vector2(0.f, -0.05f), {0.17f, 0.88f}, 0.16f);
     const bool left = RoundedBox(p - Vector2(-0.42f, 0.15f), {0.13f, 0.32f}, 0.12f) ||
                       RoundedBox(p - Vector2(-0.25f, -0.12f), {0.26f, 0.1f}, 0.08f);
-    const bool right = RoundedBox(p - Vector2(0.4f, 0.3f), {0.13f, 0.3f}, 0.12f) ||
-                       RoundedBox(p - Vector2(0.24f, 0.05f), {0.24f, 0.1f}, 0.08f);
+    const bool right =
+        RoundedBox(p - Vector2(0.4f, 0.3f), {0.13f, 0.3f}, 0.12f) || RoundedBox(p - Vector2(0.24f, 0.05f), {0.24f, 0.1f}, 0.08f);
     if (!stem && !left && !right) return {0, 0, 0, 0};
     return p.x < -0.05f && stem ? Color::FromBytes(110, 175, 85) : Color::FromBytes(70, 145, 70);
 }
@@ -352,7 +352,7 @@ bool SkinChecker(Vector2 p) {
 bool SkinFlames(Vector2 p) {
     if (!Swatch(p)) return false;
     const float x = p.x + 1.f;
-    const float tongue = std::fabs(std::fmod(x, 0.5f) - 0.25f) / 0.25f;   // 0 at a tip, 1 between
+    const float tongue = std::fabs(std::fmod(x, 0.5f) - 0.25f) / 0.25f; // 0 at a tip, 1 between
     return p.y <= 0.5f - 0.9f * tongue - 0.25f * std::sin(x * 5.f);
 }
 bool SkinCarbon(Vector2 p) {
@@ -407,19 +407,37 @@ std::vector<Entry> Shapes() {
     return {
         {"white", [](Vector2) { return Color::White(); }},
         {"circle", [](Vector2 p) { return Solid(glm::length(p) <= 0.98f); }},
-        {"ring", [](Vector2 p) { float r = glm::length(p); return Solid(r <= 0.98f && r >= 0.72f); }},
-        {"rounded", [](Vector2 p) { return Solid(RoundedBox(p, {0.98f, 0.98f}, 0.35f)); }},
+        {"ring",
+         [](Vector2 p) {
+             float r = glm::length(p);
+             return Solid(r <= 0.98f && r >= 0.72f);
+         }},
+        {"rounded",
+         [](Vector2 p) {
+             return Solid(RoundedBox(p, {0.98f, 0.98f}, 0.35f));
+         }},
         {"triangle", [](Vector2 p) { return Solid(p.y >= -0.95f && std::fabs(p.x) <= (0.95f - p.y) * 0.5f); }},
         {"arrow_right", [](Vector2 p) { return Solid(ArrowRight(p)); }},
-        {"arrow_left", [](Vector2 p) { return Solid(ArrowRight({-p.x, p.y})); }},
-        {"arrow_up", [](Vector2 p) { return Solid(ArrowRight({p.y, p.x})); }},
-        {"arrow_down", [](Vector2 p) { return Solid(ArrowRight({-p.y, p.x})); }},
+        {"arrow_left",
+         [](Vector2 p) {
+             return Solid(ArrowRight({-p.x, p.y}));
+         }},
+        {"arrow_up",
+         [](Vector2 p) {
+             return Solid(ArrowRight({p.y, p.x}));
+         }},
+        {"arrow_down",
+         [](Vector2 p) {
+             return Solid(ArrowRight({-p.y, p.x}));
+         }},
         {"star", [](Vector2 p) { return Solid(Star(p)); }},
-        {"check", [](Vector2 p) {
+        {"check",
+         [](Vector2 p) {
              return Solid(SegmentDistance(p, {-0.75f, 0.05f}, {-0.2f, -0.5f}) <= 0.17f ||
                           SegmentDistance(p, {-0.2f, -0.5f}, {0.8f, 0.6f}) <= 0.17f);
          }},
-        {"cross", [](Vector2 p) {
+        {"cross",
+         [](Vector2 p) {
              return Solid(SegmentDistance(p, {-0.75f, -0.75f}, {0.75f, 0.75f}) <= 0.17f ||
                           SegmentDistance(p, {-0.75f, 0.75f}, {0.75f, -0.75f}) <= 0.17f);
          }},
@@ -440,12 +458,14 @@ std::vector<Entry> Shapes() {
         {"flag", Flag},
         {"trophy", [](Vector2 p) { return Solid(Trophy(p)); }},
         // The edge of a "rounded" pad, so a pad reads on any ground.
-        {"rounded_outline", [](Vector2 p) {
+        {"rounded_outline",
+         [](Vector2 p) {
              return Solid(RoundedBox(p, {0.98f, 0.98f}, 0.35f) && !RoundedBox(p, {0.88f, 0.88f}, 0.27f));
          }},
         {"motorbike", [](Vector2 p) { return Solid(Motorbike(p)); }},
         // A dashed ring: its turning shows, where a plain ring would look still.
-        {"halo", [](Vector2 p) {
+        {"halo",
+         [](Vector2 p) {
              const float r = glm::length(p);
              const float a = std::atan2(p.y, p.x) * Mathf::Rad2Deg + 360.f;
              return Solid(r <= 0.98f && r >= 0.8f && std::fmod(a, 45.f) < 28.f);
@@ -493,7 +513,9 @@ SpriteAtlas::SpriteAtlas() { Lay(); }
 void SpriteAtlas::Lay() {
     const int perRow = width_ / kCell;
     const std::vector<Entry> shapes = Shapes();
-    struct Cell { int x, y; };
+    struct Cell {
+        int x, y;
+    };
     std::vector<Cell> at(shapes.size());
     int small = 0;
     for (size_t i = 0; i < shapes.size(); ++i)
@@ -558,7 +580,10 @@ void SpriteAtlas::Draw() const {
                         float u = ((float(x) + (float(sx) + 0.5f) / kSamples) / float(cell.w) * 2.f - 1.f) * aspect;
                         float v = 1.f - (float(y) + (float(sy) + 0.5f) / kSamples) / float(cell.h) * 2.f;
                         Color c = shapes[i].shape({u, v});
-                        r += c.r * c.a; g += c.g * c.a; b += c.b * c.a; a += c.a;
+                        r += c.r * c.a;
+                        g += c.g * c.a;
+                        b += c.b * c.a;
+                        a += c.a;
                     }
                 uint8_t* px = &pixels_[(size_t(cell.y + y) * size_t(width_) + size_t(cell.x + x)) * 4];
                 float inv = a > 0.f ? 1.f / a : 0.f;
@@ -577,8 +602,7 @@ const Sprite* SpriteAtlas::Find(std::string_view name) const {
     static std::mutex lock;
     static std::set<std::string, std::less<>> warned;
     std::lock_guard guard(lock);
-    if (warned.insert(std::string(name)).second)
-        Debug::LogWarning("SpriteAtlas: no sprite named '" + std::string(name) + "'.");
+    if (warned.insert(std::string(name)).second) Debug::LogWarning("SpriteAtlas: no sprite named '" + std::string(name) + "'.");
     return nullptr;
 }
 

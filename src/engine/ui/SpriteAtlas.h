@@ -13,9 +13,9 @@ namespace engine::ui {
 // A named picture in the sprite atlas.
 struct Sprite {
     std::string name;
-    Rect uv;              // normalised, (0, 0) = top-left of the atlas bitmap
-    Vector2 pixelSize;    // authored size in atlas pixels
-    int index = 0;        // position in the atlas (stable)
+    Rect uv;           // normalised, (0, 0) = top-left of the atlas bitmap
+    Vector2 pixelSize; // authored size in atlas pixels
+    int index = 0;     // position in the atlas (stable)
 };
 
 // The UI's pictures, drawn from simple shapes into one RGBA8 bitmap (when first
@@ -62,11 +62,11 @@ private:
     mutable std::once_flag drawn_;
     mutable std::vector<uint8_t> pixels_;
     struct PixelCell {
-        int x, y, w, h;  // in atlas pixels
+        int x, y, w, h; // in atlas pixels
     };
 
     std::vector<Sprite> sprites_;
-    std::vector<PixelCell> cells_;  // per sprite, in the same order
+    std::vector<PixelCell> cells_; // per sprite, in the same order
     std::vector<int> inlineSprites_;
 };
 

@@ -13,23 +13,25 @@ namespace {
 
 text::HorizontalAlignment Horizontal(TextAlignment a) {
     switch (a) {
-    case TextAlignment::TopLeft: case TextAlignment::Left: case TextAlignment::BottomLeft:
-        return text::HorizontalAlignment::Left;
-    case TextAlignment::Top: case TextAlignment::Center: case TextAlignment::Bottom:
-        return text::HorizontalAlignment::Center;
-    default:
-        return text::HorizontalAlignment::Right;
+    case TextAlignment::TopLeft:
+    case TextAlignment::Left:
+    case TextAlignment::BottomLeft: return text::HorizontalAlignment::Left;
+    case TextAlignment::Top:
+    case TextAlignment::Center:
+    case TextAlignment::Bottom: return text::HorizontalAlignment::Center;
+    default: return text::HorizontalAlignment::Right;
     }
 }
 
 text::VerticalAlignment Vertical(TextAlignment a) {
     switch (a) {
-    case TextAlignment::TopLeft: case TextAlignment::Top: case TextAlignment::TopRight:
-        return text::VerticalAlignment::Top;
-    case TextAlignment::Left: case TextAlignment::Center: case TextAlignment::Right:
-        return text::VerticalAlignment::Middle;
-    default:
-        return text::VerticalAlignment::Bottom;
+    case TextAlignment::TopLeft:
+    case TextAlignment::Top:
+    case TextAlignment::TopRight: return text::VerticalAlignment::Top;
+    case TextAlignment::Left:
+    case TextAlignment::Center:
+    case TextAlignment::Right: return text::VerticalAlignment::Middle;
+    default: return text::VerticalAlignment::Bottom;
     }
 }
 
@@ -54,7 +56,7 @@ const text::TextLayoutResult& Text::LayoutFor(float boxWidth, float boxHeight) c
     text::TextStyle style = StyleFor(boxWidth, boxHeight);
     if (!laidOut_ || style != laidStyle_ || text != laidText_) {
         text::LayoutText(text, style, text::Font::Default(), layout_);
-        laidText_.assign(text);   // keeps its capacity: no allocation for same-length edits
+        laidText_.assign(text); // keeps its capacity: no allocation for same-length edits
         laidStyle_ = style;
         laidOut_ = true;
     }
@@ -99,10 +101,8 @@ void Text::Populate(DrawContext& context) const {
         const float baseline = topLeft.y + g.baseline;
         if (g.sprite >= 0) {
             const Sprite* s = nullptr;
-            if (size_t(g.sprite) < inlineSprites.size())
-                s = sprites.Find(inlineSprites[size_t(g.sprite)]);
-            else if (inlineSprites.empty())
-                s = sprites.InlineSprite(g.sprite);
+            if (size_t(g.sprite) < inlineSprites.size()) s = sprites.Find(inlineSprites[size_t(g.sprite)]);
+            else if (inlineSprites.empty()) s = sprites.InlineSprite(g.sprite);
             if (!s) continue;
             Rect box(x, baseline - g.size * kSpriteDescent, g.size, g.size);
             AddQuad(context, box, s->uv, kSpriteAtlasTexture, Color(1.f, 1.f, 1.f, base.a), this);
@@ -112,13 +112,12 @@ void Text::Populate(DrawContext& context) const {
         const int pixelSize = std::max(1, int(std::lround(g.size * screenScale)));
         const text::AtlasGlyph& a = glyphs.Get(g.codepoint, pixelSize);
         if (a.width == 0 || a.height == 0) continue;
-        const float k = g.size / float(pixelSize);   // local units per raster pixel
-        Rect box(x + float(a.left) * k, baseline + float(a.top - a.height) * k, float(a.width) * k,
-                 float(a.height) * k);
+        const float k = g.size / float(pixelSize); // local units per raster pixel
+        Rect box(x + float(a.left) * k, baseline + float(a.top - a.height) * k, float(a.width) * k, float(a.height) * k);
         Color c = g.tagged ? Color(g.tagColor.r, g.tagColor.g, g.tagColor.b, g.tagColor.a * base.a) : base;
         Rect uv(a.u0, a.v0, a.u1 - a.u0, a.v1 - a.v0);
         AddQuad(context, box, uv, kGlyphAtlasTexture, c, this);
-        if (g.bold) {   // no bold face is loaded: a second pass a little to the right thickens the strokes
+        if (g.bold) { // no bold face is loaded: a second pass a little to the right thickens the strokes
             box.x += std::max(k, g.size * 0.04f);
             AddQuad(context, box, uv, kGlyphAtlasTexture, c, this);
         }

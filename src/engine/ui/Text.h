@@ -10,9 +10,15 @@ namespace engine::ui {
 
 // Where a text sits in its box.
 enum class TextAlignment {
-    TopLeft, Top, TopRight,
-    Left, Center, Right,
-    BottomLeft, Bottom, BottomRight,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
 };
 
 // A text box drawn with the game's font. Understands the rich-text tags of

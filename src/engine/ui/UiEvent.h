@@ -41,7 +41,7 @@ public:
         const size_t count = listeners_.size();
         for (size_t i = 0; i < count; ++i) {
             if (listeners_[i].removed) continue;
-            Callback callback = listeners_[i].callback;  // survives its own removal mid-call
+            Callback callback = listeners_[i].callback; // survives its own removal mid-call
             callback(args...);
         }
         if (--depth_ == 0) Compact();

@@ -35,7 +35,10 @@ Rect ScreenBounds(const RectTransform::Resolved& r) {
     Vector2 c[4] = {r.toScreen.Apply({q.xMin(), q.yMin()}), r.toScreen.Apply({q.xMin(), q.yMax()}),
                     r.toScreen.Apply({q.xMax(), q.yMax()}), r.toScreen.Apply({q.xMax(), q.yMin()})};
     Vector2 lo = c[0], hi = c[0];
-    for (const Vector2& p : c) { lo = glm::min(lo, p); hi = glm::max(hi, p); }
+    for (const Vector2& p : c) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
     return Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
 }
 
@@ -74,10 +77,8 @@ void UiSystem::WalkNode(Transform& t, const Node& parent, Visit& visit, bool isR
     if (!go.activeSelf() || go.destroyPending()) return;
     Node node = parent;
     const RectTransform* rt = go.GetComponent<RectTransform>();
-    if (isRoot)
-        node.layout = CanvasLayout(canvas, rt);
-    else if (rt)
-        node.layout = rt->Resolve(parent.layout);
+    if (isRoot) node.layout = CanvasLayout(canvas, rt);
+    else if (rt) node.layout = rt->Resolve(parent.layout);
     if (const auto* group = go.GetComponent<CanvasGroup>()) node.group = group->Apply(parent.group);
     if (Graphic* g = go.GetComponent<Graphic>(); g && g->enabled()) visit(*g, node);
     if (const auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled())
@@ -101,9 +102,8 @@ void UiSystem::Build(DrawList& out) {
 void UiSystem::BuildOnce(DrawList& out) {
     out.Clear();
     auto draw = [&out](Graphic& g, const Node& node) {
-        if (node.group.alpha <= 0.f) return;   // a faded-out group draws nothing (it still takes touches)
-        DrawContext context{out, node.layout.rect, node.layout.toScreen, node.group.alpha, node.clip,
-                            node.scaleFactor};
+        if (node.group.alpha <= 0.f) return; // a faded-out group draws nothing (it still takes touches)
+        DrawContext context{out, node.layout.rect, node.layout.toScreen, node.group.alpha, node.clip, node.scaleFactor};
         g.Populate(context);
     };
     Walk(draw);

@@ -8,7 +8,7 @@
 namespace engine {
 class GameObject;
 class Transform;
-}
+} // namespace engine
 
 namespace engine::ui {
 
@@ -46,8 +46,10 @@ private:
         float scaleFactor = 1.f;
     };
     void CollectCanvases();
-    template <class Visit> void Walk(Visit& visit);
-    template <class Visit> void WalkNode(Transform& t, const Node& parent, Visit& visit, bool isRoot, const Canvas& canvas);
+    template <class Visit>
+    void Walk(Visit& visit);
+    template <class Visit>
+    void WalkNode(Transform& t, const Node& parent, Visit& visit, bool isRoot, const Canvas& canvas);
     void BuildOnce(DrawList& out);
 
     std::vector<Canvas*> canvases_;

@@ -16,9 +16,7 @@ namespace {
 // OpenAL refuses a pitch of 0; a source at pitch 0 is held paused instead.
 constexpr float kMinPitch = 0.01f;
 
-ALenum FormatFor(const engine::AudioClip& clip) {
-    return clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-}
+ALenum FormatFor(const engine::AudioClip& clip) { return clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
 
 ALint StateOf(ALuint source) {
     ALint state = AL_INITIAL;
@@ -70,8 +68,15 @@ std::unique_ptr<OpenALBackend> OpenALBackend::OpenLoopback(int sampleRate) {
     ALCdevice* device = open(nullptr);
     if (!device) return nullptr;
     // Plain stereo with no head-related filtering, so rendered levels are predictable.
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 sampleRate,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 0};
     return Adopt(device, attributes, "OpenAL: loopback", render);
 }
 
@@ -161,7 +166,7 @@ void OpenALBackend::SyncSource(engine::AudioSource& source, const ListenerPose& 
 OpenALBackend::Channel* OpenALBackend::ChannelFor(engine::AudioSource& source) {
     auto it = channels_.find(&source);
     if (it != channels_.end() && it->second.owner.get() == &source) return &it->second;
-    if (it != channels_.end()) {  // the address of a destroyed source, reused
+    if (it != channels_.end()) { // the address of a destroyed source, reused
         alSourceStop(it->second.source);
         alDeleteSources(1, &it->second.source);
         channels_.erase(it);
@@ -170,8 +175,7 @@ OpenALBackend::Channel* OpenALBackend::ChannelFor(engine::AudioSource& source) {
     if (source.state() == engine::AudioSource::State::Stopped) return nullptr;
     ALuint al = NewSource();
     if (!al) {
-        if (!warnedOutOfSources_)
-            engine::Debug::LogWarning("Audio: the device has no more sources; further sounds are silent.");
+        if (!warnedOutOfSources_) engine::Debug::LogWarning("Audio: the device has no more sources; further sounds are silent.");
         warnedOutOfSources_ = true;
         return nullptr;
     }
@@ -184,7 +188,7 @@ void OpenALBackend::SetClip(Channel& channel, const std::shared_ptr<const engine
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, clip ? static_cast<ALint>(BufferFor(clip)) : 0);
     channel.clipId = id;
-    channel.serial = 0;  // a new clip always starts afresh
+    channel.serial = 0; // a new clip always starts afresh
 }
 
 void OpenALBackend::SyncPlayback(const engine::AudioSource& source, Channel& channel) {
@@ -209,8 +213,8 @@ void OpenALBackend::SyncPlayback(const engine::AudioSource& source, Channel& cha
 // --- one-shots ---
 
 void OpenALBackend::SyncOneShots(engine::AudioSource& source, const ListenerPose& listener) {
-    const bool hold = source.state() == engine::AudioSource::State::Paused || source.heldByListener() ||
-                      source.effectivePitch() <= 0.f;
+    const bool hold =
+        source.state() == engine::AudioSource::State::Paused || source.heldByListener() || source.effectivePitch() <= 0.f;
     ShotLedger& ledger = shotLedgers_[source.instanceId()];
     if (ledger.owner.get() != &source) ledger = ShotLedger{engine::Ref<engine::AudioSource>(&source), 0};
     const uint64_t newestBefore = ledger.newestSeen;

@@ -59,7 +59,7 @@ private:
     };
     struct Voice {
         ALuint source = 0;
-        uint64_t owner = 0;  // the source's instance id: addresses get reused
+        uint64_t owner = 0; // the source's instance id: addresses get reused
         uint64_t shotId = 0;
         uint64_t clipId = 0;
         uint64_t startOrder = 0;
@@ -82,8 +82,7 @@ private:
     using RenderFn = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
 
     OpenALBackend(ALCdevice* device, ALCcontext* context, std::string name, RenderFn render);
-    static std::unique_ptr<OpenALBackend> Adopt(ALCdevice* device, const ALCint* attributes, std::string name,
-                                                RenderFn render);
+    static std::unique_ptr<OpenALBackend> Adopt(ALCdevice* device, const ALCint* attributes, std::string name, RenderFn render);
     void MakeCurrent() const;
     ListenerPose CurrentListener() const;
 

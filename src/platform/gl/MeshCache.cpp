@@ -5,7 +5,7 @@
 namespace platform::gl {
 
 namespace {
-constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, colour 4, uv 2
+constexpr int kFloatsPerVertex = 12; // position 3, normal 3, colour 4, uv 2
 }
 
 MeshCache::~MeshCache() {
@@ -55,8 +55,7 @@ void MeshCache::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
     const auto& tri = mesh.triangles();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(tri.size() * sizeof(uint32_t)), tri.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(tri.size() * sizeof(uint32_t)), tri.data(), GL_STATIC_DRAW);
     const GLsizei stride = kFloatsPerVertex * sizeof(float);
     const int offsets[4] = {0, 3, 6, 10}, sizes[4] = {3, 3, 4, 2};
     for (GLuint a = 0; a < 4; ++a) {

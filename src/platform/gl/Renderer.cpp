@@ -96,18 +96,18 @@ float MaxScale(const Matrix4& m) {
 
 struct Renderer::DrawItem {
     engine::MeshRenderer* renderer;
-    const std::shared_ptr<engine::Mesh>* mesh;   // the filter's own, alive through the frame
+    const std::shared_ptr<engine::Mesh>* mesh; // the filter's own, alive through the frame
     const engine::Material* material;
     Matrix4 model;
-    Vector3 centre;     // of the world bounding sphere
+    Vector3 centre; // of the world bounding sphere
     float radius;
     int layer;
-    int queue;               // the material's effective render queue
-    int order;               // in the scene's list: ties keep it
-    int variant = 0;         // the surface program, for the camera drawing it
-    float viewDepth = 0.f;   // of the bounds' centre: back to front for blending
-    float farDepth = 0.f;    // of the bounds' far side: front to back for the opaque
-    bool shadowed = false;   // takes the sun's shadows: it reaches into the shadow map
+    int queue;             // the material's effective render queue
+    int order;             // in the scene's list: ties keep it
+    int variant = 0;       // the surface program, for the camera drawing it
+    float viewDepth = 0.f; // of the bounds' centre: back to front for blending
+    float farDepth = 0.f;  // of the bounds' far side: front to back for the opaque
+    bool shadowed = false; // takes the sun's shadows: it reaches into the shadow map
 };
 
 struct Renderer::Scene {
@@ -168,8 +168,7 @@ bool Renderer::Init() {
         return false;
     }
     // The surface programs are built as surfaces first need them; one proves the context builds them at all.
-    if (!Surface(shaders::SurfaceVariant{}.Key()) ||
-        !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment))
+    if (!Surface(shaders::SurfaceVariant{}.Key()) || !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment))
         return false;
     sprites_ = std::make_unique<SpriteBatch>();
     defaultMaterial_ = std::make_shared<engine::Material>("Standard");
@@ -237,9 +236,8 @@ void Renderer::Collect() {
                                m->effectiveRenderQueue(), static_cast<int>(scene.items.size())});
     }
     engine::FindObjectsOfType(scene.particles);
-    std::erase_if(scene.particles, [](const engine::ParticleSystem* p) {
-        return !p->enabled() || !p->drawn || p->particleCount() == 0;
-    });
+    std::erase_if(scene.particles,
+                  [](const engine::ParticleSystem* p) { return !p->enabled() || !p->drawn || p->particleCount() == 0; });
     engine::FindObjectsOfType(scene.flares);
     std::erase_if(scene.flares, [](const engine::LensFlare* f) { return !f->enabled() || f->brightness <= 0.f; });
     engine::FindObjectsOfType(scene.lights);
@@ -327,8 +325,8 @@ void Renderer::BeginScene(int width, int height, const engine::QualitySettings::
     }
     // Anti-aliased, the cameras draw into the multisampled target instead; it is
     // resolved into what was bound above when they are done.
-    multisampled_ = quality.antiAliasing > 1 &&
-                    BindMultisampleTarget(stats_.sceneWidth, stats_.sceneHeight, quality.antiAliasing);
+    multisampled_ =
+        quality.antiAliasing > 1 && BindMultisampleTarget(stats_.sceneWidth, stats_.sceneHeight, quality.antiAliasing);
     stats_.samples = multisampled_ ? multisample_.samples : 1;
     glViewport(0, 0, stats_.sceneWidth, stats_.sceneHeight);
     glDisable(GL_SCISSOR_TEST);
@@ -441,11 +439,10 @@ void Renderer::RenderCamera(engine::Camera& camera, float aspect, const engine::
 
 void Renderer::SelectLights(View& view, const engine::QualitySettings::Level& quality) {
     nearestLights_.assign(scene_->localLights.begin(), scene_->localLights.end());
-    const size_t count = std::min({nearestLights_.size(), static_cast<size_t>(shaders::kMaxLocalLights),
-                                   static_cast<size_t>(quality.pixelLightCount)});
+    const size_t count = std::min(
+        {nearestLights_.size(), static_cast<size_t>(shaders::kMaxLocalLights), static_cast<size_t>(quality.pixelLightCount)});
     auto distance = [&](const engine::Light* l) { return glm::length(l->transform().position() - view.position); };
-    std::partial_sort(nearestLights_.begin(), nearestLights_.begin() + static_cast<std::ptrdiff_t>(count),
-                      nearestLights_.end(),
+    std::partial_sort(nearestLights_.begin(), nearestLights_.begin() + static_cast<std::ptrdiff_t>(count), nearestLights_.end(),
                       [&](const engine::Light* a, const engine::Light* b) { return distance(a) < distance(b); });
     std::copy_n(nearestLights_.begin(), count, view.lights.begin());
     view.lightCount = static_cast<int>(count);
@@ -495,17 +492,14 @@ void Renderer::Clear(const engine::Camera& camera) {
     switch (camera.clearFlags) {
     case engine::CameraClearFlags::Skybox:
     case engine::CameraClearFlags::SolidColor: {
-        Color c = camera.clearFlags == engine::CameraClearFlags::Skybox ? engine::RenderSettings::skyboxTint
-                                                                         : camera.backgroundColor;
+        Color c =
+            camera.clearFlags == engine::CameraClearFlags::Skybox ? engine::RenderSettings::skyboxTint : camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
     }
-    case engine::CameraClearFlags::Depth:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        break;
-    case engine::CameraClearFlags::Nothing:
-        break;
+    case engine::CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case engine::CameraClearFlags::Nothing: break;
     }
 }
 
@@ -514,7 +508,7 @@ ShaderProgram* Renderer::Surface(int variant) {
     const std::string prelude = std::string(kDesktopPrelude) + shaders::SurfaceVariant::FromKey(variant).Defines();
     auto program = std::make_unique<ShaderProgram>();
     if (!program->Build(Debug::Format("surface ", variant), shaders::kSurfaceVertex, shaders::kSurfaceFragment, prelude))
-        return nullptr;   // logged; the surfaces needing it are not drawn
+        return nullptr; // logged; the surfaces needing it are not drawn
     return (surfaces_[variant].program = std::move(program)).get();
 }
 
@@ -631,8 +625,7 @@ void Renderer::DrawParticles(const View& view, float density) {
         // running count of density x i reaches a new whole number.
         const auto& particles = ps->particles();
         for (size_t i = 0; i < particles.size(); ++i) {
-            if (density < 1.f && std::floor(static_cast<float>(i + 1) * density) ==
-                                     std::floor(static_cast<float>(i) * density))
+            if (density < 1.f && std::floor(static_cast<float>(i + 1) * density) == std::floor(static_cast<float>(i) * density))
                 continue;
             const engine::Particle& p = particles[i];
             Vector3 centre = Vector3(toWorld * Vector4(p.position, 1.f));
@@ -686,8 +679,8 @@ void Renderer::DrawFlares(int width, int height) {
     Vector2 screenCentre(width * 0.5f, height * 0.5f);
     auto sprite = [&](Vector2 at, float size, Color c) {
         float h = size * 0.5f;
-        const Vector3 corners[4] = {{at.x - h, at.y - h, 0}, {at.x + h, at.y - h, 0}, {at.x + h, at.y + h, 0},
-                                    {at.x - h, at.y + h, 0}};
+        const Vector3 corners[4] = {
+            {at.x - h, at.y - h, 0}, {at.x + h, at.y - h, 0}, {at.x + h, at.y + h, 0}, {at.x - h, at.y + h, 0}};
         sprites_->Quad(corners, uv, c);
     };
     for (engine::LensFlare* flare : scene.flares) {
@@ -711,13 +704,12 @@ void Renderer::DrawFlares(int width, int height) {
 void Renderer::DrawUi(const engine::ui::DrawList& list, const UiAtlases* atlases, int width, int height) {
     if (list.quads.empty()) return;
     if (atlases && atlases->spritePixels && atlases->spriteVersion != spriteAtlasVersion_) {
-        TextureCache::UploadPixels(spriteAtlas_, atlases->spriteWidth, atlases->spriteHeight, 4, atlases->spritePixels,
-                                   true, false);
+        TextureCache::UploadPixels(spriteAtlas_, atlases->spriteWidth, atlases->spriteHeight, 4, atlases->spritePixels, true,
+                                   false);
         spriteAtlasVersion_ = atlases->spriteVersion;
     }
     if (atlases && atlases->glyphPixels && atlases->glyphVersion != glyphAtlasVersion_) {
-        TextureCache::UploadPixels(glyphAtlas_, atlases->glyphWidth, atlases->glyphHeight, 1, atlases->glyphPixels,
-                                   true, false);
+        TextureCache::UploadPixels(glyphAtlas_, atlases->glyphWidth, atlases->glyphHeight, 1, atlases->glyphPixels, true, false);
         glyphAtlasVersion_ = atlases->glyphVersion;
     }
     Vector2 size = list.screenSize.x > 0.f && list.screenSize.y > 0.f

@@ -31,10 +31,10 @@ namespace platform::gl {
 
 // The UI's two atlas bitmaps (rows from the top), handed over by whoever owns them.
 struct UiAtlases {
-    const uint8_t* spritePixels = nullptr;  // RGBA8
+    const uint8_t* spritePixels = nullptr; // RGBA8
     int spriteWidth = 0, spriteHeight = 0;
     uint64_t spriteVersion = 0;
-    const uint8_t* glyphPixels = nullptr;   // 8-bit coverage
+    const uint8_t* glyphPixels = nullptr; // 8-bit coverage
     int glyphWidth = 0, glyphHeight = 0;
     uint64_t glyphVersion = 0;
 };
@@ -54,9 +54,9 @@ class Renderer {
 public:
     struct FrameStats {
         int cameras = 0, drawCalls = 0, triangles = 0, culled = 0, particles = 0, flares = 0, uiQuads = 0;
-        int sceneWidth = 0, sceneHeight = 0;   // the size the cameras drew at
-        int shadowCasters = 0;                 // drawn into the sun's shadow map
-        int samples = 1;                       // per pixel of the scene
+        int sceneWidth = 0, sceneHeight = 0; // the size the cameras drew at
+        int shadowCasters = 0;               // drawn into the sun's shadow map
+        int samples = 1;                     // per pixel of the scene
     };
 
     Renderer();
@@ -115,21 +115,21 @@ private:
 
     struct SurfaceProgram {
         std::unique_ptr<ShaderProgram> program;
-        uint64_t viewSerial = 0;  // the view its per-view uniforms were last set for
+        uint64_t viewSerial = 0; // the view its per-view uniforms were last set for
     };
-    std::unique_ptr<Scene> scene_;                 // what the frame draws, kept for the next
+    std::unique_ptr<Scene> scene_; // what the frame draws, kept for the next
     std::vector<engine::Camera*> cameras_;
-    std::vector<DrawItem> opaque_, transparent_;   // one camera's, in drawing order
+    std::vector<DrawItem> opaque_, transparent_; // one camera's, in drawing order
     std::vector<const engine::Light*> nearestLights_;
     SceneTarget target_;
     MultisampleTarget multisample_;
-    bool multisampled_ = false;   // this frame's cameras draw into multisample_
+    bool multisampled_ = false; // this frame's cameras draw into multisample_
     std::unordered_map<int, SurfaceProgram> surfaces_;
     ShaderProgram* currentSurface_ = nullptr;
     uint64_t viewSerial_ = 0;
     ShaderProgram sprite_;
-    ShaderProgram upscale_;   // built when a level first scales the scene
-    GLuint emptyVao_ = 0;     // the upscale's triangle needs no vertices, but core GL needs a VAO
+    ShaderProgram upscale_; // built when a level first scales the scene
+    GLuint emptyVao_ = 0;   // the upscale's triangle needs no vertices, but core GL needs a VAO
     MeshCache meshes_;
     TextureCache textures_;
     std::unique_ptr<SpriteBatch> sprites_;
@@ -137,7 +137,7 @@ private:
     GLuint white_ = 0, softDot_ = 0, spriteAtlas_ = 0, glyphAtlas_ = 0;
     uint64_t spriteAtlasVersion_ = 0, glyphAtlasVersion_ = 0;
     ShadowMap shadows_;
-    bool shadowsOn_ = false;   // this frame's lit surfaces look the shadow map up
+    bool shadowsOn_ = false; // this frame's lit surfaces look the shadow map up
     FrameStats stats_;
     int64_t frame_ = 0;
     bool ready_ = false;

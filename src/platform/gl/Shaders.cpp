@@ -231,9 +231,7 @@ layout(location = 0) out vec4 fragColor;
 void main() { fragColor = texture(uScene, vUV); }
 )GLSL";
 
-int SurfaceVariant::Key() const {
-    return (lit ? 1 : 0) | (textured ? 2 : 0) | fogMode << 2 | lights << 4 | shadows << 7;
-}
+int SurfaceVariant::Key() const { return (lit ? 1 : 0) | (textured ? 2 : 0) | fogMode << 2 | lights << 4 | shadows << 7; }
 
 SurfaceVariant SurfaceVariant::FromKey(int key) {
     return {(key & 1) != 0, (key & 2) != 0, (key >> 2) & 3, (key >> 4) & 7, (key >> 7) & 3};

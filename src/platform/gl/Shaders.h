@@ -31,9 +31,9 @@ extern const std::string_view kUpscaleFragment;
 struct SurfaceVariant {
     bool lit = true;
     bool textured = false;
-    int fogMode = 0;   // 0 none, 1 linear, 2 exp, 3 exp2
-    int lights = 0;    // local lights, 0 to kMaxLocalLights
-    int shadows = 0;   // the sun's: 0 none, 1 hard, 2 soft
+    int fogMode = 0; // 0 none, 1 linear, 2 exp, 3 exp2
+    int lights = 0;  // local lights, 0 to kMaxLocalLights
+    int shadows = 0; // the sun's: 0 none, 1 hard, 2 soft
 
     int Key() const;
     static SurfaceVariant FromKey(int key);

@@ -141,8 +141,7 @@ void ShadowMap::Fit(const engine::Light& sun, const engine::Camera& eye, float a
 bool ShadowMap::Sees(const Vector3& centre, float radius) const {
     const float x = glm::dot(centre, axisX_) - centre_.x, y = glm::dot(centre, axisY_) - centre_.y;
     const float z = glm::dot(centre, axisZ_);
-    return std::fabs(x) <= radius_ + radius && std::fabs(y) <= radius_ + radius && z >= nearZ_ - radius &&
-           z <= farZ_ + radius;
+    return std::fabs(x) <= radius_ + radius && std::fabs(y) <= radius_ + radius && z >= nearZ_ - radius && z <= farZ_ + radius;
 }
 
 void ShadowMap::Cast(const Matrix4& model, const MeshCache::GpuMesh& mesh) {

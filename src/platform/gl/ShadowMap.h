@@ -60,7 +60,7 @@ private:
     engine::Matrix4 lightViewProjection_{1.f};
     engine::Matrix4 worldToShadow_{1.f};
     engine::Vector3 axisX_{1, 0, 0}, axisY_{0, 1, 0}, axisZ_{0, 0, 1};
-    engine::Vector3 centre_{0.f};   // of the square, in the sun's axes
+    engine::Vector3 centre_{0.f}; // of the square, in the sun's axes
     float radius_ = 1.f, nearZ_ = 0.f, farZ_ = 1.f;
     float worldTexel_ = 0.1f;
     engine::LightShadows mode_ = engine::LightShadows::None;

@@ -10,8 +10,8 @@ GLuint TextureCache::Get(const std::shared_ptr<engine::Texture2D>& texture) {
     Entry& e = textures_[texture->id()];
     if (e.version != texture->version()) {
         UploadPixels(e.texture, texture->width(), texture->height(), 4, texture->pixels().data(),
-                     texture->filterMode == engine::FilterMode::Bilinear,
-                     texture->wrapMode == engine::TextureWrapMode::Repeat, texture->mipMaps);
+                     texture->filterMode == engine::FilterMode::Bilinear, texture->wrapMode == engine::TextureWrapMode::Repeat,
+                     texture->mipMaps);
         e.version = texture->version();
         e.owner = texture;
     }
@@ -29,8 +29,8 @@ void TextureCache::Collect() {
     }
 }
 
-void TextureCache::UploadPixels(GLuint& texture, int width, int height, int channels, const uint8_t* pixels,
-                                bool smooth, bool repeat, bool mipMaps) {
+void TextureCache::UploadPixels(GLuint& texture, int width, int height, int channels, const uint8_t* pixels, bool smooth,
+                                bool repeat, bool mipMaps) {
     if (!texture) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -38,8 +38,7 @@ void TextureCache::UploadPixels(GLuint& texture, int width, int height, int chan
     GLint internal = channels == 1 ? GL_R8 : GL_RGBA8;
     glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    smooth ? (mipMaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? (mipMaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

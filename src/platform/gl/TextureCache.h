@@ -22,8 +22,8 @@ public:
 
     // Uploads raw pixels into `texture` (created when 0). `channels` is 1 or 4;
     // a smooth picture is minified through mip maps unless told otherwise.
-    static void UploadPixels(GLuint& texture, int width, int height, int channels, const uint8_t* pixels,
-                             bool smooth, bool repeat, bool mipMaps = true);
+    static void UploadPixels(GLuint& texture, int width, int height, int channels, const uint8_t* pixels, bool smooth,
+                             bool repeat, bool mipMaps = true);
 
 private:
     struct Entry {

@@ -11,7 +11,7 @@ namespace {
 constexpr float kStickDeadZone = 0.15f;
 // Full steering from the keyboard tilt: the game reaches full lock at about 0.2 g.
 constexpr float kEmulatedTilt = 0.35f;
-constexpr float kEmulatedTiltRate = 3.f;  // g per second
+constexpr float kEmulatedTiltRate = 3.f; // g per second
 // A phone held in landscape, tilted towards the player.
 constexpr engine::Vector3 kRestingGravity{0.f, -0.6f, -0.8f};
 
@@ -78,7 +78,10 @@ bool SdlInput::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         engine::Input::SetMousePosition(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-        int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+        int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                     : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                     : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                            : -1;
         if (button >= 0) engine::Input::SetMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
         return true;
     }
@@ -100,9 +103,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
             engine::Input::SetAcceleration({e.sensor.data[0] / g, e.sensor.data[1] / g, e.sensor.data[2] / g});
         }
         return true;
-    case SDL_CONTROLLERDEVICEADDED:
-        OpenController(e.cdevice.which);
-        return true;
+    case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); return true;
     case SDL_CONTROLLERDEVICEREMOVED:
         if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
             SDL_GameControllerClose(it->second);
@@ -127,8 +128,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
         HandleControllerButton(e.cbutton);
         PublishController();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

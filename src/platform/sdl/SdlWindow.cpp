@@ -31,7 +31,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool fulls
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
-        engine::Debug::LogError(engine::Debug::Format("no window (video driver ", driver ? driver : "none", "): ", SDL_GetError()));
+        engine::Debug::LogError(
+            engine::Debug::Format("no window (video driver ", driver ? driver : "none", "): ", SDL_GetError()));
         return false;
     }
     fullscreen_ = fullscreen;
@@ -53,8 +54,7 @@ void SdlWindow::Swap() {
     SDL_GL_SwapWindow(window_);
     if (inFlight_) {
         constexpr GLuint64 kSecond = 1000000000ull;
-        while (glClientWaitSync(inFlight_, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED) {
-        }
+        while (glClientWaitSync(inFlight_, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED) {}
         glDeleteSync(inFlight_);
     }
     inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);

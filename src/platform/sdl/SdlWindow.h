@@ -37,7 +37,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    GLsync inFlight_ = nullptr;   // the fence after the last frame swapped
+    GLsync inFlight_ = nullptr; // the fence after the last frame swapped
     bool fullscreen_ = false;
     bool offscreen_ = false;
     std::string glDescription_;

@@ -75,7 +75,9 @@ uint64_t FileSize(const fs::path& path) {
 
 AnalyticsSpool::AnalyticsSpool(AnalyticsSpoolSettings settings, engine::services::IHttpClient* http, ServiceClock clock,
                                std::string sessionId)
-    : settings_(std::move(settings)), http_(http), clock_(std::move(clock)),
+    : settings_(std::move(settings)),
+      http_(http),
+      clock_(std::move(clock)),
       session_(sessionId.empty() ? NewSessionId() : std::move(sessionId)) {
     // A batch always holds at least one whole line.
     settings_.batchBytes = std::max(settings_.batchBytes, settings_.maxLineBytes + 1);
@@ -90,7 +92,7 @@ AnalyticsSpool::AnalyticsSpool(AnalyticsSpoolSettings settings, engine::services
 AnalyticsSpool::~AnalyticsSpool() {
     Flush();
     if (fd_ >= 0) close(fd_);
-    if (lockFd_ >= 0) close(lockFd_);   // releases the lock
+    if (lockFd_ >= 0) close(lockFd_); // releases the lock
 }
 
 std::string AnalyticsSpool::NewSessionId() {
@@ -140,13 +142,13 @@ void AnalyticsSpool::LoadCursor() {
     const fs::path path = settings_.folder / kSpoolCursorFileName;
     cursor_ = {OldestSegment(), 0};
     std::optional<std::string> text = ReadWhole(path);
-    if (!text) return;   // nothing ever sent: everything kept is offered
+    if (!text) return; // nothing ever sent: everything kept is offered
     std::optional<SpoolCursor> stored = ParseSpoolCursor(*text);
     bool fits = stored && stored->segment <= current_ &&
                 (stored->segment < current_ || static_cast<uint64_t>(stored->offset) <= currentSize_);
     if (!fits) {
-        engine::Debug::LogWarning(Format("analytics: ", path.string(),
-                                         " does not match the log; every kept event is offered to the collector again"));
+        engine::Debug::LogWarning(
+            Format("analytics: ", path.string(), " does not match the log; every kept event is offered to the collector again"));
         return;
     }
     cursor_ = *stored;
@@ -168,15 +170,14 @@ int64_t AnalyticsSpool::NextSegmentAfter(int64_t segment) const {
 void AnalyticsSpool::Append(std::string_view name, const std::vector<engine::services::AnalyticsField>& parameters) {
     SpoolRecord record;
     record.id = session_ + "-" + std::to_string(++counter_);
-    record.unixMillis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(clock_.wall().time_since_epoch()).count();
+    record.unixMillis = std::chrono::duration_cast<std::chrono::milliseconds>(clock_.wall().time_since_epoch()).count();
     record.session = session_;
     record.name = std::string(name);
     record.parameters = parameters;
     std::string line = FormatSpoolLine(record);
     if (line.size() > settings_.maxLineBytes) {
-        engine::Debug::LogWarning(Format("analytics: event \"", record.name, "\" is ", line.size(),
-                                         " bytes, over the limit of ", settings_.maxLineBytes, "; not kept"));
+        engine::Debug::LogWarning(Format("analytics: event \"", record.name, "\" is ", line.size(), " bytes, over the limit of ",
+                                         settings_.maxLineBytes, "; not kept"));
         return;
     }
     if (held_.empty() && WriteLine(line)) return;
@@ -199,8 +200,7 @@ bool AnalyticsSpool::WriteLine(const std::string& line) {
 }
 
 void AnalyticsSpool::Hold(std::string line) {
-    if (held_.empty())
-        engine::Debug::LogWarning("analytics: the log cannot be written; events are kept in memory until it can");
+    if (held_.empty()) engine::Debug::LogWarning("analytics: the log cannot be written; events are kept in memory until it can");
     if (held_.size() >= settings_.maxHeldEvents) {
         held_.pop_front();
         engine::Debug::LogWarning("analytics: too many events wait for the disk; the oldest is dropped");
@@ -219,7 +219,7 @@ void AnalyticsSpool::RotateIfFull() {
     fd_ = -1;
     if (rename((settings_.folder / kSpoolFileName).c_str(), rotated.c_str()) != 0) {
         engine::Debug::LogWarning(Format("analytics: cannot rotate the log: ", std::strerror(errno)));
-        rotateFailed_ = true;   // go on in one file rather than try at every event
+        rotateFailed_ = true; // go on in one file rather than try at every event
     } else {
         ++current_;
     }
@@ -229,7 +229,7 @@ void AnalyticsSpool::RotateIfFull() {
 
 void AnalyticsSpool::DropOldSegments() {
     std::vector<SpoolSegment> segments = ListSpoolSegments(settings_.folder);
-    segments.pop_back();   // the current file
+    segments.pop_back(); // the current file
     int excess = static_cast<int>(segments.size()) - std::max(1, settings_.keptRotations);
     for (int i = 0; i < excess; ++i) {
         const SpoolSegment& old = segments[static_cast<size_t>(i)];
@@ -259,9 +259,10 @@ void AnalyticsSpool::Pump() {
     request.timeout = settings_.requestTimeout;
     request.maxResponseBytes = 64 << 10;
     inFlight_ = true;
-    http_->Send(std::move(request), [this, life = std::weak_ptr<int>(life_), b = std::move(*batch)](engine::services::HttpResponse r) {
-        if (!life.expired()) OnAnswer(b, r);
-    });
+    http_->Send(std::move(request),
+                [this, life = std::weak_ptr<int>(life_), b = std::move(*batch)](engine::services::HttpResponse r) {
+                    if (!life.expired()) OnAnswer(b, r);
+                });
 }
 
 std::optional<AnalyticsSpool::Batch> AnalyticsSpool::ReadBatch() {
@@ -269,7 +270,7 @@ std::optional<AnalyticsSpool::Batch> AnalyticsSpool::ReadBatch() {
         if (cursor_.segment > current_) cursor_ = {current_, 0};
         const fs::path path = PathOf(cursor_.segment);
         std::optional<std::string> bytes = ReadAt(path, cursor_.offset, settings_.batchBytes);
-        if (!bytes && cursor_.segment < current_) {   // dropped by rotation
+        if (!bytes && cursor_.segment < current_) { // dropped by rotation
             cursor_ = {NextSegmentAfter(cursor_.segment), 0};
             continue;
         }
@@ -282,17 +283,17 @@ std::optional<AnalyticsSpool::Batch> AnalyticsSpool::ReadBatch() {
             std::string_view line(bytes->data() + consumed, end - consumed);
             consumed = end + 1;
             if (line.empty()) continue;
-            if (!ParseSpoolLine(line)) continue;   // a mangled line is passed over, not sent
+            if (!ParseSpoolLine(line)) continue; // a mangled line is passed over, not sent
             batch.body.append(line).push_back('\n');
             ++batch.events;
         }
         if (consumed == 0) {
-            if (cursor_.segment == current_) return std::nullopt;   // all sent, or a line still being written
+            if (cursor_.segment == current_) return std::nullopt; // all sent, or a line still being written
             cursor_ = {NextSegmentAfter(cursor_.segment), 0};     // the end of a rotated file
             continue;
         }
         batch.end = {cursor_.segment, cursor_.offset + static_cast<int64_t>(consumed)};
-        if (batch.events == 0) {   // nothing but mangled lines: step over them
+        if (batch.events == 0) { // nothing but mangled lines: step over them
             cursor_ = batch.end;
             SaveCursor();
             continue;
@@ -317,8 +318,7 @@ void AnalyticsSpool::OnAnswer(const Batch& batch, const engine::services::HttpRe
     retryDelay_ = failures_ == 1 ? settings_.firstRetry : std::min(retryDelay_ * 2, settings_.longestRetry);
     nextAttempt_ = clock_.steady() + retryDelay_;
     engine::Debug::LogWarning(Format("analytics: sending ", batch.events, " events to ", UrlForLog(settings_.collectorUrl),
-                                     " failed (", response.error, "); trying again in ", retryDelay_.count() / 1000.0,
-                                     " s"));
+                                     " failed (", response.error, "); trying again in ", retryDelay_.count() / 1000.0, " s"));
 }
 
 void AnalyticsSpool::SaveCursor() {

@@ -19,14 +19,14 @@ struct HttpResponse;
 namespace platform::services {
 
 struct AnalyticsSpoolSettings {
-    std::filesystem::path folder;     // the data folder
-    std::string collectorUrl;         // empty: events are only logged
+    std::filesystem::path folder; // the data folder
+    std::string collectorUrl;     // empty: events are only logged
     size_t rotateBytes = size_t{4} << 20;
-    int keptRotations = 4;            // older files are deleted, sent or not (with a warning)
+    int keptRotations = 4; // older files are deleted, sent or not (with a warning)
     size_t batchBytes = size_t{64} << 10;
     size_t batchEvents = 200;
-    size_t maxLineBytes = size_t{16} << 10;   // a bigger event is refused
-    size_t maxHeldEvents = 10000;             // kept in memory while the disk refuses writes
+    size_t maxLineBytes = size_t{16} << 10; // a bigger event is refused
+    size_t maxHeldEvents = 10000;           // kept in memory while the disk refuses writes
     std::chrono::milliseconds firstRetry{2000};
     std::chrono::milliseconds longestRetry{std::chrono::minutes{5}};
     std::chrono::milliseconds requestTimeout{15000};
@@ -98,16 +98,16 @@ private:
     int fd_ = -1;
     int lockFd_ = -1;
     bool owner_ = false;
-    int64_t current_ = 0;            // number of analytics.jsonl
+    int64_t current_ = 0; // number of analytics.jsonl
     uint64_t currentSize_ = 0;
     bool rotateFailed_ = false;
     SpoolCursor cursor_;
-    std::deque<std::string> held_;   // lines the disk refused, in order
+    std::deque<std::string> held_; // lines the disk refused, in order
     bool inFlight_ = false;
     int failures_ = 0;
     std::chrono::milliseconds retryDelay_{0};
     std::chrono::steady_clock::time_point nextAttempt_{};
-    std::shared_ptr<int> life_ = std::make_shared<int>();   // answers after destruction are dropped
+    std::shared_ptr<int> life_ = std::make_shared<int>(); // answers after destruction are dropped
 };
 
 } // namespace platform::services

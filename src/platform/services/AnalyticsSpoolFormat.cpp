@@ -12,7 +12,7 @@ namespace platform::services {
 
 namespace {
 
-using Json = nlohmann::ordered_json;   // parameters keep the caller's order
+using Json = nlohmann::ordered_json; // parameters keep the caller's order
 
 Json ValueJson(const engine::services::AnalyticsValue& value) {
     return std::visit([](const auto& v) { return Json(v); }, value);
@@ -23,7 +23,8 @@ std::optional<engine::services::AnalyticsValue> ValueFrom(const Json& json) {
     if (json.is_number_integer() && !json.is_number_unsigned()) return engine::services::AnalyticsValue(json.get<int64_t>());
     if (json.is_number_unsigned()) {
         uint64_t n = json.get<uint64_t>();
-        if (n <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return engine::services::AnalyticsValue(static_cast<int64_t>(n));
+        if (n <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return engine::services::AnalyticsValue(static_cast<int64_t>(n));
         return std::nullopt;
     }
     if (json.is_number_float()) return engine::services::AnalyticsValue(json.get<double>());
@@ -40,8 +41,7 @@ bool ReadText(const Json& object, const char* key, std::string& out) {
 std::optional<int64_t> SegmentNumber(const std::string& fileName) {
     constexpr std::string_view prefix = "analytics.", suffix = ".jsonl";
     std::string_view name = fileName;
-    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
-        return std::nullopt;
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) return std::nullopt;
     std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
     int64_t number = -1;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
@@ -54,8 +54,11 @@ std::optional<int64_t> SegmentNumber(const std::string& fileName) {
 std::string FormatSpoolLine(const SpoolRecord& record) {
     Json params = Json::object();
     for (const auto& field : record.parameters) params[field.name] = ValueJson(field.value);
-    Json line = {{"id", record.id}, {"ts", record.unixMillis}, {"session", record.session},
-                 {"name", record.name}, {"params", std::move(params)}};
+    Json line = {{"id", record.id},
+                 {"ts", record.unixMillis},
+                 {"session", record.session},
+                 {"name", record.name},
+                 {"params", std::move(params)}};
     return line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
@@ -63,8 +66,7 @@ std::optional<SpoolRecord> ParseSpoolLine(std::string_view line) {
     Json json = Json::parse(line, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) return std::nullopt;
     SpoolRecord record;
-    if (!ReadText(json, "id", record.id) || !ReadText(json, "session", record.session) ||
-        !ReadText(json, "name", record.name))
+    if (!ReadText(json, "id", record.id) || !ReadText(json, "session", record.session) || !ReadText(json, "name", record.name))
         return std::nullopt;
     auto ts = json.find("ts");
     if (ts == json.end() || !ts->is_number_integer()) return std::nullopt;
@@ -92,7 +94,7 @@ SpoolText ReadSpoolText(std::string_view bytes) {
         }
         std::string_view line = bytes.substr(start, end - start);
         start = end + 1;
-        if (line.empty()) continue;   // the separator written after a cut-short line
+        if (line.empty()) continue; // the separator written after a cut-short line
         if (auto record = ParseSpoolLine(line)) out.records.push_back(std::move(*record));
         else ++out.malformedLines;
     }
@@ -122,8 +124,7 @@ std::vector<SpoolSegment> ListSpoolSegments(const std::filesystem::path& folder)
     std::vector<SpoolSegment> segments;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (auto number = SegmentNumber(entry.path().filename().string()))
-            segments.push_back({*number, entry.path()});
+        if (auto number = SegmentNumber(entry.path().filename().string())) segments.push_back({*number, entry.path()});
     }
     std::sort(segments.begin(), segments.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
     int64_t current = segments.empty() ? 0 : segments.back().number + 1;

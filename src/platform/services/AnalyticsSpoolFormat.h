@@ -40,14 +40,14 @@ std::optional<SpoolRecord> ParseSpoolLine(std::string_view line);
 struct SpoolText {
     std::vector<SpoolRecord> records;
     size_t malformedLines = 0;
-    bool tornTail = false;   // the bytes end inside a line: a write cut short, set aside
+    bool tornTail = false; // the bytes end inside a line: a write cut short, set aside
 };
 // Any bytes in, never throws.
 SpoolText ReadSpoolText(std::string_view bytes);
 
 struct SpoolCursor {
-    int64_t segment = 0;   // file number
-    int64_t offset = 0;    // bytes of that file the collector has taken
+    int64_t segment = 0; // file number
+    int64_t offset = 0;  // bytes of that file the collector has taken
 
     bool operator==(const SpoolCursor&) const = default;
 };

@@ -109,7 +109,7 @@ void WriteReport(int signal, const siginfo_t* info) {
 }
 
 void OnFatalSignal(int signal, siginfo_t* info, void*) {
-    if (!gReporting) {   // a fault inside the report itself ends the process at once
+    if (!gReporting) { // a fault inside the report itself ends the process at once
         gReporting = 1;
         WriteReport(signal, info);
     }

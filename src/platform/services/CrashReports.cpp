@@ -43,7 +43,7 @@ std::vector<fs::path> ReportsIn(const fs::path& folder, ReportState state) {
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         if (entry.is_regular_file(ec) && StateOf(entry.path()) == state) found.push_back(entry.path());
     }
-    std::sort(found.begin(), found.end());   // names start with the time: oldest first
+    std::sort(found.begin(), found.end()); // names start with the time: oldest first
     return found;
 }
 

@@ -38,9 +38,9 @@ private:
     std::filesystem::path folder_;
     engine::services::IHttpClient* http_;
     std::string collectorUrl_;
-    std::deque<std::filesystem::path> waiting_;   // unsent reports, oldest first
+    std::deque<std::filesystem::path> waiting_; // unsent reports, oldest first
     bool sending_ = false;
-    std::shared_ptr<int> life_ = std::make_shared<int>();   // answers after destruction are dropped
+    std::shared_ptr<int> life_ = std::make_shared<int>(); // answers after destruction are dropped
 };
 
 } // namespace platform::services

@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-
 namespace platform::services {
 
 namespace {
@@ -27,7 +26,7 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     size_t bytes = size * count;
     if (exchange.response.body.size() + bytes > exchange.request.maxResponseBytes) {
         exchange.overCap = true;
-        return 0;   // ends the transfer with a write error
+        return 0; // ends the transfer with a write error
     }
     exchange.response.body.append(data, bytes);
     return bytes;
@@ -46,11 +45,11 @@ bool Configure(Exchange& x) {
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);   // a worker thread must not take signals for time-outs
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L); // a worker thread must not take signals for time-outs
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout.count()));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count()));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxResponseBytes));
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");   // the cap applies to the decoded body
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, ""); // the cap applies to the decoded body
     curl_easy_setopt(e, CURLOPT_USERAGENT, "CloseCall/" CLOSECALL_VERSION);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &x);
@@ -62,7 +61,7 @@ bool Configure(Exchange& x) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
         if (HasLineBreak(r.contentType)) return false;
         x.headers = curl_slist_append(x.headers, ("Content-Type: " + r.contentType).c_str());
-        x.headers = curl_slist_append(x.headers, "Expect:");   // no 100-continue round trip
+        x.headers = curl_slist_append(x.headers, "Expect:"); // no 100-continue round trip
     }
     for (const auto& [name, value] : r.headers) {
         if (name.empty() || HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string::npos) return false;
@@ -100,14 +99,16 @@ void Release(Exchange& x) {
 
 struct CurlHttpClient::Worker {
     std::mutex mutex;
-    std::deque<std::unique_ptr<Exchange>> incoming;   // guarded by mutex
-    std::deque<std::unique_ptr<Exchange>> finished;   // guarded by mutex
-    bool stopping = false;                            // guarded by mutex
+    std::deque<std::unique_ptr<Exchange>> incoming; // guarded by mutex
+    std::deque<std::unique_ptr<Exchange>> finished; // guarded by mutex
+    bool stopping = false;                          // guarded by mutex
     CURLM* multi = nullptr;
-    std::vector<std::unique_ptr<Exchange>> running;   // worker thread only
+    std::vector<std::unique_ptr<Exchange>> running; // worker thread only
     std::thread thread;
 
-    Worker() : multi(curl_multi_init()) { thread = std::thread([this] { Run(); }); }
+    Worker() : multi(curl_multi_init()) {
+        thread = std::thread([this] { Run(); });
+    }
     ~Worker() {
         {
             std::lock_guard lock(mutex);

@@ -28,7 +28,7 @@ public:
 private:
     struct Worker;
     std::unique_ptr<Worker> worker_;
-    std::unordered_map<uint64_t, Callback> callbacks_;   // main thread only
+    std::unordered_map<uint64_t, Callback> callbacks_; // main thread only
     uint64_t nextId_ = 1;
 };
 

@@ -74,7 +74,7 @@ std::unique_ptr<DbusNotificationDisplay> DbusNotificationDisplay::Connect(std::s
         dbus_error_free(&error);
         return nullptr;
     }
-    dbus_connection_set_exit_on_disconnect(connection, FALSE);   // a lost bus must not end the game
+    dbus_connection_set_exit_on_disconnect(connection, FALSE); // a lost bus must not end the game
     return std::unique_ptr<DbusNotificationDisplay>(new DbusNotificationDisplay(connection, std::move(appName)));
 }
 
@@ -108,8 +108,7 @@ void DbusNotificationDisplay::Show(const std::string& title, const std::string& 
 void DbusNotificationDisplay::Poll() {
     if (waiting_.empty()) return;
     dbus_connection_read_write(connection_, 0);
-    while (dbus_connection_dispatch(connection_) == DBUS_DISPATCH_DATA_REMAINS) {
-    }
+    while (dbus_connection_dispatch(connection_) == DBUS_DISPATCH_DATA_REMAINS) {}
     for (auto it = waiting_.begin(); it != waiting_.end();) {
         if (!dbus_pending_call_get_completed(it->call)) {
             ++it;
@@ -120,8 +119,8 @@ void DbusNotificationDisplay::Poll() {
             ++shown_;
         } else {
             const char* why = reply ? dbus_message_get_error_name(reply) : nullptr;
-            engine::Debug::LogWarning(Format("notifications: the desktop did not show a reminder (",
-                                             why ? why : "no answer", "); reminders go to the log"));
+            engine::Debug::LogWarning(Format("notifications: the desktop did not show a reminder (", why ? why : "no answer",
+                                             "); reminders go to the log"));
             failed_ = true;
             fallback_.Show(it->title, it->text);
         }

@@ -31,8 +31,7 @@ std::optional<std::chrono::local_seconds> ParseLocal(const std::string& text) {
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(fs::path planFile, std::unique_ptr<NotificationDisplay> display,
-                                           LocalClock clock)
+DesktopNotifications::DesktopNotifications(fs::path planFile, std::unique_ptr<NotificationDisplay> display, LocalClock clock)
     : planFile_(std::move(planFile)), display_(std::move(display)), clock_(std::move(clock)) {
     LoadPlan();
 }
@@ -69,7 +68,9 @@ void DesktopNotifications::Update(bool inBackground) {
         if (handled_[i] || plan_[i].fireAt > now) continue;
         handled_[i] = true;
         if (inBackground && display_) display_->Show(plan_[i].title, plan_[i].text);
-        else engine::Debug::Log(Format("notifications: reminder \"", plan_[i].id, "\" fell due while the game was in front; not shown"));
+        else
+            engine::Debug::Log(
+                Format("notifications: reminder \"", plan_[i].id, "\" fell due while the game was in front; not shown"));
     }
 }
 

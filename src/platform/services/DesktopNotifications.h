@@ -49,7 +49,7 @@ private:
     LocalClock clock_;
     engine::services::NotificationChannel channel_;
     std::vector<engine::services::ScheduledNotification> plan_;
-    std::vector<bool> handled_;   // per entry of plan_: fallen due already
+    std::vector<bool> handled_; // per entry of plan_: fallen due already
     bool dirty_ = false;
 };
 

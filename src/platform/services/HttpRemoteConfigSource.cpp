@@ -19,9 +19,10 @@ bool HttpRemoteConfigSource::Fetch(Callback done) {
     request.url = url_;
     request.timeout = timeout_;
     request.maxResponseBytes = kMaxBytes;
-    http_.Send(std::move(request), [this, life = std::weak_ptr<int>(life_), done = std::move(done)](engine::services::HttpResponse response) {
-        if (!life.expired()) Complete(done, std::move(response));
-    });
+    http_.Send(std::move(request),
+               [this, life = std::weak_ptr<int>(life_), done = std::move(done)](engine::services::HttpResponse response) {
+                   if (!life.expired()) Complete(done, std::move(response));
+               });
     return true;
 }
 

@@ -30,7 +30,7 @@ private:
     std::string url_;
     std::chrono::milliseconds timeout_;
     bool fetching_ = false;
-    std::shared_ptr<int> life_ = std::make_shared<int>();   // answers after destruction are dropped
+    std::shared_ptr<int> life_ = std::make_shared<int>(); // answers after destruction are dropped
 };
 
 } // namespace platform::services

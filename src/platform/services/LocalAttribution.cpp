@@ -17,15 +17,14 @@ void LocalAttribution::RequestAttribution(Callback done) {
 }
 
 void LocalAttribution::TrackAdRevenue(const engine::services::AdRevenueRecord& record) {
-    engine::Debug::Log(Format("attribution: advert revenue ", record.amount, " ", record.currency, " from ",
-                              record.network, " (", record.platform, ", unit \"", record.unit, "\", placement \"",
-                              record.placement, "\")"));
+    engine::Debug::Log(Format("attribution: advert revenue ", record.amount, " ", record.currency, " from ", record.network, " (",
+                              record.platform, ", unit \"", record.unit, "\", placement \"", record.placement, "\")"));
     revenue_.push_back(record);
 }
 
 void LocalAttribution::Poll() {
     std::vector<Callback> answering;
-    answering.swap(waiting_);   // a callback may ask again
+    answering.swap(waiting_); // a callback may ask again
     for (Callback& done : answering)
         if (done) done(engine::services::AttributionResult{network_});
 }

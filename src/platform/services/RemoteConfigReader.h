@@ -11,7 +11,7 @@ namespace platform::services {
 // keys, each value that key's configuration text (itself JSON, kept as text).
 struct RemoteConfigDocument {
     std::map<std::string, std::string> texts;
-    std::vector<std::string> skippedKeys;   // members whose value is not a text
+    std::vector<std::string> skippedKeys; // members whose value is not a text
 };
 
 // Any bytes in, never throws: nothing when they are not a JSON object.

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "support/AudioTestSupport.h"
 #include "engine/audio/AudioMixer.h"
+#include "support/AudioTestSupport.h"
 
 using engine::AudioMixer;
 
@@ -13,9 +13,8 @@ TEST(AudioMixer, DecibelsBecomeLinearGain) {
         float db, gain, tolerance;
     };
     const float inf = std::numeric_limits<float>::infinity();
-    for (auto c : {Case{0.f, 1.f, 1e-6f}, Case{-6.0206f, 0.5f, 1e-4f}, Case{-20.f, 0.1f, 1e-6f},
-                   Case{-80.f, 0.0001f, 1e-7f}, Case{-inf, 0.f, 0.f}, Case{6.0206f, 2.f, 1e-3f},
-                   Case{40.f, 10.f, 1e-3f}}) {  // louder than +20 dB is capped
+    for (auto c : {Case{0.f, 1.f, 1e-6f}, Case{-6.0206f, 0.5f, 1e-4f}, Case{-20.f, 0.1f, 1e-6f}, Case{-80.f, 0.0001f, 1e-7f},
+                   Case{-inf, 0.f, 0.f}, Case{6.0206f, 2.f, 1e-3f}, Case{40.f, 10.f, 1e-3f}}) { // louder than +20 dB is capped
         auto mixer = AudioMixer::CreateDefault();
         ASSERT_TRUE(mixer->SetFloat("SFXVolume", c.db));
         EXPECT_NEAR(mixer->FindGroup("SFX")->gain(), c.gain, c.tolerance) << c.db << " dB";

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/AudioTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "support/AudioTestSupport.h"
 
 using audiotest::SilentClip;
 using engine::AudioListener;
@@ -194,7 +194,7 @@ TEST_F(AudioSourceTest, OutputGainIsVolumeTimesGroupTimesListener) {
     mixer->SetFloat("SFXVolume", -6.0206f);
     AudioListener::SetVolume(0.5f);
     EXPECT_NEAR(source.outputGain(), 0.125f, 1e-4f);
-    source.volume = 3.f;  // volumes past full are full
+    source.volume = 3.f; // volumes past full are full
     EXPECT_NEAR(source.outputGain(), 0.25f, 1e-4f);
     source.mute = true;
     EXPECT_EQ(source.outputGain(), 0.f);

@@ -5,10 +5,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/AudioTestSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipBank.h"
 #include "engine/audio/Synth.h"
+#include "support/AudioTestSupport.h"
 
 namespace Synth = engine::Synth;
 using audiotest::SamplesOf;

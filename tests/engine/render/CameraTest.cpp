@@ -21,12 +21,14 @@ Vector3 ToView(const Camera& cam, const Vector3& p) { return Vector3(cam.worldTo
 } // namespace
 
 TEST(Camera, WorldToCameraLooksDownMinusZWithRightStayingRight) {
-    struct Case { Vector3 position, euler, world, expectView; };
+    struct Case {
+        Vector3 position, euler, world, expectView;
+    };
     const Case cases[] = {
-        {{0, 0, -5}, {0, 0, 0}, {0, 0, 0}, {0, 0, -5}},       // ahead: negative view z
-        {{0, 0, -5}, {0, 0, 0}, {1, 2, -5}, {1, 2, 0}},       // right is +x, up is +y
-        {{0, 0, 0}, {0, 90, 0}, {3, 0, 0}, {0, 0, -3}},       // turned right: +x world is ahead
-        {{0, 10, 0}, {90, 0, 0}, {0, 0, 0}, {0, 0, -10}},     // looking straight down
+        {{0, 0, -5}, {0, 0, 0}, {0, 0, 0}, {0, 0, -5}},   // ahead: negative view z
+        {{0, 0, -5}, {0, 0, 0}, {1, 2, -5}, {1, 2, 0}},   // right is +x, up is +y
+        {{0, 0, 0}, {0, 90, 0}, {3, 0, 0}, {0, 0, -3}},   // turned right: +x world is ahead
+        {{0, 10, 0}, {90, 0, 0}, {0, 0, 0}, {0, 0, -10}}, // looking straight down
     };
     for (const auto& c : cases) {
         engine::testing::World world;
@@ -49,7 +51,7 @@ TEST(Camera, OverrideReplacesTheViewUntilReset) {
     Matrix4 shaken = glm::translate(Matrix4(1.f), Vector3(0.1f, 0, 0)) * natural;
     cam.SetWorldToCameraMatrix(shaken);
     EXPECT_TRUE(cam.hasWorldToCameraOverride());
-    go.transform().SetPosition({50, 0, 0});  // the transform no longer decides
+    go.transform().SetPosition({50, 0, 0}); // the transform no longer decides
     EXPECT_EQ(cam.worldToCameraMatrix(), shaken);
     cam.ResetWorldToCameraMatrix();
     EXPECT_FALSE(cam.hasWorldToCameraOverride());
@@ -73,7 +75,7 @@ TEST(Camera, ProjectionMapsClipPlanesAndFieldOfView) {
     ExpectNear(ndc({0, 0, 200.f}), {0, 0, 1}, 1e-3f);
     EXPECT_NEAR(ndc({0, 10.f * t, 10.f}).y, 1.f, 1e-4f);
     EXPECT_NEAR(ndc({10.f * t * aspect, 0, 10.f}).x, 1.f, 1e-4f);
-    cam.aspect = 1.f;  // its own aspect wins over the screen's
+    cam.aspect = 1.f; // its own aspect wins over the screen's
     EXPECT_NEAR(ndc({10.f * t, 0, 10.f}).x, 1.f, 1e-4f);
     ExpectNear(cam.WorldToViewportPoint({0, 0, 7.f}, aspect), {0.5f, 0.5f, 7.f});
 }

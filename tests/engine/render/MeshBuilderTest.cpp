@@ -14,7 +14,7 @@ struct Shape {
     const char* name;
     std::shared_ptr<Mesh> mesh;
     int vertices, triangles;
-    bool closed;  // normals must point away from the centre
+    bool closed; // normals must point away from the centre
 };
 
 std::vector<Shape> Shapes() {

@@ -27,9 +27,8 @@ void ExpectFacingOut(const engine::Mesh& mesh, const Vector3& middle, const char
 TEST(MeshWriter, SolidsFaceOutwardAlsoThroughAMirroringPlacement) {
     const Vector3 at{1.f, 2.f, 3.f};
     const engine::Matrix4 placements[] = {
-        engine::Matrix4(1.f),
-        glm::translate(engine::Matrix4(1.f), at) * glm::mat4_cast(engine::Quat::Euler(20.f, 35.f, -10.f)),
-        glm::scale(glm::translate(engine::Matrix4(1.f), at), Vector3(-1.f, 1.f, 1.f)),   // the other side of a car
+        engine::Matrix4(1.f), glm::translate(engine::Matrix4(1.f), at) * glm::mat4_cast(engine::Quat::Euler(20.f, 35.f, -10.f)),
+        glm::scale(glm::translate(engine::Matrix4(1.f), at), Vector3(-1.f, 1.f, 1.f)), // the other side of a car
     };
     for (const auto& m : placements) {
         const Vector3 middle = Vector3(m * engine::Vector4(0.f, 0.f, 0.f, 1.f));

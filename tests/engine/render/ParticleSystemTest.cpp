@@ -20,7 +20,11 @@ ParticleSystem& Emitter(engine::testing::World& world, float rate, float lifetim
 } // namespace
 
 TEST(ParticleSystem, EmissionCountsFollowRateLifetimeAndCap) {
-    struct Case { const char* what; float rate, lifetime; int maxParticles, frames, expected; };
+    struct Case {
+        const char* what;
+        float rate, lifetime;
+        int maxParticles, frames, expected;
+    };
     const Case cases[] = {
         {"one per 0.05 s frame", 20.f, 5.f, 1000, 10, 10},
         {"old ones die after 0.22 s", 20.f, 0.22f, 1000, 10, 5},

@@ -24,13 +24,17 @@ TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
 }
 
 TEST(Ease, InOutCurvesPassHalfWayAtHalfTime) {
-    for (Ease e : {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart, Ease::InOutQuint,
-                   Ease::InOutExpo, Ease::InOutCirc, Ease::InOutElastic, Ease::InOutBack, Ease::InOutBounce})
+    for (Ease e : {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart, Ease::InOutQuint, Ease::InOutExpo,
+                   Ease::InOutCirc, Ease::InOutElastic, Ease::InOutBack, Ease::InOutBounce})
         EXPECT_NEAR(Evaluate(e, 0.5f), 0.5f, 1e-5f) << NameOf(e);
 }
 
 TEST(Ease, KnownMidValues) {
-    struct Case { Ease ease; float t; float expect; };
+    struct Case {
+        Ease ease;
+        float t;
+        float expect;
+    };
     const Case cases[] = {
         {Ease::Linear, 0.3f, 0.3f},
         {Ease::InQuad, 0.5f, 0.25f},
@@ -56,7 +60,7 @@ TEST(Ease, BackAndElasticOvershoot) {
         outBackPeak = std::max(outBackPeak, Evaluate(Ease::OutBack, i / 100.f));
         inElasticLow = std::min(inElasticLow, Evaluate(Ease::InElastic, i / 100.f));
     }
-    EXPECT_NEAR(outBackPeak, 1.1f, 0.01f);  // the classic 10 % overshoot
+    EXPECT_NEAR(outBackPeak, 1.1f, 0.01f); // the classic 10 % overshoot
     EXPECT_LT(inElasticLow, -0.1f);
 }
 

@@ -74,7 +74,7 @@ TEST_F(SequenceBasics, RestartLoopsReplayCallbacksAndStartValues) {
     Sequence s = NewSequence();
     s.AppendCallback([&] { ++begins; }).Append(OnX(1.f, 0.5f)).AppendInterval(0.5f).AppendCallback([&] { ++ends; });
     s.SetLoops(3, LoopType::Restart).OnStepComplete([&] { ++steps; }).OnComplete(Note("complete"));
-    world.StepFrames(12);  // 1.2 s: 0.2 into the second loop
+    world.StepFrames(12); // 1.2 s: 0.2 into the second loop
     EXPECT_EQ(begins, 2);
     EXPECT_EQ(ends, 1);
     EXPECT_NEAR(x, 0.4f, 1e-3f) << "each loop starts from the start value again";
@@ -89,7 +89,7 @@ TEST_F(SequenceBasics, EndlessYoyoSequencePulsesAndNeverCompletes) {
     bool completed = false;
     Sequence s = NewSequence();
     s.Append(OnX(1.f, 0.5f)).Append(OnY(1.f, 0.5f)).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { completed = true; });
-    world.StepFrames(15);  // 1.5 s: back half of the backward pass, y already home
+    world.StepFrames(15); // 1.5 s: back half of the backward pass, y already home
     EXPECT_NEAR(x, 1.f, 1e-3f);
     EXPECT_NEAR(y, 0.f, 1e-3f);
     world.StepFrames(3);
@@ -97,7 +97,7 @@ TEST_F(SequenceBasics, EndlessYoyoSequencePulsesAndNeverCompletes) {
     world.StepFrames(300);
     EXPECT_FALSE(completed);
     EXPECT_TRUE(s.IsPlaying());
-    s.Kill(true);  // endless: killed, never completed
+    s.Kill(true); // endless: killed, never completed
     EXPECT_FALSE(completed);
     EXPECT_FALSE(s.IsActive());
 }
@@ -124,7 +124,7 @@ TEST_F(SequenceBasics, NestedTweenCallbacksAndControl) {
     Tween inner = OnX(1.f, 0.2f).OnComplete(Note("inner"));
     Sequence s = NewSequence();
     s.Append(inner).AppendInterval(0.3f).OnComplete(Note("outer"));
-    inner.Kill();  // a child is played by its sequence alone
+    inner.Kill(); // a child is played by its sequence alone
     EXPECT_TRUE(inner.IsActive());
     world.StepFrames(5);
     EXPECT_EQ(x, 1.f);

@@ -44,7 +44,7 @@ TEST_F(TweenBasics, MovesInTheFrameItWasMadeAndLandsOnTheEnd) {
 TEST_F(TweenBasics, StartValueIsReadWhenTheDelayEnds) {
     Tween t = Linear(10.f, 1.f).SetDelay(0.5f);
     world.StepFrames(3);
-    value = 4.f;  // changed during the delay: the tween starts from here
+    value = 4.f; // changed during the delay: the tween starts from here
     world.StepFrames(2);
     EXPECT_NEAR(value, 4.f, 1e-4f);
     world.StepFrames(5);
@@ -64,7 +64,7 @@ TEST_F(TweenBasics, CallbacksRunInOrder) {
         .OnKill([&] { log.push_back("kill"); });
     world.StepFrames(10);
     EXPECT_EQ(log, (std::vector<std::string>{"start", "complete", "kill"}));
-    EXPECT_EQ(updates, 4);  // the start frame (0 s into the tween) and three more
+    EXPECT_EQ(updates, 4); // the start frame (0 s into the tween) and three more
 }
 
 TEST_F(TweenBasics, AddOnCompleteChainsAfterTheFirst) {
@@ -75,9 +75,12 @@ TEST_F(TweenBasics, AddOnCompleteChainsAfterTheFirst) {
 }
 
 TEST_F(TweenBasics, LoopsRestartYoyoAndIncremental) {
-    struct Case { LoopType type; float afterOneAndAHalfLoops; float atEnd; };
-    for (auto c : {Case{LoopType::Restart, 5.f, 10.f}, Case{LoopType::Yoyo, 5.f, 0.f},
-                   Case{LoopType::Incremental, 15.f, 20.f}}) {
+    struct Case {
+        LoopType type;
+        float afterOneAndAHalfLoops;
+        float atEnd;
+    };
+    for (auto c : {Case{LoopType::Restart, 5.f, 10.f}, Case{LoopType::Yoyo, 5.f, 0.f}, Case{LoopType::Incremental, 15.f, 20.f}}) {
         value = 0.f;
         int steps = 0;
         Tween t = Linear(10.f, 1.f).SetLoops(2, c.type).OnStepComplete([&] { ++steps; });
@@ -95,7 +98,7 @@ TEST_F(TweenBasics, YoyoPlaysTheEaseBackwardsInTime) {
     // Out-quad forward; coming back the same curve is retraced, so a quarter into
     // the return leg shows the value three quarters into the forward leg.
     To([this] { return value; }, [this](float v) { value = v; }, 1.f, 1.f).SetEase(Ease::OutQuad).SetLoops(2, LoopType::Yoyo);
-    world.StepFrames(13);  // 1.3 s: 0.7 into the forward curve
+    world.StepFrames(13); // 1.3 s: 0.7 into the forward curve
     EXPECT_NEAR(value, Evaluate(Ease::OutQuad, 0.7f), 1e-4f);
 }
 
@@ -113,7 +116,7 @@ TEST_F(TweenBasics, EndlessYoyoNeverCompletes) {
     EXPECT_EQ(t.CompletedLoops(), 40);
     EXPECT_NEAR(low, 0.f, 1e-4f);
     EXPECT_NEAR(high, 1.f, 1e-4f);
-    t.Complete();  // nothing to complete
+    t.Complete(); // nothing to complete
     EXPECT_TRUE(t.IsActive());
     EXPECT_FALSE(completed);
 }
@@ -133,7 +136,11 @@ TEST_F(TweenBasics, RealTimeTweensRunDuringAPauseGameTimeOnesDoNot) {
 }
 
 TEST_F(TweenBasics, KillWithAndWithoutCompleting) {
-    struct Case { bool complete; float expect; int completions; };
+    struct Case {
+        bool complete;
+        float expect;
+        int completions;
+    };
     for (auto c : {Case{false, 3.f, 0}, Case{true, 10.f, 1}}) {
         value = 0.f;
         int completions = 0, kills = 0;
@@ -145,7 +152,7 @@ TEST_F(TweenBasics, KillWithAndWithoutCompleting) {
         EXPECT_NEAR(value, c.expect, 1e-4f);
         EXPECT_EQ(completions, c.completions);
         EXPECT_EQ(kills, 1);
-        t.Kill(true);  // a dead handle is harmless
+        t.Kill(true); // a dead handle is harmless
         EXPECT_EQ(completions, c.completions);
     }
 }
@@ -181,14 +188,14 @@ TEST_F(TweenBasics, PausePlayAndRestart) {
 TEST_F(TweenBasics, DestroyedTargetStopsTheTweenWithoutTouchingIt) {
     auto& go = world.Spawn("Panel");
     int touched = 0, callbacks = 0;
-    Tween t = To([] { return 0.f; }, [&](float) { ++touched; }, 1.f, 1.f)
-                  .SetTarget(go)
-                  .OnComplete([&] { ++callbacks; })
-                  .OnKill([&] { ++callbacks; });
+    Tween t =
+        To([] { return 0.f; }, [&](float) { ++touched; }, 1.f, 1.f).SetTarget(go).OnComplete([&] { ++callbacks; }).OnKill([&] {
+            ++callbacks;
+        });
     world.StepFrames(2);
     EXPECT_EQ(touched, 2);
     engine::Destroy(go);
-    world.Step();  // the tween step runs before the end-of-frame destroy
+    world.Step(); // the tween step runs before the end-of-frame destroy
     world.StepFrames(20);
     EXPECT_EQ(touched, 3);
     EXPECT_EQ(callbacks, 0);
@@ -219,9 +226,8 @@ TEST_F(TweenBasics, OfTwoTweensOnOnePropertyTheNewerWrites) {
 
 TEST_F(TweenBasics, TweensMadeInACallbackPlayFromTheNextFrame) {
     float second = 0.f;
-    Linear(1.f, 0.2f).OnComplete([&] {
-        To([&] { return second; }, [&](float v) { second = v; }, 1.f, 0.5f).SetEase(Ease::Linear);
-    });
+    Linear(1.f, 0.2f).OnComplete(
+        [&] { To([&] { return second; }, [&](float v) { second = v; }, 1.f, 0.5f).SetEase(Ease::Linear); });
     world.StepFrames(2);
     EXPECT_EQ(second, 0.f);
     world.Step();
@@ -249,8 +255,7 @@ TEST_F(TweenBasics, RotationFastTakesTheShortArcBeyond360TurnsFully) {
     go.transform().SetLocalEulerAngles(Vector3(0, 0, 10));
     LocalRotateTo(go.transform(), Vector3(0, 0, 350), 1.f).SetEase(Ease::Linear);
     world.StepFrames(5);
-    EXPECT_NEAR(engine::Mathf::DeltaAngle(0.f, go.transform().localEulerAngles().z), 0.f, 1e-2f)
-        << "through 0, not through 180";
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(0.f, go.transform().localEulerAngles().z), 0.f, 1e-2f) << "through 0, not through 180";
 
     auto& glow = world.Spawn("Glow");
     float minSeen = 360.f, maxSeen = 0.f;
@@ -272,17 +277,19 @@ TEST_F(TweenBasics, RotationFastTakesTheShortArcBeyond360TurnsFully) {
 
 TEST_F(TweenBasics, QuaternionTweenSlerps) {
     engine::Quaternion q = engine::Quat::Identity();
-    To([&] { return q; }, [&](const engine::Quaternion& v) { q = v; }, engine::Quat::Euler(0, 90, 0), 1.f)
-        .SetEase(Ease::Linear);
+    To([&] { return q; }, [&](const engine::Quaternion& v) { q = v; }, engine::Quat::Euler(0, 90, 0), 1.f).SetEase(Ease::Linear);
     world.StepFrames(5);
     EXPECT_NEAR(engine::Quat::ToEuler(q).y, 45.f, 1e-2f);
 }
 
 TEST_F(TweenBasics, DelayedCallOnGameOrRealTime) {
     int game = 0, real = 0;
-    DelayedCall(0.5f, [&] { ++game; }, false);
-    Tween r = DelayedCall(0.5f, [&] { ++real; }, true);
-    Tween cancelled = DelayedCall(0.2f, [&] { real += 100; }, true);
+    DelayedCall(
+        0.5f, [&] { ++game; }, false);
+    Tween r = DelayedCall(
+        0.5f, [&] { ++real; }, true);
+    Tween cancelled = DelayedCall(
+        0.2f, [&] { real += 100; }, true);
     cancelled.Kill();
     engine::Time::SetTimeScale(0.0000001f);
     world.StepFrames(5);
@@ -301,11 +308,11 @@ TEST_F(TweenBasics, KillAllWithComplete) {
     int completions = 0;
     Linear(10.f, 1.f).OnComplete([&] { ++completions; });
     To([&] { return other; }, [&](float v) { other = v; }, 5.f, 1.f).OnComplete([&] { ++completions; });
-    Linear(1.f, 1.f).SetLoops(-1);  // endless: killed, not completed
+    Linear(1.f, 1.f).SetLoops(-1); // endless: killed, not completed
     world.Step();
     EXPECT_EQ(ActiveTweenCount(), 3u);
     KillAll(true);
-    EXPECT_EQ(value, 10.f);  // the endless one is killed where it stands and writes no more
+    EXPECT_EQ(value, 10.f); // the endless one is killed where it stands and writes no more
     EXPECT_EQ(other, 5.f);
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(ActiveTweenCount(), 0u);

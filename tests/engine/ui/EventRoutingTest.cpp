@@ -70,9 +70,9 @@ public:
 TEST(EventRouting, TopmostTargetTakesTheTap) {
     EventsFixture ui;
     ui.ButtonAt("Back", {100, 100}, {200, 200});
-    ui.ButtonAt("Front", {150, 150}, {200, 200});   // later sibling: drawn on top
+    ui.ButtonAt("Front", {150, 150}, {200, 200}); // later sibling: drawn on top
     ui.Tap({200, 200});
-    ui.Tap({120, 120});   // only Back is there
+    ui.Tap({120, 120}); // only Back is there
     EXPECT_EQ(ui.log, (std::vector<std::string>{"Front.click", "Back.click"}));
 }
 
@@ -83,13 +83,16 @@ TEST(EventRouting, HigherSortingOrderCanvasWins) {
     top.referenceResolution = {1280, 720};
     top.sortingOrder = 5;
     ui.ButtonAt("Over", {100, 100}, {100, 100}, &top.transform());
-    ui.ButtonAt("Under", {100, 100}, {100, 100});   // base canvas, created first but order 0
+    ui.ButtonAt("Under", {100, 100}, {100, 100}); // base canvas, created first but order 0
     ui.Tap({150, 150});
     EXPECT_EQ(ui.log, (std::vector<std::string>{"Over.click"}));
 }
 
 TEST(EventRouting, HiddenOrNonBlockingThingsDoNotSwallowTouches) {
-    struct Case { const char* name; void (*cover)(GameObject& cover); };
+    struct Case {
+        const char* name;
+        void (*cover)(GameObject& cover);
+    };
     const Case cases[] = {
         {"inactive", [](GameObject& c) { c.SetActive(false); }},
         {"group not blocking", [](GameObject& c) { c.AddComponent<CanvasGroup>().blocksRaycasts = false; }},
@@ -119,9 +122,9 @@ TEST(EventRouting, ClickNeedsDownAndUpOnTheSameTarget) {
     ui.ButtonAt("A", {100, 100}, {100, 100});
     ui.ButtonAt("B", {300, 100}, {100, 100});
     ui.Press({150, 150});
-    ui.Release({350, 150});   // released on B
+    ui.Release({350, 150}); // released on B
     ui.Press({350, 150});
-    ui.MoveTo({160, 150});    // wanders off and comes back: still a click
+    ui.MoveTo({160, 150}); // wanders off and comes back: still a click
     ui.Release({350, 150});
     EXPECT_EQ(ui.log, (std::vector<std::string>{"B.click"}));
 }
@@ -143,10 +146,12 @@ TEST(EventRouting, TriggerSeesPressDragAndReleaseInOrder) {
     pad.gameObject().AddComponent<Image>();
     ui.TriggerOn(pad.gameObject(), "Pad");
     PointerEventData seen;
-    pad.gameObject().GetComponent<EventTrigger>()->EntryFor(EventTriggerType::Drag).callback.AddListener(
-        [&](PointerEventData& e) { seen = e; });
+    pad.gameObject()
+        .GetComponent<EventTrigger>()
+        ->EntryFor(EventTriggerType::Drag)
+        .callback.AddListener([&](PointerEventData& e) { seen = e; });
     ui.Press({150, 150});
-    ui.MoveTo({155, 150});   // under the threshold: no drag yet
+    ui.MoveTo({155, 150}); // under the threshold: no drag yet
     ui.MoveTo({175, 150});
     ui.MoveTo({190, 160});
     ui.Release({190, 160});
@@ -182,7 +187,7 @@ TEST(EventRouting, MaskClipsTouchesOutsideTheViewport) {
     EventsFixture ui;
     auto& view = ui.Box("View", {100, 100}, {200, 200});
     view.gameObject().AddComponent<RectMask2D>();
-    ui.ButtonAt("Below", {0, -150}, {200, 100}, &view.transform());   // outside the view
+    ui.ButtonAt("Below", {0, -150}, {200, 100}, &view.transform()); // outside the view
     ui.Tap({150, 0});
     EXPECT_TRUE(ui.log.empty());
 }
@@ -207,7 +212,7 @@ TEST(EventRouting, DestroyedPressTargetIsForgotten) {
     ui.Press({150, 150});
     Destroy(b.gameObject());
     ui.world.Step();
-    ui.Release({150, 150});   // must not touch the destroyed object
+    ui.Release({150, 150}); // must not touch the destroyed object
     EXPECT_TRUE(ui.log.empty());
 }
 
@@ -219,36 +224,67 @@ TEST(EventRouting, TheUiIsHitTestedOnlyWhenAPointerActs) {
     struct Case {
         const char* what;
         std::function<void()> act;
-        int hitTests;          // backdrop hit tests after the act
-        size_t logged;         // log entries after the act
+        int hitTests;  // backdrop hit tests after the act
+        size_t logged; // log entries after the act
     };
     const Case cases[] = {
         {"the first frame sees the mouse", [&] { ui.world.Step(); }, 1, 0},
         {"a mouse at rest", [&] { ui.world.StepFrames(30); }, 1, 0},
-        {"the mouse moves onto the button", [&] { ui.MoveTo({150, 150}); }, 2, 1},
+        {"the mouse moves onto the button",
+         [&] {
+             ui.MoveTo({150, 150});
+         },
+         2, 1},
         {"it rests there", [&] { ui.world.StepFrames(30); }, 2, 1},
-        {"a press where it rests", [&] { ui.Press({150, 150}); }, 3, 1},
+        {"a press where it rests",
+         [&] {
+             ui.Press({150, 150});
+         },
+         3, 1},
         {"held still", [&] { ui.world.StepFrames(30); }, 3, 1},
-        {"released where it rests", [&] { ui.Release({150, 150}); }, 4, 2},
-        {"the mouse moves off", [&] { ui.MoveTo({600, 600}); }, 5, 3},
-        {"a finger comes down", [&] { Input::ApplyTouch(3, {150, 150}, TouchPhase::Began); ui.world.Step(); }, 6, 4},
+        {"released where it rests",
+         [&] {
+             ui.Release({150, 150});
+         },
+         4, 2},
+        {"the mouse moves off",
+         [&] {
+             ui.MoveTo({600, 600});
+         },
+         5, 3},
+        {"a finger comes down",
+         [&] {
+             Input::ApplyTouch(3, {150, 150}, TouchPhase::Began);
+             ui.world.Step();
+         },
+         6, 4},
         {"the finger rests", [&] { ui.world.StepFrames(30); }, 6, 4},
-        {"the finger moves a little", [&] { Input::ApplyTouch(3, {152, 150}, TouchPhase::Moved); ui.world.Step(); }, 7, 4},
-        {"the finger lifts", [&] { Input::ApplyTouch(3, {152, 150}, TouchPhase::Ended); ui.world.Step(); }, 8, 6},
+        {"the finger moves a little",
+         [&] {
+             Input::ApplyTouch(3, {152, 150}, TouchPhase::Moved);
+             ui.world.Step();
+         },
+         7, 4},
+        {"the finger lifts",
+         [&] {
+             Input::ApplyTouch(3, {152, 150}, TouchPhase::Ended);
+             ui.world.Step();
+         },
+         8, 6},
     };
     for (const Case& c : cases) {
         c.act();
         EXPECT_EQ(backdrop.hitTests, c.hitTests) << c.what;
         EXPECT_EQ(ui.log.size(), c.logged) << c.what;
     }
-    EXPECT_EQ(ui.log, (std::vector<std::string>{"Button.enter", "Button.click", "Button.exit", "Button.enter",
-                                                "Button.click", "Button.exit"}));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"Button.enter", "Button.click", "Button.exit", "Button.enter", "Button.click",
+                                                "Button.exit"}));
 }
 
 TEST(EventRouting, HoverFollowsThePointerNotTheUiUnderARestingMouse) {
     EventsFixture ui;
     ui.MoveTo({150, 150});
-    auto& button = ui.ButtonAt("Late", {100, 100}, {100, 100});   // appears under the resting mouse
+    auto& button = ui.ButtonAt("Late", {100, 100}, {100, 100}); // appears under the resting mouse
     ui.HoverLogOn(button.gameObject(), "Late");
     ui.world.StepFrames(5);
     EXPECT_TRUE(ui.log.empty());

@@ -81,8 +81,8 @@ TEST(PolylineImage, ASmoothCurvePassesThroughEveryPoint) {
     for (const Vector2& p : points) {
         float nearest = 1e9f;
         for (const DrawQuad& q : quads)
-            nearest = std::min({nearest, Distance((q.corners[0] + q.corners[1]) * 0.5f, p),
-                                Distance((q.corners[2] + q.corners[3]) * 0.5f, p)});
+            nearest = std::min(
+                {nearest, Distance((q.corners[0] + q.corners[1]) * 0.5f, p), Distance((q.corners[2] + q.corners[3]) * 0.5f, p)});
         EXPECT_LT(nearest, 1e-2f) << p.x;
     }
 }

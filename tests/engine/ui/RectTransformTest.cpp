@@ -40,13 +40,14 @@ TEST(RectTransform, AnchorsAndPivotPlaceTheRectangle) {
 }
 
 TEST(RectTransform, CanvasScalesWithTheScreen) {
-    struct Case { Vector2 screen; float match; float expectScale; };
+    struct Case {
+        Vector2 screen;
+        float match;
+        float expectScale;
+    };
     const Case cases[] = {
-        {{1920, 1080}, 0.f, 1.5f},
-        {{1920, 1080}, 1.f, 1.5f},
-        {{2560, 720}, 0.f, 2.f},
-        {{2560, 720}, 1.f, 1.f},
-        {{2560, 720}, 0.5f, 1.41421354f},   // halfway in log space
+        {{1920, 1080}, 0.f, 1.5f}, {{1920, 1080}, 1.f, 1.5f},        {{2560, 720}, 0.f, 2.f},
+        {{2560, 720}, 1.f, 1.f},   {{2560, 720}, 0.5f, 1.41421354f}, // halfway in log space
     };
     for (const Case& c : cases) {
         UiFixture ui;
@@ -71,7 +72,7 @@ TEST(RectTransform, CanvasScalesWithTheScreen) {
 TEST(RectTransform, ScaleAndCornersFollowTheParentChain) {
     UiFixture ui;
     auto& parent = ui.Box("Parent", {200, 100}, {400, 200});
-    parent.pivot = {0.5f, 0.5f};   // now centred on (200, 100)
+    parent.pivot = {0.5f, 0.5f}; // now centred on (200, 100)
     parent.transform().SetLocalScale({2, 2, 1});
     auto& child = ui.Box("Child", {0, 0}, {10, 10}, &parent.transform());
     Vector3 corners[4];

@@ -64,14 +64,16 @@ TEST(TextLayout, MonoSpaceGivesEveryCharacterTheSameAdvance) {
     EXPECT_FLOAT_EQ(MeasureWidth("<mspace=0.5em>abc</mspace>", Style(40.f), Font::Default()), 60.f);
     // Only the tagged run is monospaced: the point between keeps its own advance.
     float point = MeasureWidth(".", Style(36.f), Font::Default());
-    EXPECT_NEAR(MeasureWidth("<mspace=20>12</mspace>.<mspace=20>5</mspace>", Style(36.f), Font::Default()),
-                60.f + point, 1e-3f);
+    EXPECT_NEAR(MeasureWidth("<mspace=20>12</mspace>.<mspace=20>5</mspace>", Style(36.f), Font::Default()), 60.f + point, 1e-3f);
 }
 
 TEST(TextLayout, SizeTagScalesItsRun) {
     Font& f = Font::Default();
     float a = MeasureWidth("AB", Style(20.f), f);
-    struct Case { const char* text; float expect; };
+    struct Case {
+        const char* text;
+        float expect;
+    };
     const Case cases[] = {
         {"<size=40>AB</size>", a * 2.f},
         {"<size=200%>AB</size>", a * 2.f},
@@ -97,7 +99,7 @@ TEST(TextLayout, SpriteIsOneSquareGlyphAndTagsTakeNoSpace) {
 TEST(TextLayout, ColourTagsAndUnknownTags) {
     TextLayoutResult r;
     LayoutText("a<color=red>b<color=#00FF0080>c</color>d</color>e<i>", Style(20.f), Font::Default(), r);
-    ASSERT_EQ(r.glyphs.size(), 8u);  // "<i>" is not ours: shown as text
+    ASSERT_EQ(r.glyphs.size(), 8u); // "<i>" is not ours: shown as text
     EXPECT_FALSE(r.glyphs[0].tagged);
     EXPECT_EQ(r.glyphs[1].tagColor, Color(1, 0, 0, 1));
     EXPECT_NEAR(r.glyphs[2].tagColor.g, 1.f, 1e-6f);
@@ -116,7 +118,7 @@ TEST(TextLayout, WrapsAtSpacesAndMeasuresLines) {
     EXPECT_EQ(r.glyphs.back().line, 1);
     EXPECT_FLOAT_EQ(r.glyphs.back().penX + r.glyphs.back().advance, word);
     EXPECT_NEAR(r.preferredHeight, 2.f * 20.f * f.lineHeight(), 1e-3f);
-    EXPECT_NEAR(r.preferredWidth, MeasureWidth("car car car", Style(20.f), f), 1e-4f);  // unwrapped
+    EXPECT_NEAR(r.preferredWidth, MeasureWidth("car car car", Style(20.f), f), 1e-4f); // unwrapped
     // Explicit breaks, and a line as tall as its largest glyph.
     LayoutText("CONTINUE\n<size=28><sprite=0> 3", Style(36.f), f, r);
     ASSERT_EQ(r.lines.size(), 2u);
@@ -150,7 +152,7 @@ TEST(TextWidget, DrawsOneGlyphQuadPerVisibleCharacter) {
     const ui::DrawList& list = system.Build();
     ASSERT_EQ(list.glyphRuns.size(), 1u);
     const ui::GlyphRun& run = list.glyphRuns[0];
-    EXPECT_EQ(run.quadCount, 5u);   // sprite, '1', '2', 'A', 'B'; spaces draw nothing
+    EXPECT_EQ(run.quadCount, 5u); // sprite, '1', '2', 'A', 'B'; spaces draw nothing
     EXPECT_EQ(list.quads[run.firstQuad].texture, ui::kSpriteAtlasTexture);
     EXPECT_EQ(list.quads[run.firstQuad + 1].texture, ui::kGlyphAtlasTexture);
     EXPECT_EQ(list.quads[run.firstQuad + 4].color, Color(1, 0, 0, 1));
@@ -161,6 +163,5 @@ TEST(TextWidget, DrawsOneGlyphQuadPerVisibleCharacter) {
         EXPECT_LE(b.yMax(), 160.f + 1.f);
         EXPECT_GT(b.xMin(), list.quads[i - 1].bounds().xMin());
     }
-    EXPECT_NEAR(label.preferredWidth(),
-                MeasureWidth("<sprite=1> 12 <color=red>AB</color>", Style(30.f), Font::Default()), 1e-4f);
+    EXPECT_NEAR(label.preferredWidth(), MeasureWidth("<sprite=1> 12 <color=red>AB</color>", Style(30.f), Font::Default()), 1e-4f);
 }

@@ -28,16 +28,16 @@ TEST(Slider, NotifiesChangesClampsAndStaysSilentWhenAsked) {
     slider.onValueChanged.AddListener([&](float v) { seen.push_back(v); });
 
     slider.SetValue(4.f);
-    slider.SetValue(4.f);                // unchanged: no call
-    slider.SetValueWithoutNotify(7.f);   // silent
-    slider.SetValue(25.f);               // clamped to 10
-    slider.SetValue(-3.f);               // clamped to 0
+    slider.SetValue(4.f);              // unchanged: no call
+    slider.SetValueWithoutNotify(7.f); // silent
+    slider.SetValue(25.f);             // clamped to 10
+    slider.SetValue(-3.f);             // clamped to 0
     slider.wholeNumbers = true;
     slider.SetValue(2.6f);
     EXPECT_EQ(seen, (std::vector<float>{4.f, 10.f, 0.f, 3.f}));
     EXPECT_FLOAT_EQ(slider.value(), 3.f);
     EXPECT_FLOAT_EQ(slider.normalizedValue(), 0.3f);
-    EXPECT_FLOAT_EQ(fill.anchorMax.x, 0.3f);   // the fill follows, also for silent changes
+    EXPECT_FLOAT_EQ(fill.anchorMax.x, 0.3f); // the fill follows, also for silent changes
     slider.SetValueWithoutNotify(5.f);
     EXPECT_FLOAT_EQ(fill.anchorMax.x, 0.5f);
 }
@@ -56,7 +56,7 @@ TEST(Slider, PressAndDragSetTheValueFromThePointer) {
     EXPECT_NEAR(slider.value(), 0.25f, 1e-4f);
     ui.MoveTo({250, 110});
     EXPECT_NEAR(slider.value(), 0.75f, 1e-4f);
-    ui.MoveTo({500, 110});   // past the end
+    ui.MoveTo({500, 110}); // past the end
     EXPECT_FLOAT_EQ(slider.value(), 1.f);
     ui.Release({500, 110});
     EXPECT_EQ(calls, 3);
@@ -76,7 +76,7 @@ TEST(ScrollRect, NormalizedPositionMovesContentAndNotifiesOncePerFrame) {
     EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.f);
 
     scroll.SetHorizontalNormalizedPosition(0.5f);
-    EXPECT_FLOAT_EQ(content.anchoredPosition.x, -300.f);   // 600 hidden, half of it scrolled
+    EXPECT_FLOAT_EQ(content.anchoredPosition.x, -300.f); // 600 hidden, half of it scrolled
     EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.5f, 1e-5f);
     ui.world.Step();
     ASSERT_EQ(seen.size(), 1u);
@@ -100,9 +100,9 @@ TEST(ScrollRect, ClampedDragStopsAtTheEdges) {
     scroll.movementType = ScrollRect::MovementType::Clamped;
     scroll.inertia = false;
     ui.Press({200, 150});
-    ui.MoveTo({250, 150});   // dragging right would show empty space left of the content
+    ui.MoveTo({250, 150}); // dragging right would show empty space left of the content
     EXPECT_FLOAT_EQ(content.anchoredPosition.x, 0.f);
-    ui.MoveTo({-900, 150});  // far left: stops at the right edge
+    ui.MoveTo({-900, 150}); // far left: stops at the right edge
     EXPECT_FLOAT_EQ(content.anchoredPosition.x, -600.f);
     ui.Release({-900, 150});
     EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 1.f);
@@ -161,11 +161,11 @@ TEST(DrawList, OrderColoursAndGroupAlpha) {
     UiSystem system;
     const DrawList& list = system.Build();
     ASSERT_EQ(list.quads.size(), 2u);
-    EXPECT_FLOAT_EQ(list.quads[0].color.a, 0.5f);        // parent first
-    EXPECT_FLOAT_EQ(list.quads[1].color.a, 0.125f);      // 0.5 x 0.5 x 0.5
+    EXPECT_FLOAT_EQ(list.quads[0].color.a, 0.5f);   // parent first
+    EXPECT_FLOAT_EQ(list.quads[1].color.a, 0.125f); // 0.5 x 0.5 x 0.5
     inner.ignoreParentGroups = true;
     EXPECT_FLOAT_EQ(system.Build().quads[1].color.a, 0.25f);
-    group.alpha = 0.f;                                    // the panel fades out, the independent child stays
+    group.alpha = 0.f; // the panel fades out, the independent child stays
     EXPECT_EQ(system.Build().quads.size(), 1u);
     child.gameObject().SetActive(false);
     EXPECT_TRUE(system.Build().quads.empty());
@@ -224,7 +224,7 @@ TEST(VarnelMaster, ShowHideInvisibleGroupAndTriggerEntries) {
     game::Varnel_Master::AddEventTriggerListener(trigger, EventTriggerType::PointerDown, [&](PointerEventData&) { ++downs; });
     game::Varnel_Master::AddEventTriggerListener(trigger, EventTriggerType::PointerDown, [&](PointerEventData&) { ++downs; });
     game::Varnel_Master::AddEventTriggerListener(trigger, EventTriggerType::PointerUp, [&](PointerEventData&) { ++ups; });
-    EXPECT_EQ(trigger.triggers.size(), 2u);   // one entry per type
+    EXPECT_EQ(trigger.triggers.size(), 2u); // one entry per type
     PointerEventData e;
     trigger.OnPointerDown(e);
     trigger.OnPointerUp(e);

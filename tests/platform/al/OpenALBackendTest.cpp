@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "support/AudioTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
@@ -14,6 +13,7 @@
 #include "engine/audio/Synth.h"
 #include "platform/al/AudioBackend.h"
 #include "platform/al/OpenALBackend.h"
+#include "support/AudioTestSupport.h"
 
 using audiotest::SilentClip;
 using engine::AudioListener;
@@ -128,10 +128,10 @@ TEST_F(OpenALBackendTest, PositionsAreHeardFromTheListenerWithZFlipped) {
         engine::Vector3 listenerAt, listenerEuler, sourceAt, heard;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}, {0, 0, 5}, {0, 0, -5}},      // ahead is OpenAL's -z
-        {{0, 0, 0}, {0, 0, 0}, {3, 1, 0}, {3, 1, 0}},       // right and up stay
-        {{10, 0, 0}, {0, 90, 0}, {15, 0, 0}, {0, 0, -5}},   // turned to face +x
-        {{10, 0, 0}, {0, 90, 0}, {10, 0, -4}, {4, 0, 0}},   // and world -z is on its right
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 5}, {0, 0, -5}},    // ahead is OpenAL's -z
+        {{0, 0, 0}, {0, 0, 0}, {3, 1, 0}, {3, 1, 0}},     // right and up stay
+        {{10, 0, 0}, {0, 90, 0}, {15, 0, 0}, {0, 0, -5}}, // turned to face +x
+        {{10, 0, 0}, {0, 90, 0}, {10, 0, -4}, {4, 0, 0}}, // and world -z is on its right
     };
     for (const Case& c : cases) {
         listener.transform().SetPosition(c.listenerAt);
@@ -139,8 +139,7 @@ TEST_F(OpenALBackendTest, PositionsAreHeardFromTheListenerWithZFlipped) {
         source.transform().SetPosition(c.sourceAt);
         Frame();
         engine::Vector3 heard = SourcePosition(backend->SourceOf(source));
-        EXPECT_NEAR(glm::distance(heard, c.heard), 0.f, 1e-4f)
-            << "heard at " << heard.x << "," << heard.y << "," << heard.z;
+        EXPECT_NEAR(glm::distance(heard, c.heard), 0.f, 1e-4f) << "heard at " << heard.x << "," << heard.y << "," << heard.z;
     }
     const ALuint al = backend->SourceOf(source);
     EXPECT_EQ(SourceInt(al, AL_SOURCE_RELATIVE), AL_TRUE);
@@ -148,7 +147,7 @@ TEST_F(OpenALBackendTest, PositionsAreHeardFromTheListenerWithZFlipped) {
     EXPECT_NEAR(SourceFloat(al, AL_MAX_DISTANCE), 80.f, 1e-6f);
     EXPECT_NEAR(SourceFloat(al, AL_ROLLOFF_FACTOR), 1.f, 1e-6f);
 
-    source.spatialBlend = 0.f;  // 2D: on the listener, no distance fade
+    source.spatialBlend = 0.f; // 2D: on the listener, no distance fade
     Frame();
     EXPECT_NEAR(glm::length(SourcePosition(al)), 0.f, 1e-6f);
     EXPECT_EQ(SourceFloat(al, AL_ROLLOFF_FACTOR), 0.f);
@@ -218,7 +217,7 @@ protected:
         world.Step();
         backend->Update();
         std::vector<float> stereo(2 * 22050 / 4);
-        backend->Render(stereo);  // settle
+        backend->Render(stereo); // settle
         backend->Render(stereo);
         double sum = 0.0;
         for (float v : stereo) sum += static_cast<double>(v) * v;
@@ -257,8 +256,8 @@ TEST_F(LoopbackTest, TheSameSceneRendersTheSameSamples) {
         auto& source = world.Spawn("Crash").AddComponent<AudioSource>();
         // A crash-like hit: a falling thump under a long noise burst.
         namespace Synth = engine::Synth;
-        Synth::Buffer crash = Synth::Sum({Synth::Thump(90.f, 35.f, 0.8f, 0.15f, 1.f),
-                                          Synth::NoiseBurst(Synth::NoiseColor::White, 1.6f, 3, 0.35f, 0.7f)});
+        Synth::Buffer crash = Synth::Sum(
+            {Synth::Thump(90.f, 35.f, 0.8f, 0.15f, 1.f), Synth::NoiseBurst(Synth::NoiseColor::White, 1.6f, 3, 0.35f, 0.7f)});
         source.clip = Synth::MakeClip("crash", std::move(crash));
         source.Play();
         world.Step();

@@ -37,7 +37,10 @@ TEST(FogReach, AWallJustInsideTheFarClipIsLostInTheFog) {
     auto& wall = world.Spawn("Wall");
     wall.AddComponent<engine::MeshFilter>(engine::MeshBuilder::Box({400.f, 400.f, 1.f}));
     wall.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>("Unlit", engine::Color{1.f, 0.f, 0.f, 1.f}));
-    struct Case { engine::FogMode mode; float start, end, density; };
+    struct Case {
+        engine::FogMode mode;
+        float start, end, density;
+    };
     for (Case c : {Case{engine::FogMode::Linear, 50.f, 600.f, 0.f}, Case{engine::FogMode::Exponential, 0.f, 0.f, 0.001f},
                    Case{engine::FogMode::ExponentialSquared, 0.f, 0.f, 0.001f}}) {
         engine::RenderSettings::fogMode = c.mode;

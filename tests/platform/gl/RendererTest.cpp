@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/render/LensFlare.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/QualitySettings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/testing/World.h"
 #include "engine/ui/DrawList.h"
@@ -33,11 +33,10 @@ class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_Init(SDL_INIT_EVENTS) != 0 || !window_.Open("renderer test", kWidth, kHeight, false) ||
-            !renderer_.Init())
+        if (SDL_Init(SDL_INIT_EVENTS) != 0 || !window_.Open("renderer test", kWidth, kHeight, false) || !renderer_.Init())
             GTEST_SKIP() << "no OpenGL 3.3 context here";
         engine::QualitySettings::SetQualityLevel(kLevel);
-        engine::RenderSettings::fog = false;   // colours read back exactly
+        engine::RenderSettings::fog = false; // colours read back exactly
         // The camera at the origin looks down +z at a clear red.
         auto& camera = world_.Spawn("Camera").AddComponent<engine::Camera>();
         camera.clearFlags = engine::CameraClearFlags::SolidColor;
@@ -129,11 +128,14 @@ TEST_F(RendererTest, AntiAliasingSmoothsEdgesAtAnyRenderScale) {
     go.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>("Unlit", engine::Color{0.f, 1.f, 0.f, 1.f}));
     auto blended = [](const std::vector<uint8_t>& pixels) {
         int n = 0;
-        for (size_t i = 0; i < pixels.size(); i += 4) n += pixels[i] > 40 && pixels[i] < 215 && pixels[i + 1] > 40 &&
-                                                         pixels[i + 1] < 215;
+        for (size_t i = 0; i < pixels.size(); i += 4)
+            n += pixels[i] > 40 && pixels[i] < 215 && pixels[i + 1] > 40 && pixels[i + 1] < 215;
         return n;
     };
-    struct Case { int samples; float scale; };
+    struct Case {
+        int samples;
+        float scale;
+    };
     for (Case c : {Case{1, 1.f}, Case{4, 1.f}, Case{4, 0.5f}}) {
         engine::QualitySettings::Level level;
         level.antiAliasing = c.samples;
@@ -157,7 +159,10 @@ TEST_F(RendererTest, EffectDensityThinsOnlyWhatIsDrawn) {
     sparks.main.startLifetime = 100.f;
     sparks.emission.rateOverTime = 0.f;
     sparks.Emit(100);
-    struct Case { float density; int drawn; };
+    struct Case {
+        float density;
+        int drawn;
+    };
     for (Case c : {Case{1.f, 100}, Case{0.35f, 35}, Case{0.f, 0}}) {
         engine::QualitySettings::Level level;
         level.effectDensity = c.density;

@@ -21,8 +21,7 @@ struct Profile {
     const char* name;
     std::string_view prelude;
 };
-const Profile kProfiles[] = {{"GLSL 3.30 core", platform::gl::kDesktopPrelude},
-                             {"GLSL ES 3.00", platform::gl::kEsPrelude}};
+const Profile kProfiles[] = {{"GLSL 3.30 core", platform::gl::kDesktopPrelude}, {"GLSL ES 3.00", platform::gl::kEsPrelude}};
 
 // Compiles and links the two stages with glslangValidator; the empty text when they pass, else its report.
 std::string Validate(const testsupport::ScratchDir& dir, const std::string& prelude, std::string_view vertex,
@@ -30,8 +29,8 @@ std::string Validate(const testsupport::ScratchDir& dir, const std::string& prel
     const auto vert = dir / "program.vert", frag = dir / "program.frag", log = dir / "log.txt";
     std::ofstream(vert) << prelude << vertex;
     std::ofstream(frag) << prelude << fragment;
-    const std::string command = std::string("'" GLSLANG_VALIDATOR "' -l '") + vert.string() + "' '" + frag.string() +
-                                "' > '" + log.string() + "' 2>&1";
+    const std::string command =
+        std::string("'" GLSLANG_VALIDATOR "' -l '") + vert.string() + "' '" + frag.string() + "' > '" + log.string() + "' 2>&1";
     if (std::system(command.c_str()) == 0) return {};
     std::stringstream report;
     report << std::ifstream(log).rdbuf();
@@ -44,8 +43,7 @@ TEST(ShaderSources, EveryProgramCompilesAndLinksAsDesktopAndEsGlsl) {
     for (const auto& program : programs)
         for (const Profile& profile : kProfiles) {
             const std::string prelude = std::string(profile.prelude) + program.defines;
-            EXPECT_EQ(Validate(dir, prelude, program.vertex, program.fragment), "") << program.name << " as "
-                                                                                     << profile.name;
+            EXPECT_EQ(Validate(dir, prelude, program.vertex, program.fragment), "") << program.name << " as " << profile.name;
         }
 }
 
@@ -72,8 +70,9 @@ TEST(ShaderSources, TheListCoversEverySurfaceVariant) {
 TEST(ShaderSources, TheCheckRejectsWhatOnlyADesktopDriverTakes) {
     testsupport::ScratchDir dir("closecall-shaders");
     const std::string_view vertex = "void main() { gl_Position = vec4(0.0); }\n";
-    const std::string_view lenient = "uniform sampler2DShadow uMap;\nout vec4 c;\n"
-                                     "void main() { c = vec4(texture(uMap, vec3(0.5))); }\n";
+    const std::string_view lenient =
+        "uniform sampler2DShadow uMap;\nout vec4 c;\n"
+        "void main() { c = vec4(texture(uMap, vec3(0.5))); }\n";
     EXPECT_EQ(Validate(dir, std::string(platform::gl::kDesktopPrelude), vertex, lenient), "");
     EXPECT_NE(Validate(dir, std::string(platform::gl::kEsPrelude), vertex, lenient), "");
 }

@@ -81,7 +81,10 @@ protected:
 };
 
 TEST_F(ShadowTest, TheSunShadesTheGroundUnderTheBoxInEitherModeOnly) {
-    struct Case { LightShadows mode; bool shaded; };
+    struct Case {
+        LightShadows mode;
+        bool shaded;
+    };
     for (Case c : {Case{LightShadows::None, false}, Case{LightShadows::Hard, true}, Case{LightShadows::Soft, true}}) {
         sun_->shadows = c.mode;
         const int shade = Shade();

@@ -9,11 +9,11 @@
 
 namespace {
 
+using engine::KeyCode;
 using engine::Input::GetButton;
 using engine::Input::GetKey;
 using engine::Input::GetKeyDown;
 using engine::Input::GetKeyUp;
-using engine::KeyCode;
 using platform::sdl::SdlInput;
 
 class SdlInputTest : public ::testing::Test {

@@ -77,9 +77,13 @@ TEST_F(AnalyticsSpoolTest, EveryEventIsOneLineWithItsTypedParametersTimeSessionA
     ASSERT_EQ(text.records.size(), 3u);
     EXPECT_EQ(text.malformedLines, 0u);
     const int64_t start = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              (std::chrono::sys_days{std::chrono::year{2024} / 6 / 11} + 8h).time_since_epoch()).count();
+                              (std::chrono::sys_days{std::chrono::year{2024} / 6 / 11} + 8h).time_since_epoch())
+                              .count();
     EXPECT_EQ(text.records[0], (SpoolRecord{"abc-1", start, "abc", "mission_start", {{"level_id", std::string("3")}}}));
-    EXPECT_EQ(text.records[1], (SpoolRecord{"abc-2", start + 1500, "abc", "level_up",
+    EXPECT_EQ(text.records[1], (SpoolRecord{"abc-2",
+                                            start + 1500,
+                                            "abc",
+                                            "level_up",
                                             {{"level", int64_t{7}}, {"ratio", 0.25}, {"text", std::string("x\"y\n")}}}));
     EXPECT_EQ(text.records[2].parameters.size(), 0u);
     EXPECT_TRUE(http.requests.empty());
@@ -100,7 +104,9 @@ TEST_F(AnalyticsSpoolTest, WithNoCollectorTheLogIsKeptAndNothingIsSent) {
 
 TEST_F(AnalyticsSpoolTest, BatchesGoInOrderAndTheCursorMovesOnlyWhenTheCollectorTakesThem) {
     int refusals = 2;
-    http.respond = [&](const HttpRequest&) { return refusals-- > 0 ? ScriptedHttpClient::Status(503) : ScriptedHttpClient::Ok(); };
+    http.respond = [&](const HttpRequest&) {
+        return refusals-- > 0 ? ScriptedHttpClient::Status(503) : ScriptedHttpClient::Ok();
+    };
     auto spool = Open(Settings());
     AppendNumbered(*spool, 0, 25);
 
@@ -133,7 +139,9 @@ TEST_F(AnalyticsSpoolTest, BatchesGoInOrderAndTheCursorMovesOnlyWhenTheCollector
 
 TEST_F(AnalyticsSpoolTest, RetriesBackOffByDoublingUpToTheLongestWaitAndStartOverAfterASuccess) {
     bool down = true;
-    http.respond = [&](const HttpRequest&) { return down ? HttpResponse{false, 0, "", "connection refused"} : ScriptedHttpClient::Ok(); };
+    http.respond = [&](const HttpRequest&) {
+        return down ? HttpResponse{false, 0, "", "connection refused"} : ScriptedHttpClient::Ok();
+    };
     AnalyticsSpoolSettings settings = Settings();
     settings.firstRetry = 1000ms;
     settings.longestRetry = 10000ms;
@@ -172,14 +180,14 @@ TEST_F(AnalyticsSpoolTest, ARestartSendsAgainOnlyTheBatchThatWasNotAnswered) {
         auto first = Open(Settings(), "first");
         AppendNumbered(*first, 0, 25);
         first->Pump();
-        http.Poll();   // batch 1 taken
+        http.Poll(); // batch 1 taken
         for (const auto& id : IdsOf(http.requests.back())) delivered.push_back(id);
-        first->Pump();   // batch 2 sent; the process goes before the answer
+        first->Pump(); // batch 2 sent; the process goes before the answer
         for (const auto& id : IdsOf(http.requests.back())) delivered.push_back(id);
         http.hold = true;
     }
     http.hold = false;
-    http.Poll();   // the answer to a spool that is gone reaches no one
+    http.Poll(); // the answer to a spool that is gone reaches no one
     auto second = Open(Settings(), "second");
     AppendNumbered(*second, 25, 30);
     DrainInto(*second, delivered);
@@ -251,8 +259,9 @@ TEST_F(AnalyticsSpoolTest, OnlySoManyRotatedFilesAreKeptAndDroppingUnsentOnesIsR
 }
 
 TEST_F(AnalyticsSpoolTest, ALineCutShortIsSetAsideAndTheNextEventStartsAWholeLine) {
-    servicestest::WriteFile(dir / "analytics.jsonl",
-                            "{\"id\":\"old-1\",\"ts\":1,\"session\":\"old\",\"name\":\"kept\",\"params\":{}}\n{\"id\":\"old-2\",\"ts");
+    servicestest::WriteFile(
+        dir / "analytics.jsonl",
+        "{\"id\":\"old-1\",\"ts\":1,\"session\":\"old\",\"name\":\"kept\",\"params\":{}}\n{\"id\":\"old-2\",\"ts");
     http.respond = [](const HttpRequest&) { return ScriptedHttpClient::Ok(); };
     servicestest::LogCapture log;
     auto spool = Open(Settings());
@@ -289,7 +298,10 @@ TEST_F(AnalyticsSpoolTest, ACursorThatDoesNotFitTheLogOffersEverythingAgain) {
 
 TEST_F(AnalyticsSpoolTest, TextsThatAreNotUtf8AreMendedAndKept) {
     auto spool = Open(Settings(""));
-    spool->Append("bad\xFF" "name", {{"p\xC3", std::string("v\xFE")}});
+    spool->Append(
+        "bad\xFF"
+        "name",
+        {{"p\xC3", std::string("v\xFE")}});
     auto text = ReadSpoolText(servicestest::ReadFile(dir / "analytics.jsonl"));
     ASSERT_EQ(text.records.size(), 1u);
     EXPECT_EQ(text.records[0].name, "bad\xEF\xBF\xBDname");
@@ -349,12 +361,25 @@ TEST(AnalyticsSpoolReader, ReadsWholeRecordsAndPassesOverEverythingElse) {
         {good + "\n" + good.substr(0, 20), 1, 0, true},
         {good, 0, 0, true},
         {"\n\n" + good + "\n\n", 1, 0, false},
-        {R"({"id":"s-1","ts":"5","session":"s","name":"n"})" "\n", 0, 1, false},
-        {R"({"id":"s-1","ts":5,"session":"s"})" "\n", 0, 1, false},
-        {R"({"id":"s-1","ts":5,"session":"s","name":"n","params":[1]})" "\n", 0, 1, false},
-        {R"({"id":1,"ts":5,"session":"s","name":"n"})" "\n", 0, 1, false},
-        {R"({"id":"s-1","ts":99999999999999999999,"session":"s","name":"n"})" "\n", 0, 1, false},
-        {R"(["id"])" "\n" + good + "\n", 1, 1, false},
+        {R"({"id":"s-1","ts":"5","session":"s","name":"n"})"
+         "\n",
+         0, 1, false},
+        {R"({"id":"s-1","ts":5,"session":"s"})"
+         "\n",
+         0, 1, false},
+        {R"({"id":"s-1","ts":5,"session":"s","name":"n","params":[1]})"
+         "\n",
+         0, 1, false},
+        {R"({"id":1,"ts":5,"session":"s","name":"n"})"
+         "\n",
+         0, 1, false},
+        {R"({"id":"s-1","ts":99999999999999999999,"session":"s","name":"n"})"
+         "\n",
+         0, 1, false},
+        {R"(["id"])"
+         "\n" +
+             good + "\n",
+         1, 1, false},
         {std::string("\x00\xFF garbage\n", 11) + good + "\n", 1, 1, false},
         {"", 0, 0, false},
     };
@@ -375,9 +400,9 @@ TEST(AnalyticsSpoolReader, TheCursorReaderTakesOnlyAWellFormedCursor) {
     using platform::services::ParseSpoolCursor;
     using platform::services::SpoolCursor;
     EXPECT_EQ(ParseSpoolCursor(platform::services::FormatSpoolCursor({3, 1234})), (SpoolCursor{3, 1234}));
-    for (std::string bad : {"", "{}", "[]", "{\"segment\":1}", "{\"segment\":\"1\",\"offset\":0}",
-                            "{\"segment\":1,\"offset\":-5}", "{\"segment\":1.5,\"offset\":0}",
-                            "{\"segment\":1,\"offset\":99999999999999999999}"}) {
+    for (std::string bad :
+         {"", "{}", "[]", "{\"segment\":1}", "{\"segment\":\"1\",\"offset\":0}", "{\"segment\":1,\"offset\":-5}",
+          "{\"segment\":1.5,\"offset\":0}", "{\"segment\":1,\"offset\":99999999999999999999}"}) {
         EXPECT_FALSE(ParseSpoolCursor(bad).has_value()) << bad;
     }
 }

@@ -68,11 +68,12 @@ AnalyticsSpoolSettings Settings(const std::filesystem::path& folder, const std::
 
 // Pumps until the spool has nothing left to send.
 bool Drain(AnalyticsSpool& spool, CurlHttpClient& http, servicestest::ManualClock& clock) {
-    return servicestest::PollUntil(http, [&] { return spool.unsentBytes() == 0 && !spool.sending(); },
-                                   [&] {
-                                       spool.Pump();
-                                       clock.Advance(1000ms);   // back-off waits go by at once
-                                   });
+    return servicestest::PollUntil(
+        http, [&] { return spool.unsentBytes() == 0 && !spool.sending(); },
+        [&] {
+            spool.Pump();
+            clock.Advance(1000ms); // back-off waits go by at once
+        });
 }
 
 } // namespace
@@ -92,8 +93,8 @@ TEST(Collector, DownForAWhileThenUpGetsEveryEventExactlyOnceInOrder) {
             ASSERT_TRUE(server->listening());
         }
         CurlHttpClient http;
-        AnalyticsSpool spool(Settings(dir.path(), "http://127.0.0.1:" + std::to_string(port) + "/events"), &http,
-                             clock.Clock(), "s");
+        AnalyticsSpool spool(Settings(dir.path(), "http://127.0.0.1:" + std::to_string(port) + "/events"), &http, clock.Clock(),
+                             "s");
         servicestest::LogCapture log;
         for (int i = 0; i < 40; ++i) {
             spool.Append("event", {{"n", int64_t{i}}});
@@ -173,19 +174,18 @@ TEST(Collector, AKillInTheMiddleOfABatchLosesNoEventAndSendsAgainOnlyWhatWasUnde
     servicestest::ScratchDir dir;
     Collector collector;
     std::atomic<pid_t> child{0};
-    std::atomic<int> killAtBatch{0};   // 0: the parent kills instead
+    std::atomic<int> killAtBatch{0}; // 0: the parent kills instead
     std::atomic<bool> killBeforeKeeping{false};
     collector.onBatch = [&](bool beforeKeeping) {
         // Before any answer: the batch is lost on the way, or kept and never acknowledged.
-        if (killAtBatch > 0 && collector.batches == killAtBatch && beforeKeeping == killBeforeKeeping)
-            kill(child, SIGKILL);
+        if (killAtBatch > 0 && collector.batches == killAtBatch && beforeKeeping == killBeforeKeeping) kill(child, SIGKILL);
     };
     servicestest::LocalServer server([&](httplib::Server& s) { collector.Routes(s); });
     ASSERT_TRUE(server.listening());
     const std::string url = server.Url("/events");
 
     std::mt19937 random(20240611);
-    std::set<std::string> appended;   // every event whose Append returned
+    std::set<std::string> appended; // every event whose Append returned
     int kills = 0;
     constexpr int kRounds = 12;
     for (int round = 0; round < kRounds; ++round) {

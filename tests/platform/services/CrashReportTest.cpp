@@ -44,7 +44,7 @@ std::vector<fs::path> Files(const fs::path& folder, std::string_view ending) {
 
 struct CrashCollector {
     std::mutex mutex;
-    std::vector<std::pair<std::string, std::string>> reports;   // id header, body
+    std::vector<std::pair<std::string, std::string>> reports; // id header, body
     void Routes(httplib::Server& s) {
         s.Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);
@@ -76,8 +76,8 @@ TEST(CrashHandler, EachFatalSignalLeavesAReportWithSignalVersionAndBacktrace) {
         EXPECT_NE(text.find("version: 9.8.7\n"), std::string::npos) << text;
         size_t backtrace = text.find("backtrace:\n");
         ASSERT_NE(backtrace, std::string::npos) << text;
-        EXPECT_GE(std::count(text.begin() + static_cast<std::ptrdiff_t>(backtrace), text.end(), '\n'), 3)
-            << "frames follow:\n" << text;
+        EXPECT_GE(std::count(text.begin() + static_cast<std::ptrdiff_t>(backtrace), text.end(), '\n'), 3) << "frames follow:\n"
+                                                                                                          << text;
     }
 }
 
@@ -85,7 +85,7 @@ TEST(CrashReports, TheNextStartLogsAReportOnceAndSendsItOnceACollectorIsThere) {
     servicestest::ScratchDir dir;
     ASSERT_TRUE(CrashChild(dir.path(), SIGSEGV));
 
-    {   // No collector: logged, kept for later.
+    { // No collector: logged, kept for later.
         servicestest::LogCapture log;
         CrashReports reports(dir.path(), nullptr, "");
         reports.CollectAtStart();
@@ -94,7 +94,7 @@ TEST(CrashReports, TheNextStartLogsAReportOnceAndSendsItOnceACollectorIsThere) {
         EXPECT_EQ(reports.waitingCount(), 1u);
         EXPECT_EQ(Files(dir.path(), ".unsent.txt").size(), 1u);
     }
-    {   // Another start with no collector does not log it again.
+    { // Another start with no collector does not log it again.
         servicestest::LogCapture log;
         CrashReports reports(dir.path(), nullptr, "");
         reports.CollectAtStart();
@@ -116,7 +116,7 @@ TEST(CrashReports, TheNextStartLogsAReportOnceAndSendsItOnceACollectorIsThere) {
     EXPECT_EQ(Files(dir.path(), ".sent.txt").size(), 1u);
     EXPECT_TRUE(Files(dir.path(), ".unsent.txt").empty());
 
-    {   // Sent once: a later start sends nothing.
+    { // Sent once: a later start sends nothing.
         CrashReports reports(dir.path(), &http, server.Url("/collect"));
         reports.CollectAtStart();
         EXPECT_FALSE(reports.sending());
@@ -149,7 +149,8 @@ TEST(CrashReports, AFailedSendKeepsTheReportForTheNextStart) {
 
 TEST(CrashReports, OnlyTheNewestSentReportsAreKept) {
     servicestest::ScratchDir dir;
-    for (int i = 0; i < 14; ++i) servicestest::WriteFile(dir / ("crash-17000000" + std::to_string(10 + i) + "-1.txt"), "signal: 11 SIGSEGV\n");
+    for (int i = 0; i < 14; ++i)
+        servicestest::WriteFile(dir / ("crash-17000000" + std::to_string(10 + i) + "-1.txt"), "signal: 11 SIGSEGV\n");
     servicestest::ScriptedHttpClient http;
     servicestest::LogCapture log;
     CrashReports reports(dir.path(), &http, "http://collector.test/crash");

@@ -36,7 +36,8 @@ void Routes(httplib::Server& s, Gate& gate) {
             return false;
         });
     });
-    s.Get("/huge", [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(5000, 'x'), "text/plain"); });
+    s.Get("/huge",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content(std::string(5000, 'x'), "text/plain"); });
     s.Get("/huge-unsized", [](const httplib::Request&, httplib::Response& res) {
         res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
             if (offset >= 5000) {
@@ -150,7 +151,7 @@ TEST(CurlHttpClient, AnswersArriveOnlyThroughPollOnThePollingThread) {
     EXPECT_EQ(client.pendingCount(), 5u);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (served < 5 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));   // the worker has the answers now
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker has the answers now
     EXPECT_EQ(answered, 0) << "answers wait for Poll";
     ASSERT_TRUE(servicestest::PollUntil(client, [&] { return answered == 5; }));
     EXPECT_EQ(answeredOn, std::this_thread::get_id());

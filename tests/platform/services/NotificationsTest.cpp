@@ -150,7 +150,7 @@ public:
         if (pid_ == 0) {
             dup2(out[1], STDOUT_FILENO);
             int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);   // it grumbles about file limits it may not raise
+            dup2(quiet, STDERR_FILENO); // it grumbles about file limits it may not raise
             close(out[0]);
             execl("/usr/bin/dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1",
                   static_cast<char*>(nullptr));
@@ -235,8 +235,8 @@ private:
         dbus_message_iter_get_basic(&args, &summary);
         dbus_message_iter_next(&args);
         dbus_message_iter_get_basic(&args, &body);
-        dbus_message_iter_next(&args);   // actions
-        dbus_message_iter_next(&args);   // hints
+        dbus_message_iter_next(&args); // actions
+        dbus_message_iter_next(&args); // hints
         dbus_message_iter_next(&args);
         dbus_int32_t expire = 0;
         dbus_message_iter_get_basic(&args, &expire);
@@ -304,7 +304,7 @@ TEST(DbusNotificationDisplay, ABusWithNoNotificationServiceSendsRemindersToTheLo
     auto previous = engine::Debug::SetSink([&](engine::LogType, std::string_view m) { lines.emplace_back(m); });
     display->Show("Close Call", "first");
     ASSERT_TRUE(PollUntil(*display, [&] { return display->failed(); }));
-    display->Show("Close Call", "second\xFF");   // not UTF-8: never handed to libdbus
+    display->Show("Close Call", "second\xFF"); // not UTF-8: never handed to libdbus
     engine::Debug::SetSink(previous);
     auto has = [&](std::string_view text) {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });

@@ -49,7 +49,7 @@ TEST(RemoteConfigFront, AGoodFetchIsAppliedAndStoredAndEveryFailureFallsBackToTh
     platform::services::CurlHttpClient http;
     struct Case {
         const char* path;
-        const char* customConfig;   // what the game ends up with, and stores
+        const char* customConfig; // what the game ends up with, and stores
     };
     for (const Case& c : {Case{"/good", kFetchedCustom}, Case{"/error", kStoredCustom}, Case{"/slow", kStoredCustom},
                           Case{"/truncated", kStoredCustom}, Case{"/html", kStoredCustom}}) {
@@ -65,7 +65,8 @@ TEST(RemoteConfigFront, AGoodFetchIsAppliedAndStoredAndEveryFailureFallsBackToTh
         world.Step();
         config.InitializeRemoteConfig();
         EXPECT_FALSE(config.isDataFetched) << "the answer comes on a later frame";
-        ASSERT_TRUE(servicestest::PollUntil(http, [&] { return config.isDataFetched; }, [&] { world.Step(); }));
+        ASSERT_TRUE(servicestest::PollUntil(
+            http, [&] { return config.isDataFetched; }, [&] { world.Step(); }));
         EXPECT_EQ(config.custom_config, c.customConfig);
         EXPECT_EQ(config.ads_config, kStoredAds) << "a key the answer lacks keeps its stored copy";
         EXPECT_EQ(engine::PlayerPrefs::GetString("custom_config"), c.customConfig);

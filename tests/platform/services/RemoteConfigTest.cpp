@@ -22,19 +22,21 @@ TEST(RemoteConfigReader, AnObjectOfTextsIsTheConfigurationAnythingElseIsNot) {
     };
     const Case cases[] = {
         {R"({"ads_config":"{\"a\":1}","custom_config":"{}"})", true, {{"ads_config", R"({"a":1})"}, {"custom_config", "{}"}}, {}},
-        {"{}", true, {}, {}},   // every key may be missing
+        {"{}", true, {}, {}}, // every key may be missing
         {"\xEF\xBB\xBF{\"dataNetwork\":\"x\"}", true, {{"dataNetwork", "x"}}, {}},
-        {R"({"ads_config":{"a":1},"custom_config":5,"dataNetwork":null,"ads_config_google":"g"})", true,
-         {{"ads_config_google", "g"}}, {"ads_config", "custom_config", "dataNetwork"}},
+        {R"({"ads_config":{"a":1},"custom_config":5,"dataNetwork":null,"ads_config_google":"g"})",
+         true,
+         {{"ads_config_google", "g"}},
+         {"ads_config", "custom_config", "dataNetwork"}},
         {R"({"ads_config":"","custom_config":"x"})", true, {{"ads_config", ""}, {"custom_config", "x"}}, {}},
         {R"(["ads_config"])", false, {}, {}},
         {R"("ads_config")", false, {}, {}},
         {"42", false, {}, {}},
         {"", false, {}, {}},
-        {R"({"ads_config":"{\"a\":)", false, {}, {}},   // cut short
+        {R"({"ads_config":"{\"a\":)", false, {}, {}}, // cut short
         {"<html>503 Service Unavailable</html>", false, {}, {}},
         {R"({"a":"1"} trailing)", false, {}, {}},
-        {std::string("{\"a\":\"\xFF\xFE\"}"), false, {}, {}},   // not UTF-8
+        {std::string("{\"a\":\"\xFF\xFE\"}"), false, {}, {}}, // not UTF-8
     };
     for (const Case& c : cases) {
         auto document = ReadRemoteConfig(c.bytes);
@@ -83,16 +85,16 @@ TEST(HttpRemoteConfigSource, AGoodFetchIsReadAndEveryKindOfFailureIsAFailedFetch
     for (auto c : {Case{"/good", true}, Case{"/error", false}, Case{"/slow", false}, Case{"/truncated", false},
                    Case{"/html", false}, Case{"/list", false}}) {
         servicestest::LogCapture log;
-        platform::services::HttpRemoteConfigSource source(
-            http, server.Url(c.path), std::chrono::milliseconds(std::string(c.path) == "/slow" ? 300 : 5000));
+        platform::services::HttpRemoteConfigSource source(http, server.Url(c.path),
+                                                          std::chrono::milliseconds(std::string(c.path) == "/slow" ? 300 : 5000));
         std::optional<engine::services::RemoteConfigFetch> fetched;
         ASSERT_TRUE(source.Fetch([&](engine::services::RemoteConfigFetch f) { fetched = std::move(f); }));
         EXPECT_FALSE(source.Fetch([](engine::services::RemoteConfigFetch) {})) << "one fetch at a time";
         ASSERT_TRUE(servicestest::PollUntil(http, [&] { return fetched.has_value(); })) << c.path;
         EXPECT_EQ(fetched->ok, c.ok) << c.path << ": " << fetched->error;
         if (c.ok) {
-            EXPECT_EQ(fetched->texts, (Texts{{"ads_config", R"({"interval":30})"},
-                                             {"custom_config", R"({"moneyEarnPerTotalDistance":2})"}}));
+            EXPECT_EQ(fetched->texts,
+                      (Texts{{"ads_config", R"({"interval":30})"}, {"custom_config", R"({"moneyEarnPerTotalDistance":2})"}}));
             EXPECT_TRUE(log.Contains("\"bad\" is not a text")) << "a skipped key is reported";
         } else {
             EXPECT_TRUE(fetched->texts.empty()) << c.path;

@@ -9,9 +9,9 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,7 +33,7 @@ class LocalServer {
 public:
     explicit LocalServer(const std::function<void(httplib::Server&)>& routes, int port = 0) {
         routes(server_);
-        server_.set_tcp_nodelay(true);   // no wait for the client's delayed acknowledgement
+        server_.set_tcp_nodelay(true); // no wait for the client's delayed acknowledgement
         port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
         if (port_ <= 0) return;
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -114,7 +114,7 @@ class ScriptedHttpClient final : public engine::services::IHttpClient {
 public:
     std::function<engine::services::HttpResponse(const engine::services::HttpRequest&)> respond;
     bool hold = false;
-    std::vector<engine::services::HttpRequest> requests;   // every request, in order
+    std::vector<engine::services::HttpRequest> requests; // every request, in order
 
     void Send(engine::services::HttpRequest request, Callback done) override {
         requests.push_back(request);
@@ -129,7 +129,9 @@ public:
     size_t pendingCount() const override { return queue_.size(); }
 
     static engine::services::HttpResponse Ok() { return {true, 200, "", ""}; }
-    static engine::services::HttpResponse Status(int status) { return {false, status, "", "HTTP status " + std::to_string(status)}; }
+    static engine::services::HttpResponse Status(int status) {
+        return {false, status, "", "HTTP status " + std::to_string(status)};
+    }
 
 private:
     struct Pending {
@@ -141,8 +143,7 @@ private:
 
 // Wall and steady clocks that move only when the test says.
 struct ManualClock {
-    std::chrono::system_clock::time_point wall =
-        std::chrono::sys_days{std::chrono::year{2024} / 6 / 11} + std::chrono::hours{8};
+    std::chrono::system_clock::time_point wall = std::chrono::sys_days{std::chrono::year{2024} / 6 / 11} + std::chrono::hours{8};
     std::chrono::steady_clock::time_point steady{};
 
     platform::services::ServiceClock Clock() {
