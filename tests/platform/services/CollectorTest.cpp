@@ -146,8 +146,8 @@ constexpr const char* kChildVariable = "CLOSECALL_COLLECTOR_CHILD";
 // can hang in the allocator or the resolver, as it did under AddressSanitizer.
 [[noreturn]] void ExecChild(const std::filesystem::path& folder, const std::string& url, const std::string& session,
                             int reportFd) {
-    const std::string spec = std::to_string(reportFd) + "\n" + folder.string() + "\n" + url + "\n" + session;
-    setenv(kChildVariable, spec.c_str(), 1);
+    const std::string childArgs = std::to_string(reportFd) + "\n" + folder.string() + "\n" + url + "\n" + session;
+    setenv(kChildVariable, childArgs.c_str(), 1);
     char self[] = "/proc/self/exe";
     char filter[] = "--gtest_filter=CollectorChild.SendsUntilKilled";
     char* argv[] = {self, filter, nullptr};
@@ -159,9 +159,9 @@ constexpr const char* kChildVariable = "CLOSECALL_COLLECTOR_CHILD";
 
 // The child role of the kill test below; skipped in a normal run.
 TEST(CollectorChild, SendsUntilKilled) {
-    const char* spec = std::getenv(kChildVariable);
-    if (!spec) GTEST_SKIP() << "runs only as the child of the kill test";
-    std::istringstream lines(spec);
+    const char* childArgs = std::getenv(kChildVariable);
+    if (!childArgs) GTEST_SKIP() << "runs only as the child of the kill test";
+    std::istringstream lines(childArgs);
     std::string fd, folder, url, session;
     std::getline(lines, fd);
     std::getline(lines, folder);
