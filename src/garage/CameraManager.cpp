@@ -1,6 +1,6 @@
 #include "garage/CameraManager.h"
 
-#include "common/AspectLayout.h"
+#include "common/ScreenShapeLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
@@ -38,7 +38,7 @@ void CameraManager::BeginDragCamera() {
 
 void CameraManager::ChangeCameraMode(Mode mode, bool rotation) {
     currentMode = mode;
-    const bool tall = AspectLayout::IsTall(engine::Screen::width(), engine::Screen::height());
+    const bool tall = ScreenShapeLayout::IsTall(engine::Screen::width(), engine::Screen::height());
     for (const CameraPosition& row : customizePositions) {
         if (row.mode != mode || !row.position) continue;
         const engine::Transform& view = tall && row.tallPosition ? *row.tallPosition : *row.position;

@@ -11,8 +11,8 @@
 #include "career/PathManager.h"
 #include "career/RoadMapScroll.h"
 #include "catalogue/ResourcesWrapper.h"
-#include "common/AspectLayout.h"
 #include "common/RoundedImage.h"
+#include "common/ScreenShapeLayout.h"
 #include "common/TouchArea.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -210,8 +210,8 @@ void BuildMapView(ChallegeManager& career, Transform& screen, const std::vector<
     const float height = MapHeight(maps);
     const float width = maps.empty() ? 1300.f : maps.front()->width;
     GameObject& view = UiKit::Node("MapView", screen, {0.f, 0.f}, {0.f, 0.f}, {40.f, 60.f}, {1300.f, height});
-    AspectLayout& layout = UiKit::Layout(view, {0.f, 0.f}, {0.f, 0.f}, {40.f, 60.f}, {1300.f, height}, {0.5f, 1.f}, {0.5f, 1.f},
-                                         {0.f, -kTallMapTop}, {930.f, height});
+    ScreenShapeLayout& layout = UiKit::Layout(view, {0.f, 0.f}, {0.f, 0.f}, {40.f, 60.f}, {1300.f, height}, {0.5f, 1.f},
+                                              {0.5f, 1.f}, {0.f, -kTallMapTop}, {930.f, height});
     // On a wide screen the map takes the width the info panel leaves (a 4:3 screen
     // has less of it than a 16:9 one); the map inside scrolls.
     layout.wide.anchorMax = {1.f, 0.f};
@@ -377,8 +377,8 @@ void BuildButtons(ChallegeManager& career, ChallegeInfoDisplay& info, Transform&
 
 void BuildInfoPanel(ChallegeManager& career, Transform& screen, float mapHeight) {
     GameObject& panel = UiKit::Node("MissionInfo", screen, {1.f, 0.f}, {1.f, 0.f}, {-40.f, 60.f}, {kInfoPanelWidth, 720.f});
-    AspectLayout& layout = UiKit::Layout(panel, {1.f, 0.f}, {1.f, 0.f}, {-40.f, 60.f}, {kInfoPanelWidth, 720.f}, {0.5f, 0.f},
-                                         {0.5f, 0.f}, {0.f, 40.f}, {930.f, 760.f});
+    ScreenShapeLayout& layout = UiKit::Layout(panel, {1.f, 0.f}, {1.f, 0.f}, {-40.f, 60.f}, {kInfoPanelWidth, 720.f}, {0.5f, 0.f},
+                                              {0.5f, 0.f}, {0.f, 40.f}, {930.f, 760.f});
     // On a tall screen the panel reaches from just below the map to the bottom
     // margin, so a long phone shows no empty band between them.
     layout.tall.anchorMax = {0.5f, 1.f};

@@ -16,9 +16,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
-#include "garage/CameraAspectFit.h"
 #include "garage/CameraManager.h"
 #include "garage/CameraRotateAround.h"
+#include "garage/CameraScreenFit.h"
 #include "garage/GarageManager.h"
 #include "garage/HomeGarageManager.h"
 #include "garage/MainGarageManager.h"
@@ -304,7 +304,7 @@ void GarageSceneBuilder::BuildCameraRig() {
     camera.nearClipPlane = 0.1f;
     camera.farClipPlane = 60.f;
     garageCamera->AddComponent<Ombra_Library::NET::Native_custom::NativeCamera>(); // a native banner draws over it
-    auto& fit = garageCamera->AddComponent<CameraAspectFit>();
+    auto& fit = garageCamera->AddComponent<CameraScreenFit>();
     fit.camera = &camera;
 
     GameObject& manager = engine::CreateGameObject("CameraManager");

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "career/ChallegeManager.h"
-#include "common/AspectLayout.h"
 #include "common/RoundedImage.h"
+#include "common/ScreenShapeLayout.h"
 #include "common/TouchArea.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/AspectLayout.h"
 #include "common/RoundedImage.h"
+#include "common/ScreenShapeLayout.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -162,9 +162,9 @@ Tern::TweenAnimation::TweenAnimation& UiKit::Fade(GameObject& go, float duration
     return a;
 }
 
-AspectLayout& UiKit::Layout(GameObject& go, Vector2 wideAnchor, Vector2 widePivot, Vector2 widePosition, Vector2 wideSize,
-                            Vector2 tallAnchor, Vector2 tallPivot, Vector2 tallPosition, Vector2 tallSize) {
-    auto& layout = go.AddComponent<AspectLayout>();
+ScreenShapeLayout& UiKit::Layout(GameObject& go, Vector2 wideAnchor, Vector2 widePivot, Vector2 widePosition, Vector2 wideSize,
+                                 Vector2 tallAnchor, Vector2 tallPivot, Vector2 tallPosition, Vector2 tallSize) {
+    auto& layout = go.AddComponent<ScreenShapeLayout>();
     layout.wide = {wideAnchor, wideAnchor, widePivot, widePosition, wideSize};
     layout.tall = {tallAnchor, tallAnchor, tallPivot, tallPosition, tallSize};
     Place(go, wideAnchor, widePivot, widePosition, wideSize);

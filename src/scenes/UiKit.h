@@ -21,7 +21,7 @@ class TweenAnimation;
 
 namespace game {
 
-class AspectLayout;
+class ScreenShapeLayout;
 class RoundedImage;
 
 // The building blocks of the game's UI, menus and ride screens alike: placed
@@ -91,8 +91,9 @@ struct UiKit {
     // A fade of the object's group on real time (menus also move while the game is paused).
     static Tern::TweenAnimation::TweenAnimation& Fade(engine::GameObject& go, float duration);
     // Wide and tall placements for the object; the one for the current screen is applied now.
-    static AspectLayout& Layout(engine::GameObject& go, Vector2 wideAnchor, Vector2 widePivot, Vector2 widePosition,
-                                Vector2 wideSize, Vector2 tallAnchor, Vector2 tallPivot, Vector2 tallPosition, Vector2 tallSize);
+    static ScreenShapeLayout& Layout(engine::GameObject& go, Vector2 wideAnchor, Vector2 widePivot, Vector2 widePosition,
+                                     Vector2 wideSize, Vector2 tallAnchor, Vector2 tallPivot, Vector2 tallPosition,
+                                     Vector2 tallSize);
 };
 
 } // namespace game

@@ -12,9 +12,9 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "garage/CameraAspectFit.h"
 #include "garage/CameraManager.h"
 #include "garage/CameraRotateAround.h"
+#include "garage/CameraScreenFit.h"
 #include "garage/DragScreen.h"
 #include "garage/SnapScroll.h"
 
@@ -167,8 +167,8 @@ TEST_F(Orbit, ChangingModeMovesTheCameraToItsViewOnRealTime) {
     EXPECT_TRUE(pivot->enableRotate);
 }
 
-TEST(CameraAspectFit, ATallScreenWidensTheViewSoTheBikeFits) {
-    game::CameraAspectFit fit;
+TEST(CameraScreenFit, ATallScreenWidensTheViewSoTheBikeFits) {
+    game::CameraScreenFit fit;
     EXPECT_FLOAT_EQ(fit.FovFor(16.f / 9.f), fit.verticalFov);
     const float tall = fit.FovFor(720.f / 1560.f);
     const float horizontal =

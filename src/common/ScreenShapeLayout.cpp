@@ -1,4 +1,4 @@
-#include "common/AspectLayout.h"
+#include "common/ScreenShapeLayout.h"
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -6,7 +6,7 @@
 
 namespace game {
 
-void AspectLayout::Apply() {
+void ScreenShapeLayout::Apply() {
     const bool isTall = IsTall(engine::Screen::width(), engine::Screen::height());
     applied_ = isTall ? 1 : 0;
     auto* rt = GetComponent<engine::ui::RectTransform>();
@@ -19,7 +19,7 @@ void AspectLayout::Apply() {
     rt->sizeDelta = p.sizeDelta;
 }
 
-void AspectLayout::Update() {
+void ScreenShapeLayout::Update() {
     const int wanted = IsTall(engine::Screen::width(), engine::Screen::height()) ? 1 : 0;
     if (wanted != applied_) Apply();
 }

@@ -10,7 +10,7 @@ namespace game {
 // Keeps the whole bike in view on any screen shape: the camera's vertical field
 // of view widens until the horizontal one is at least `minHorizontalFov`
 // (a tall phone screen would otherwise crop the bike's ends).
-class CameraAspectFit : public engine::Component {
+class CameraScreenFit : public engine::Component {
 public:
     float verticalFov = 38.f;
     float minHorizontalFov = 30.f;

@@ -7,7 +7,7 @@ namespace game {
 // Two placements of one UI rectangle, one for landscape screens and one for
 // tall (portrait) phone screens; the one that fits the screen is applied
 // whenever the screen's shape changes.
-class AspectLayout : public engine::Component {
+class ScreenShapeLayout : public engine::Component {
 public:
     struct Placement {
         engine::Vector2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, anchoredPosition{0.f}, sizeDelta{100.f};

@@ -1,4 +1,4 @@
-#include "garage/CameraAspectFit.h"
+#include "garage/CameraScreenFit.h"
 
 #include <cmath>
 
@@ -9,14 +9,14 @@
 
 namespace game {
 
-float CameraAspectFit::FovFor(float aspect) const {
+float CameraScreenFit::FovFor(float aspect) const {
     if (aspect <= 0.f) return verticalFov;
     const float halfHorizontal = minHorizontalFov * 0.5f * engine::Mathf::Deg2Rad;
     const float needed = 2.f * std::atan(std::tan(halfHorizontal) / aspect) * engine::Mathf::Rad2Deg;
     return std::max(verticalFov, needed);
 }
 
-void CameraAspectFit::LateUpdate() {
+void CameraScreenFit::LateUpdate() {
     if (!camera) return;
     const int h = engine::Screen::height();
     camera->fieldOfView = FovFor(h > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(h) : 0.f);
