@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test build bootstrap sanitize tsan clean bench bench-graphics clang fuzz soak format
+.PHONY: play test build bootstrap sanitize tsan clean bench bench-graphics clang fuzz soak format format-check
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -67,9 +67,13 @@ SOAK_SECONDS ?= 3600
 soak: build
 	@bash scripts/soak.sh $(BUILD_DIR) $(SOAK_SECONDS)
 
-# The C++ sources laid out by .clang-format (git-tracked files only).
+# The C++ sources laid out by .clang-format (git-tracked files only); format-check
+# only reports the files that differ from it (CI runs it).
 format: bootstrap
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+
+format-check: bootstrap
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
