@@ -74,6 +74,8 @@ void ChallegeElement::ChangeChallegeStatus(bool isComplete) {
 void ChallegeElement::Selected(int motoPower) {
     if (isSelected) return;
     isSelected = true;
+    // Drawn after the other points, so that no neighbour's dot or caption covers its bubble.
+    transform().SetAsLastSibling();
     ShowSelectionInfo(motoPower);
     Animate();
 }

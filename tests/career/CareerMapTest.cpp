@@ -255,6 +255,9 @@ TEST_F(CareerMap, SelectingTheSelectedPointAgainReplaysNothing) {
     EXPECT_NEAR(first.iconObj->transform().localScale().x, 1.2f, 1e-3f);
 
     career->CallBack_Challege(&Point(1));
+    const engine::Transform& map = *Point(1).transform().parent();
+    EXPECT_EQ(Point(1).transform().GetSiblingIndex(), map.childCount() - 1)
+        << "the selected point is drawn after its neighbours, over their dots and captions";
     EXPECT_FALSE(first.isSelected);
     EXPECT_FALSE(first.iconGlow->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(first.iconObj->transform().localScale().x, 1.f);
