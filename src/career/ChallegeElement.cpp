@@ -46,7 +46,33 @@ void ChallegeElement::SetUpText() {
 }
 
 void ChallegeElement::MovePoint(engine::Vector2 position) {
-    if (auto* rt = GetComponent<engine::ui::RectTransform>()) rt->anchoredPosition = position;
+    auto* rt = GetComponent<engine::ui::RectTransform>();
+    if (!rt) return;
+    rt->anchoredPosition = position;
+    const engine::Transform* map = transform().parent();
+    const auto* mapRect = map ? map->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!mapRect) return;
+    // How far the map reaches above the point's centre.
+    const float room = mapRect->rect().height * (1.f - rt->anchorMax.y) - position.y;
+    for (engine::GameObject* bubble : {complete, inComplete}) {
+        const auto* bubbleRect = bubble ? bubble->GetComponent<engine::ui::RectTransform>() : nullptr;
+        if (bubbleRect) PlaceBubble(*bubble, kBubbleRise + bubbleRect->sizeDelta.y > room);
+    }
+}
+
+void ChallegeElement::PlaceBubble(engine::GameObject& bubble, bool below) {
+    constexpr float kPointerReach = 5.f; // the pointer's centre beyond the bubble's edge
+    if (auto* rt = bubble.GetComponent<engine::ui::RectTransform>()) {
+        rt->pivot.y = below ? 1.f : 0.f;
+        rt->anchoredPosition.y = below ? -kBubbleDrop : kBubbleRise;
+    }
+    engine::Transform* pointer = bubble.transform().Find("Pointer");
+    auto* pointerRect = pointer ? pointer->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!pointerRect) return;
+    pointerRect->anchorMin.y = pointerRect->anchorMax.y = below ? 1.f : 0.f;
+    pointerRect->pivot.y = 0.5f;
+    pointerRect->anchoredPosition.y = below ? kPointerReach : -kPointerReach;
+    pointer->SetLocalEulerAngles({0.f, 0.f, below ? 0.f : 180.f});
 }
 
 void ChallegeElement::SetUnlock(bool unlock) {

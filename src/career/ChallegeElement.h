@@ -28,6 +28,10 @@ public:
     static constexpr engine::Color kNormal{1.f, 138.f / 255.f, 0.f, 1.f};
     static constexpr engine::Color kHard{1.f, 35.f / 255.f, 52.f / 255.f, 1.f};
     static constexpr engine::Color kCompleted{0.5f, 0.5f, 0.5f, 1.f};
+    // A bubble stands above its dot, its pointer turned down to it; where the top of the
+    // map would cut it off, it hangs below the dot and its caption, its pointer turned up.
+    static constexpr float kBubbleRise = 62.f; // from the dot's centre up to a standing bubble
+    static constexpr float kBubbleDrop = 96.f; // from the dot's centre down to a hanging one
 
     int id = 0;
     engine::ui::Button* btn = nullptr;
@@ -52,7 +56,9 @@ public:
 
     void Initialized(MissionStats& stats);
     void SetUpText();
+    // Places the point on the map, and its bubbles where the map shows them whole.
     void MovePoint(engine::Vector2 position);
+    static void PlaceBubble(engine::GameObject& bubble, bool below);
     void SetUnlock(bool unlock);
     void ChangeChallegeStatus(bool isComplete);
     // Grows the dot and lights its glow; nothing when already selected.

@@ -56,13 +56,12 @@ const engine::ui::Sprite* Sprite(const char* name) { return engine::ui::SpriteAt
 
 // --- a mission's point (the template) ---
 
-// A rounded bubble with a pointer towards the dot, above it or (flipped by the point) below.
+// A rounded bubble with a pointer towards the dot, above it or (placed by the point) below.
 GameObject& Bubble(const std::string& name, Transform& point, Vector2 size) {
-    GameObject& bubble = UiKit::Node(name, point, {0.5f, 0.5f}, {0.5f, 0.f}, {0.f, 62.f}, size);
+    GameObject& bubble = UiKit::Node(name, point, {0.5f, 0.5f}, {0.5f, 0.f}, {0.f, ChallegeElement::kBubbleRise}, size);
     UiKit::Rounded(bubble, kBubble, 18.f).raycastTarget = false;
-    auto& pointer =
-        UiKit::Decor("Pointer", bubble.transform(), kBubble, "triangle", {0.5f, 0.f}, {0.5f, 1.f}, {0.f, 2.f}, {30.f, 18.f});
-    pointer.transform().SetLocalEulerAngles({0.f, 0.f, 180.f});
+    UiKit::Decor("Pointer", bubble.transform(), kBubble, "triangle", {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 0.f}, {30.f, 18.f});
+    ChallegeElement::PlaceBubble(bubble, false);
     bubble.SetActive(false);
     return bubble;
 }

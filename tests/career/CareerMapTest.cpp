@@ -92,6 +92,37 @@ TEST_F(CareerMap, OnePointPerWaypointAndMissionOnTheRoadDrawnThroughThem) {
     EXPECT_TRUE(Point(1).imgIconLock->gameObject().activeSelf());
 }
 
+// Every bubble shows whole within the map's height: above its dot, or hanging below it
+// where the map's top would cut it off, its pointer always poking out towards the dot.
+TEST_F(CareerMap, EveryBubbleStaysInsideTheMapWithItsPointerTowardsTheDot) {
+    Open();
+    const engine::ui::Rect map = career->challegeParent->gameObject().GetComponent<engine::ui::RectTransform>()->screenRect();
+    int hanging = 0;
+    for (size_t i = 0; i < career->challegeElements.size(); ++i) {
+        const ChallegeElement& point = Point(static_cast<int>(i));
+        const engine::ui::Rect dot = point.iconObj->GetComponent<engine::ui::RectTransform>()->screenRect();
+        for (const engine::GameObject* bubble : {point.complete, point.inComplete}) {
+            const engine::ui::Rect box = bubble->GetComponent<engine::ui::RectTransform>()->screenRect();
+            const engine::Transform* pointerAt = bubble->transform().Find("Pointer");
+            ASSERT_NE(pointerAt, nullptr);
+            const engine::ui::Rect pointer = pointerAt->gameObject().GetComponent<engine::ui::RectTransform>()->screenRect();
+            EXPECT_LE(box.yMax(), map.yMax() + 0.01f) << "mission " << i << " " << bubble->name();
+            EXPECT_GE(box.yMin(), map.yMin() - 0.01f) << "mission " << i << " " << bubble->name();
+            const bool below = box.yMax() < dot.yMin();
+            hanging += below;
+            if (below) {
+                EXPECT_GT(pointer.yMax(), box.yMax()) << "mission " << i;
+                EXPECT_LT(pointer.yMax(), dot.yMin()) << "mission " << i;
+            } else {
+                EXPECT_GT(box.yMin(), dot.yMax()) << "mission " << i << ": above the dot";
+                EXPECT_LT(pointer.yMin(), box.yMin()) << "mission " << i;
+                EXPECT_GT(pointer.yMin(), dot.yMax()) << "mission " << i;
+            }
+        }
+    }
+    EXPECT_GT(hanging, 0) << "the shipped maps have points near the top";
+}
+
 TEST_F(CareerMap, WaypointsAndMissionsThatDoNotAgreeAreLoggedAndTheMapStillOpens) {
     struct Case {
         int change;
